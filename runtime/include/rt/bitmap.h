@@ -30,13 +30,12 @@
 #include <string_view>
 #include <vector>
 
+#include "rt/display_object.h"
 #include "rt/geom.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt {
-
-class DisplayObject;
 
 struct BitmapError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -135,5 +134,51 @@ using BitmapDataPtr = std::shared_ptr<BitmapData>;
 // Premultiplication helpers shared by the bitmap code and the rasteriser.
 uint32_t premultiply(uint32_t argb);
 uint32_t unpremultiply(uint32_t premultipliedArgb);
+
+// --- Bitmap ------------------------------------------------------------------
+
+// How a bitmap's position is rounded to whole device pixels when drawn:
+// Auto snaps it when it is drawn unscaled and unturned (the common case of a
+// picture made at screen resolution and shown at the inverse scale).
+enum class PixelSnapping { Never, Always, Auto };
+
+// A display object showing a BitmapData at (0, 0) in its own space, one unit
+// per pixel. It takes no pointer input itself (a press on it goes to its
+// parent) and hits on its whole rectangle. Several Bitmaps may share one
+// BitmapData; changes to the pixels show on the next frame. A disposed or
+// missing BitmapData shows nothing and has no bounds.
+class Bitmap : public DisplayObject {
+ public:
+  explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, PixelSnapping snapping = PixelSnapping::Auto,
+                  bool smoothing = false);
+  ~Bitmap() override;
+
+  const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
+  void setBitmapData(std::shared_ptr<BitmapData> data);
+  // Bilinear filtering when drawn scaled or turned (else nearest pixel).
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool v) { smoothing_ = v; }
+  PixelSnapping pixelSnapping() const { return snapping_; }
+  void setPixelSnapping(PixelSnapping s) { snapping_ = s; }
+
+  bool isInteractive() const override { return false; }
+  Rect contentBounds() const override;
+  bool hitTestContent(double localX, double localY) const override;
+  void paintContent(PaintContext& ctx) const override;
+
+ private:
+  struct Tinted;
+  std::shared_ptr<BitmapData> data_;
+  PixelSnapping snapping_;
+  bool smoothing_;
+  // The pixels under the last non-trivial colour transform, for the screen.
+  mutable std::unique_ptr<Tinted> tinted_;
+};
+
+// Paints a bitmap's pixels at (0, 0) of the context's space: its colour
+// transform applied, filtered when `smoothing` (and the context allows it),
+// snapped as asked. In mask mode it paints its rectangle's coverage.
+void paintBitmapData(const PaintContext& ctx, const BitmapData& data, bool smoothing,
+                     PixelSnapping snapping = PixelSnapping::Never);
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,8 +14,13 @@
 #include "rt/paint.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace rt {
+
+class BitmapData;
+class DisplayObject;
+class Stage;
 
 // Rasterised vector art kept between screen frames. A drawing list painted
 // with the same scale, rotation, colour transform and anti-aliasing as on an
@@ -78,5 +84,56 @@ class RasterCache {
   std::unordered_map<Key, uint64_t, KeyHash> seen_;  // key -> frame first seen
   Stats stats_;
 };
+
+// How one subtree is drawn.
+struct DrawOptions {
+  PaintTarget target = PaintTarget::Bitmap;
+  bool antialias = true;   // vector edges (the screen turns it off at "low" quality)
+  bool smoothing = true;   // bitmaps may be filtered when scaled (each Bitmap's own flag too)
+  RasterCache* cache = nullptr;  // screen only
+};
+
+// Draws `root` and its subtree into `cr`, with `matrix` mapping root's own
+// space to cr's device pixels and `color` standing for root's colour. The
+// root's own transform, colour transform, visibility and mask are ignored;
+// below it, every object's transform, colour transform (concatenated), alpha,
+// visibility and mask apply. A mask is drawn as its shape (alpha and colours
+// ignored) under its own transform relative to the root, works while hidden
+// and is never drawn itself. cr's clip limits what is touched.
+void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& matrix,
+                       const ColorTransform& color, const DrawOptions& options);
+
+// The screen renderer: draws the stage every frame into a surface of
+// stageWidth x stageHeight device pixels, reusing rasterised vector art
+// between frames (RasterCache). Anti-aliasing follows the stage quality
+// ("low" turns it off); nothing else depends on the quality.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  // Clears `target` to the background colour and draws the stage's children.
+  void renderStage(const Stage& stage, cairo_surface_t* target);
+  // 0xRRGGBB shown where nothing is drawn (black by default).
+  void setBackground(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
+  uint32_t background() const { return background_; }
+  RasterCache& cache() { return cache_; }
+
+ private:
+  RasterCache cache_;
+  uint32_t background_ = 0x000000;
+};
+
+// --- headless pictures (tests, tools) ---------------------------------------
+
+// The stage as the screen shows it (the screen's quality and cache rules), in
+// an opaque bitmap of the stage's size.
+std::shared_ptr<BitmapData> renderStageToBitmap(const Stage& stage, uint32_t background = 0x000000);
+// Any object in its own space: a transparent bitmap covering its bounds
+// (children included) at `scale`, drawn exactly as BitmapData::draw does.
+// Returns a 1x1 transparent bitmap for an object that draws nothing.
+std::shared_ptr<BitmapData> renderObjectToBitmap(const DisplayObject& object, double scale = 1,
+                                                 bool smoothing = true);
+// Writes a bitmap as a PNG file; throws BitmapError when the file cannot be written.
+void writePNG(const BitmapData& bitmap, const std::string& path);
 
 }  // namespace rt
