@@ -175,6 +175,22 @@ class Bitmap : public DisplayObject {
   mutable std::unique_ptr<Tinted> tinted_;
 };
 
+// --- library bitmaps -----------------------------------------------------------
+
+class Library;
+struct BitmapSymbol;
+
+// New pixels from an art-library bitmap symbol (the caller owns them and may
+// dispose them). Throws BitmapError for a symbol whose pixels do not match
+// its size.
+std::shared_ptr<BitmapData> bitmapDataFromSymbol(const BitmapSymbol& symbol);
+// New pixels of the library's bitmap symbol `name`: throws UnknownSymbol for
+// an unknown name and DisplayError when the symbol is not a bitmap.
+std::shared_ptr<BitmapData> createLibraryBitmapData(Library& library, std::string_view name);
+// Lets the library build Bitmap display objects from bitmap symbols (with
+// the symbol's smoothing and automatic pixel snapping).
+void installBitmapSymbols(Library& library);
+
 // Paints a bitmap's pixels at (0, 0) of the context's space: its colour
 // transform applied, filtered when `smoothing` (and the context allows it),
 // snapped as asked. In mask mode it paints its rectangle's coverage.
