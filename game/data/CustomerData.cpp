@@ -97,7 +97,7 @@ const CustomerDataFile& CustomerData::placeholder() const { return *customerData
 
 const CustomerDataFile* CustomerData::record(int index) const {
   if (index < 1 || static_cast<size_t>(index) >= customerDataFiles.size()) {
-    Tracer::error("CustomerData: no customer at index ", index);
+    Tracer::error("CustomerData: no customer at index " + std::to_string(index));
     return nullptr;
   }
   return customerDataFiles[static_cast<size_t>(index)].get();
@@ -232,7 +232,7 @@ std::vector<int> CustomerData::getCustomersWithHolidayOrder(int month, const std
 
 bool CustomerData::available(const std::string& id, bool mustBeRevealed) const {
   if (!profile_) {
-    Tracer::error("CustomerData: no profile attached; \"", id, "\" counts as locked");
+    Tracer::error("CustomerData: no profile attached; \"" + id + "\" counts as locked");
     return false;
   }
   return profile_->hasTopping(id, mustBeRevealed);
@@ -259,7 +259,7 @@ std::optional<CustomerOrder> CustomerData::getAvailableOrder(int index, bool mus
   if (!r) return std::nullopt;
   std::shared_ptr<const CustomerOrder> stored = storedOrder(*r);
   if (!stored) {
-    Tracer::error("CustomerData: customer ", index, " has no order");
+    Tracer::error("CustomerData: customer " + std::to_string(index) + " has no order");
     return std::nullopt;
   }
   auto has = [&](const std::string& id) { return available(id, mustBeRevealed); };
@@ -324,7 +324,8 @@ std::vector<std::string> CustomerData::criticCandidates(const std::vector<std::s
   for (const std::string& id : master)
     if (available(id, true)) list.push_back(id);
   if (list.empty()) {
-    Tracer::error("CustomerData: the critic has nothing to pick among ", master, "; picking among all of them");
+    Tracer::error("CustomerData: the critic has nothing to pick among " + Tracer::textOf(master) +
+                  "; picking among all of them");
     return master;
   }
   return list;
