@@ -119,32 +119,28 @@ int CustomerData::getCustomerIndex(const std::string& name) const {
   return -1;
 }
 
-std::string CustomerData::getCustomerName(int index) const {
+std::string CustomerData::identity(int index, std::string CustomerDataFile::*field, const char* forMaleWorker,
+                                   const char* otherwise) const {
   const CustomerDataFile* r = record(index);
-  if (!r) return placeholder().customerName;
-  if (isSharedWorkerSlot(*r)) return workerIsMale() ? "Roziz" : "Vazuzav";
-  return r->customerName;
+  if (!r) return placeholder().*field;
+  if (isSharedWorkerSlot(*r)) return workerIsMale() ? forMaleWorker : otherwise;
+  return r->*field;
+}
+
+std::string CustomerData::getCustomerName(int index) const {
+  return identity(index, &CustomerDataFile::customerName, "Roziz", "Vazuzav");
 }
 
 std::string CustomerData::getCustomerClipName(int index) const {
-  const CustomerDataFile* r = record(index);
-  if (!r) return placeholder().customerClipName;
-  if (isSharedWorkerSlot(*r)) return workerIsMale() ? "Roziz" : "Vazuzav";
-  return r->customerClipName;
+  return identity(index, &CustomerDataFile::customerClipName, "Roziz", "Vazuzav");
 }
 
 std::string CustomerData::getCustomerFirstGame(int index) const {
-  const CustomerDataFile* r = record(index);
-  if (!r) return placeholder().customerFirstGame;
-  if (isSharedWorkerSlot(*r)) return workerIsMale() ? "Gaffo Brimley" : "Gaffo's Pattyvale";
-  return r->customerFirstGame;
+  return identity(index, &CustomerDataFile::customerFirstGame, "Gaffo Brimley", "Gaffo's Pattyvale");
 }
 
 std::string CustomerData::getCustomerColor(int index) const {
-  const CustomerDataFile* r = record(index);
-  if (!r) return placeholder().thumbColor;
-  if (isSharedWorkerSlot(*r)) return workerIsMale() ? "dustyblue" : "lime";
-  return r->thumbColor;
+  return identity(index, &CustomerDataFile::thumbColor, "dustyblue", "lime");
 }
 
 int CustomerData::getCustomerHolidayOutfitMonth(int index) const {

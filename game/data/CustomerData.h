@@ -111,6 +111,10 @@ class CustomerData {
   const CustomerDataFile& placeholder() const;
   bool isSharedWorkerSlot(const CustomerDataFile& record) const;
   bool workerIsMale() const;
+  // A field of the record, or for the shared worker slot the text that
+  // goes with the worker's gender.
+  std::string identity(int index, std::string CustomerDataFile::*field, const char* forMaleWorker,
+                       const char* otherwise) const;
   bool available(const std::string& id, bool mustBeRevealed) const;
   std::shared_ptr<const CustomerOrder> storedOrder(const CustomerDataFile& record) const;
   bool orderArrayHolds(int index, const std::string& id);
