@@ -20,7 +20,7 @@ class OpenProfile : public slush::RosterProfile {
         names.push_back(id + " Syrup");
       }
   }
-  bool hasTopping(const std::string& id, bool) const override {
+  bool hasTopping(std::string_view id, bool) const override {
     for (const std::string& known : ids)
       if (known == id) return true;
     return false;

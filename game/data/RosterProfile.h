@@ -1,8 +1,11 @@
 // What the customer roster asks of the open player profile. The profile
-// (UserData) implements it; the roster holds it without owning it.
+// (UserData) implements it; the roster holds it without owning it. The
+// hasTopping and getMonth signatures match CatalogProfile's, so one override
+// in the profile serves both.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace slush {
@@ -14,7 +17,7 @@ class RosterProfile {
   // True when the ingredient id is in the topping index and unlocked (and,
   // with mustBeRevealed, also revealed to the player). False for blends and
   // any id outside the index.
-  virtual bool hasTopping(const std::string& id, bool mustBeRevealed) const = 0;
+  virtual bool hasTopping(std::string_view id, bool mustBeRevealed = false) const = 0;
   // The calendar month and new-year flag that stored orders are looked up by.
   virtual int getMonth() const = 0;
   virtual bool isNewYear() const = 0;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/FoodData.h"
+#include "data/UnlockData.h"
 #include "data/customers/CustomerRosterTable.h"
 #include "support/RosterFixture.h"
 
@@ -123,6 +124,25 @@ TEST_F(RosterTest, NameLookupsByDisplayAndClipName) {
       {"rari", -1},
   };
   for (auto [name, index] : cases) EXPECT_EQ(roster.getCustomerIndex(name), index) << name;
+}
+
+TEST_F(RosterTest, UnlockScheduleNamesTheRosterInIndexOrder) {
+  // Both tables are part of the save format: the schedule's customer rows
+  // follow the roster, and every ingredient but the blends has a row.
+  const std::vector<UnlockData>& schedule = UnlockData::table();
+  ASSERT_EQ(schedule.size(), 133u);
+  for (int i = 1; i <= 80; ++i) {
+    const UnlockData& row = schedule[static_cast<size_t>(52 + i)];
+    EXPECT_EQ(row.tag, roster.customerDataFiles[i]->customerName) << i;
+    EXPECT_EQ(roster.getCustomerIndex(row.tag), i);
+  }
+  for (auto* group : {&FoodData::sizes(), &FoodData::mixables(), &FoodData::syrups(), &FoodData::shakers(),
+                      &FoodData::sauces(), &FoodData::creams(), &FoodData::placeables()})
+    for (const std::string& id : *group)
+      EXPECT_NE(std::find(profile.toppingIndexes.begin(), profile.toppingIndexes.end(), id),
+                profile.toppingIndexes.end())
+          << id;
+  EXPECT_EQ(profile.toppingIndexes.size(), 53u);
 }
 
 TEST_F(RosterTest, SharedWorkerSlotFollowsTheWorkersGender) {
