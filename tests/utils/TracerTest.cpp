@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "rt/log.h"
+#include "rt/main_queue.h"
 #include "support/TraceCapture.h"
 
 namespace slush {
@@ -94,10 +96,16 @@ TEST(Tracer, RuntimeDiagnosticsArriveThroughTheLogger) {
   rt::LogSink previous = Tracer::installRuntimeLogSink();
   rt::logError("store entry damaged");
   rt::logInfo("store flushed");
+  // A worker thread's line waits for the main thread's next tick.
+  rt::MainQueue::instance().drain();
+  std::thread([] { rt::logWarn("icon fetch timed out"); }).join();
+  EXPECT_EQ(cap.lines.size(), 2u);
+  rt::MainQueue::instance().drain();
   rt::setLogSink(std::move(previous));
-  ASSERT_EQ(cap.lines.size(), 2u);
+  ASSERT_EQ(cap.lines.size(), 3u);
   EXPECT_EQ(cap.lines[0], "3:store entry damaged");
   EXPECT_EQ(cap.lines[1], "store flushed");
+  EXPECT_EQ(cap.lines[2], "icon fetch timed out");
 }
 
 }  // namespace

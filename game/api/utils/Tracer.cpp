@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <exception>
+#include <thread>
+
+#include "rt/main_queue.h"
 
 namespace slush {
 
@@ -100,13 +103,22 @@ void Tracer::setupGameLogging() {
 }
 
 rt::LogSink Tracer::installRuntimeLogSink() {
-  return rt::setLogSink([](rt::LogLevel lvl, std::string_view message) {
+  auto write = [](rt::LogLevel lvl, std::string_view message) {
     switch (lvl) {
       case rt::LogLevel::Error: error(message); break;
       case rt::LogLevel::Warn: warn(message); break;
       case rt::LogLevel::Info: info(message); break;
       case rt::LogLevel::Debug: debug(message); break;
     }
+  };
+  // The logger belongs to the main thread (its prefix reads the main loop);
+  // lines from the runtime's worker threads wait for the next tick.
+  return rt::setLogSink([write, mainThread = std::this_thread::get_id()](rt::LogLevel lvl, std::string_view message) {
+    if (std::this_thread::get_id() == mainThread) {
+      write(lvl, message);
+      return;
+    }
+    rt::MainQueue::instance().post([write, lvl, text = std::string(message)] { write(lvl, text); });
   });
 }
 

@@ -71,8 +71,9 @@ class Tracer {
   static std::string framePrefix();
   // Start-up wiring of the game: the frame prefix, level ALL, time stamp on.
   static void setupGameLogging();
-  // Routes the runtime's own diagnostics (rt::log) into this logger.
-  // Returns the sink that was installed before.
+  // Routes the runtime's own diagnostics (rt::log) into this logger; call it
+  // on the main thread. Lines logged on other threads are posted to the
+  // main queue and written when it is drained. Returns the previous sink.
   static rt::LogSink installRuntimeLogSink();
 
   // The text form of a value list, joined by "," with no spaces.
