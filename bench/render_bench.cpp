@@ -230,14 +230,18 @@ void BM_Station_DisplayTree(benchmark::State& state) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, scene.width, scene.height);
   Renderer renderer;
   for (int i = 0; i < 3; ++i) renderer.renderStage(*scene.stage, target);  // warm the cache
+  auto before = renderer.cache().stats();
   for (auto _ : state) {
     ++scene.frame;
     scene.pose();
     renderer.renderStage(*scene.stage, target);
   }
   auto st = renderer.cache().stats();
+  double frames = double(state.iterations());
   state.counters["cache_MB"] = double(st.bytes) / (1 << 20);
-  state.counters["cache_entries"] = double(st.entries);
+  state.counters["hits/frame"] = double(st.hits - before.hits) / frames;
+  state.counters["direct/frame"] = double(st.direct - before.direct) / frames;
+  state.counters["new/frame"] = double(st.rasterised - before.rasterised) / frames;
   cairo_surface_destroy(target);
 }
 

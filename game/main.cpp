@@ -21,9 +21,9 @@ std::shared_ptr<rt::Sprite> makeBackdrop() {
   rt::Graphics& g = backdrop->graphics();
   g.beginFill(0xFBE9D0);
   g.drawRect(-137, 0, 915, 330);
-  for (int i = 0; i < 25; ++i) {
+  for (int i = 0; i < 24; ++i) {
     g.beginFill(0xF6DDBB);
-    g.drawRect(-137 + i * 38, 0, 17, 330);
+    g.drawRect(-137 + 9.5 + i * 915.0 / 24, 0, 19, 330);
   }
   g.beginFill(0xD9A877);
   g.drawRect(-137, 330, 915, 150);

@@ -14,7 +14,7 @@ namespace {
 // Entries unused for this many frames are released.
 constexpr uint64_t kStaleFrames = 90;
 // Keys seen once are remembered this long waiting for a second sight.
-constexpr uint64_t kSeenFrames = 3;
+constexpr uint64_t kSeenFrames = 30;
 // Art whose picture would be larger than this is painted directly.
 constexpr int64_t kMaxEntryPixels = int64_t(2560) * 1600;
 constexpr int kSubpixelSteps = 4;
@@ -197,11 +197,13 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
   cairo_set_source_surface(cr, e.surface, px, py);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, px, py, cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface));
-  cairo_clip(cr);
-  if (alpha < 1)
+  if (alpha < 1) {
+    cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha);
-  else
-    cairo_paint(cr);
+  } else {
+    // A whole-pixel rectangle: cairo copies it without rasterising.
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
   return true;
 }

@@ -26,12 +26,6 @@ struct Walk {
   int maskDepth = 0;
 };
 
-ColorTransform ownColor(const DisplayObject& o) {
-  ColorTransform ct = o.colorTransform();
-  ct.alphaMultiplier *= o.alpha();
-  return ct;
-}
-
 // Nothing drawn with this colour transform can be seen.
 bool invisible(const ColorTransform& ct) {
   return ct.alphaMultiplier * 255 + ct.alphaOffset <= 0 && ct.alphaOffset <= 0;
@@ -136,7 +130,8 @@ void paintMasked(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTr
 void paintNode(Walk& w, const DisplayObject& o, const Matrix& parentMatrix, const ColorTransform& parentColor,
                bool maskMode) {
   if (!o.visible() || o.isMaskObject()) return;
-  ColorTransform ct = ownColor(o).then(parentColor);
+  // The colour transform carries the alpha.
+  ColorTransform ct = o.colorTransform().then(parentColor);
   if (!maskMode && invisible(ct)) return;
   paintMasked(w, o, o.matrix().then(parentMatrix), ct, maskMode);
 }
