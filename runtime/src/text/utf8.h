@@ -1,0 +1,14 @@
+// UTF-8 <-> UTF-32 conversion for the text engine.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt::text {
+
+// Invalid or truncated sequences become U+FFFD; so do surrogates.
+std::u32string decodeUtf8(std::string_view s);
+void appendUtf8(std::string& out, char32_t c);
+std::string encodeUtf8(std::u32string_view s);
+
+}  // namespace rt::text
