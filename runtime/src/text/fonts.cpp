@@ -7,16 +7,11 @@
 
 #include "rt/log.h"
 #include "text/font_set.h"
+#include "text/utf8.h"
 
 namespace rt {
 
 namespace {
-
-bool sameFamily(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string xmlEscape(std::string_view s) {
   std::string out;
@@ -115,7 +110,7 @@ bool FontRegistry::addFont(const std::string& family, const std::string& file, b
 
 bool FontRegistry::hasFamily(std::string_view family) const {
   return std::any_of(impl_->faces.begin(), impl_->faces.end(),
-                     [&](const Impl::Face& f) { return sameFamily(f.family, family); });
+                     [&](const Impl::Face& f) { return text::equalsIgnoreCase(f.family, family); });
 }
 
 std::vector<std::string> FontRegistry::families() const {
@@ -127,7 +122,7 @@ std::vector<std::string> FontRegistry::families() const {
 
 std::string FontRegistry::resolveFamily(std::string_view family) {
   for (const auto& f : impl_->faces)
-    if (sameFamily(f.family, family)) return f.family;
+    if (text::equalsIgnoreCase(f.family, family)) return f.family;
   if (impl_->warned.insert(std::string(family)).second)
     logWarn("text: font \"" + std::string(family) + "\" is not in the game's font set; drawing it in " +
             SANS_FAMILY);

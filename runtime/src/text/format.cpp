@@ -6,13 +6,7 @@
 
 namespace rt {
 
-namespace {
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-}  // namespace
+using text::equalsIgnoreCase;
 
 TextAlign textAlignFromName(std::string_view name) {
   if (equalsIgnoreCase(name, "center") || equalsIgnoreCase(name, "centre")) return TextAlign::Center;

@@ -1,5 +1,8 @@
 #include "text/utf8.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace rt::text {
 
 std::u32string decodeUtf8(std::string_view s) {
@@ -71,6 +74,12 @@ std::string encodeUtf8(std::u32string_view s) {
   out.reserve(s.size());
   for (char32_t c : s) appendUtf8(out, c);
   return out;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 }  // namespace rt::text
