@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/raster.h"
 #include "rt/render.h"
 
 namespace rt {
@@ -197,13 +198,7 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
   cairo_set_source_surface(cr, e.surface, px, py);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, px, py, cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface));
-  if (alpha < 1) {
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-  } else {
-    // A whole-pixel rectangle: cairo copies it without rasterising.
-    cairo_fill(cr);
-  }
+  raster::fillPath(cr, alpha);
   cairo_restore(cr);
   return true;
 }
