@@ -21,6 +21,8 @@
 
 namespace rt {
 
+class Library;
+
 struct AssetError {
   std::string file;    // path relative to the assets folder
   int line = 0;        // 1-based; 0 when not known
@@ -69,6 +71,11 @@ AssetSet loadAssets(const std::vector<EmbeddedFile>& files, const AssetLoadOptio
 // tools) and loads them as above. A folder that cannot be read is reported
 // as an error of the set.
 AssetSet loadAssetFolder(const std::string& folder, const AssetLoadOptions& options = {});
+
+// Adds every symbol of the set to the library (Library::addSymbol), in an
+// order where each symbol follows the symbols it places. Returns what the
+// library refused, one message per symbol; everything else is added.
+std::vector<std::string> registerAssets(Library& library, const AssetSet& set);
 
 // Parses a colour: "#RGB", "#RRGGBB", "0xRRGGBB" or a palette name. False
 // when it is none of these.

@@ -102,7 +102,7 @@ const std::vector<std::string> kTransformKeys = {"x",      "y",     "scale", "sc
                                                  "skewX",  "skewY", "alpha", "visible", "tint",  "color", "tween"};
 
 // Outline weight of the style guide: a stroke without a width gets it.
-constexpr double kDefaultStrokeWidth = 3;
+constexpr double kDefaultStrokeWidth = 2.5;
 constexpr int kMaxFrames = 100000;
 
 bool validSymbolName(const std::string& n) {
