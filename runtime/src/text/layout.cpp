@@ -55,13 +55,14 @@ bool runUnderlined(PangoItem* item) {
   return false;
 }
 
-void setSource(cairo_t* cr, const ColorTransform& ct, uint32_t rgb) {
-  uint32_t c = ct.apply(0xFF000000u | (rgb & 0xFFFFFF));
+}  // namespace
+
+void setSourceColor(cairo_t* cr, const ColorTransform& ct, uint32_t rgb, double alpha) {
+  uint32_t a = static_cast<uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);
+  uint32_t c = ct.apply((a << 24) | (rgb & 0xFFFFFF));
   cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
                         ((c >> 24) & 0xFF) / 255.0);
 }
-
-}  // namespace
 
 Layout::Layout() : layout_(pango_layout_new(pangoContext())) {}
 
@@ -272,7 +273,7 @@ void Layout::paint(cairo_t* cr, const ColorTransform& color) const {
     pango_layout_iter_get_run_extents(it, nullptr, &logical);
     double x = d.left + units(logical.x - d.logicalX);
     double baseline = d.top + units(pango_layout_iter_get_baseline(it) - d.logicalY);
-    setSource(cr, color, runColor(run->item));
+    setSourceColor(cr, color, runColor(run->item));
     cairo_move_to(cr, x, baseline);
     pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
     if (runUnderlined(run->item)) {

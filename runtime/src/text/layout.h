@@ -18,6 +18,9 @@ namespace rt::text {
 
 constexpr double GUTTER = 2;
 
+// Sets the cairo source to an 0xRRGGBB colour passed through a colour transform.
+void setSourceColor(cairo_t* cr, const ColorTransform& ct, uint32_t rgb, double alpha = 1);
+
 class Layout {
  public:
   Layout();
