@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rt/log.h"
+#include "rt/text.h"
 
 namespace rt {
 
@@ -97,7 +98,8 @@ void checkClip(SymbolDef& d) {
 
 // --- Library ----------------------------------------------------------------
 
-Library::Library() = default;
+// Text symbols of the art are built as text fields by every library.
+Library::Library() { registerTextFields(*this); }
 Library::~Library() = default;
 
 namespace {
