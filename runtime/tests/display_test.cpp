@@ -352,7 +352,8 @@ TEST(Display, LibraryBuildsEveryDisplayKind) {
   auto b = std::dynamic_pointer_cast<SimpleButton>(h.library().create("ok_btn"));
   ASSERT_TRUE(b);
   EXPECT_TRUE(b->hitTestContent(4, 4));
-  EXPECT_THROW(h.library().create("label_txt"), DisplayError) << "no text factory yet";
+  h.library().setKindFactory(SymbolKind::Text, nullptr);
+  EXPECT_THROW(h.library().create("label_txt"), DisplayError) << "no text factory";
   h.library().setKindFactory(SymbolKind::Text, [](const SymbolDef&, Library&) { return std::make_shared<Sprite>(); });
   EXPECT_TRUE(h.library().create("label_txt"));
   EXPECT_THROW(h.library().create("buttonclick.wav"), DisplayError);
