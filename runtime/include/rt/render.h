@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +27,11 @@ class Stage;
 // with the same scale, rotation, colour transform and anti-aliasing as on an
 // earlier frame is copied from its cached pixels instead of being filled
 // again; moving it only moves the copy. Entries are keyed by the drawing
-// list's version (so a changed list never reuses stale pixels) and dropped
-// when unused or over the memory budget.
+// list's version (so a changed list never reuses stale pixels), or by a
+// content id for other content, and dropped when unused for a while or over
+// the memory budget. Art seen with a transform for the first time is painted
+// directly and cached when seen again, so art that turns or scales every
+// frame costs no more than painting it.
 //
 // Cached art is placed to a quarter of a device pixel, and an alpha-only
 // colour transform is applied to the cached picture as a whole, so it is
@@ -42,6 +46,14 @@ class RasterCache {
   // Paints g through the cache; false when it is better painted directly
   // (first sight of a transform, art too large, a singular matrix).
   bool paint(const PaintContext& ctx, const Graphics& g);
+  // The same for any content (text, for instance): `contentId` names what
+  // `draw` paints and must change whenever that changes (newContentId()
+  // gives fresh ones); `localBounds` covers everything it paints, in the
+  // content's own space. `draw` paints with the context it is handed, whose
+  // cr, matrix and colour may differ from ctx's.
+  bool paint(const PaintContext& ctx, uint64_t contentId, const Rect& localBounds,
+             const std::function<void(const PaintContext&)>& draw);
+  static uint64_t newContentId();
   // Frame boundaries: entries unused for a while, and entries over budget,
   // are released at the end of a frame.
   void beginFrame();
@@ -59,7 +71,7 @@ class RasterCache {
 
  private:
   struct Key {
-    uint64_t version;
+    uint64_t content;
     double a, b, c, d;
     ColorTransform color;
     int fx, fy;  // quarter-pixel phase of the translation
