@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "api/utils/MathUtility.h"
 #include "api/utils/StringUtility.h"
@@ -1030,16 +1031,34 @@ bool isClothingType(std::string_view type) {
 // is repaired is noted (and, unless quiet, logged and kept in loadRepairs).
 class UserData::SlotReader {
  public:
+  // Repairs kept and logged one by one; past this many only counted.
+  static constexpr size_t MAX_REPAIR_LINES = 50;
+
   SlotReader(UserData& user, const rt::Value& data, int slot, bool quiet = false)
-      : user_(user), data_(data), slot_(slot), quiet_(quiet) {}
+      : user_(user), data_(data), slot_(slot), quiet_(quiet) {
+    for (const FurniData& row : user.gameObj.gameData().furniItems) furni_.emplace(row.tag, &row);
+  }
+  ~SlotReader() {
+    if (unlisted_ > 0)
+      note("and " + std::to_string(unlisted_) + " more repairs of the same kinds");
+  }
 
   const rt::Value& get(std::string_view key) const { return data_.get(key); }
 
   void repaired(const std::string& what) {
     if (quiet_) return;
-    std::string line = "Save slot " + std::to_string(slot_) + " repaired: " + what;
-    user_.loadRepairs.push_back(line);
-    Tracer::warn(line);
+    if (user_.loadRepairs.size() >= MAX_REPAIR_LINES) {
+      ++unlisted_;
+      return;
+    }
+    note(what);
+  }
+
+  // The catalogue row of a tag, or null (quietly: a damaged save may name
+  // thousands of unknown tags).
+  const FurniData* lookUp(const std::string& tag) const {
+    auto at = furni_.find(tag);
+    return at == furni_.end() ? nullptr : at->second;
   }
 
   // A number. A required key is read as stored (a missing one takes the
@@ -1058,6 +1077,7 @@ class UserData::SlotReader {
       repaired("'" + std::string(key) + "' was not a number");
       return fallback;
     }
+    if (!v.isNumber()) repaired("'" + std::string(key) + "' held " + v.toJson() + ", read as " + rt::numberToString(n));
     return bring(key, n, min, max, whole);
   }
 
@@ -1169,10 +1189,18 @@ class UserData::SlotReader {
   void repairBackdrop(std::string_view prefix, std::string_view type, double& inUse, std::string_view key);
   void reconcilePlaced();
 
+  void note(const std::string& what) {
+    std::string line = "Save slot " + std::to_string(slot_) + " repaired: " + what;
+    user_.loadRepairs.push_back(line);
+    Tracer::warn(line);
+  }
+
   UserData& user_;
   const rt::Value& data_;
   int slot_;
   bool quiet_;
+  size_t unlisted_ = 0;
+  std::unordered_map<std::string, const FurniData*> furni_;
 };
 
 void UserData::SlotReader::readTotals() {
@@ -1197,8 +1225,16 @@ void UserData::SlotReader::readTotals() {
   u.bonusUpgrades.clear();
   if (isList("bonuses", true)) {
     size_t fixed = 0;
+    const std::vector<Upgrade>& shop = u.gameObj.gameData().shopItems;
     for (const rt::Value& entry : get("bonuses").getArray()) {
       if (entry.isString()) {
+        const std::string& tag = entry.getString();
+        bool sold = std::any_of(shop.begin(), shop.end(), [&](const Upgrade& up) { return up.tag == tag; });
+        if (!sold || u.hasBonus(tag)) {
+          repaired("'bonuses' dropped " + std::string(sold ? "a second " : "the unknown upgrade ") + "'" +
+                   cutText(tag, 40) + "'");
+          continue;
+        }
         u.bonusUpgrades.push_back(entry);
       } else {
         if (!(entry.isNumber() && entry.getNumber() == 0)) ++fixed;
@@ -1212,7 +1248,6 @@ void UserData::SlotReader::readTotals() {
 
 void UserData::SlotReader::readInventory() {
   UserData& u = user_;
-  const GameData& catalogue = u.gameObj.gameData();
   u.furniInventory.clear();
   if (!isList("inventory", true)) return;
   for (const rt::Value& entry : get("inventory").getArray()) {
@@ -1222,7 +1257,7 @@ void UserData::SlotReader::readInventory() {
     }
     FurniRow row;
     row.tag = entry.at(0).getString();
-    if (catalogue.getFurniFromTag(row.tag) == nullptr) {
+    if (lookUp(row.tag) == nullptr) {
       repaired("the inventory row of the unknown furniture '" + row.tag + "' was dropped");
       continue;
     }
@@ -1254,16 +1289,21 @@ void UserData::SlotReader::readInventory() {
 
 void UserData::SlotReader::readLayout() {
   UserData& u = user_;
-  const GameData& catalogue = u.gameObj.gameData();
   u.lobbyPlacement.clear();
   if (!isList("lobby", true)) return;
+  // Every placed copy covers at least one grid cell of its own.
+  const size_t cells = WALL_GRID_WIDTH * WALL_GRID_HEIGHT + FLOOR_GRID_WIDTH * FLOOR_GRID_HEIGHT;
   for (const rt::Value& entry : get("lobby").getArray()) {
+    if (u.lobbyPlacement.size() >= cells) {
+      repaired("the lobby held more rows than it has cells; the rest were dropped");
+      break;
+    }
     if (!entry.isArray() || !entry.at(0).isString() || !entry.at(1).isNumber() || !entry.at(2).isNumber()) {
       repaired("a lobby row was not a layout row and was dropped");
       continue;
     }
     LobbyRow row{entry.at(0).getString(), entry.at(1).getNumber(), entry.at(2).getNumber()};
-    const FurniData* furni = catalogue.getFurniFromTag(row.tag);
+    const FurniData* furni = lookUp(row.tag);
     if (furni == nullptr || furni->type == FurniData::TYPE_WALLPAPER || furni->type == FurniData::TYPE_FLOORING) {
       repaired("the lobby row of '" + row.tag + "', which is no furniture or poster, was dropped");
       continue;
@@ -1290,7 +1330,6 @@ void UserData::SlotReader::readLayout() {
 // stock, and a laid-out item without an inventory row gets one.
 void UserData::SlotReader::reconcilePlaced() {
   UserData& u = user_;
-  const GameData& catalogue = u.gameObj.gameData();
   for (const LobbyRow& row : u.lobbyPlacement) {
     if (u.findFurniRow(row.tag) == nullptr) {
       repaired("the laid-out '" + row.tag + "' had no inventory row");
@@ -1298,7 +1337,7 @@ void UserData::SlotReader::reconcilePlaced() {
     }
   }
   for (FurniRow& row : u.furniInventory) {
-    const FurniData* furni = catalogue.getFurniFromTag(row.tag);
+    const FurniData* furni = lookUp(row.tag);
     if (furni == nullptr || furni->type == FurniData::TYPE_WALLPAPER || furni->type == FurniData::TYPE_FLOORING) continue;
     double laidOut = static_cast<double>(std::count_if(u.lobbyPlacement.begin(), u.lobbyPlacement.end(),
                                                        [&](const LobbyRow& r) { return r.tag == row.tag; }));
@@ -1316,10 +1355,9 @@ void UserData::SlotReader::reconcilePlaced() {
 void UserData::SlotReader::repairBackdrop(std::string_view prefix, std::string_view type, double& inUse,
                                           std::string_view key) {
   UserData& u = user_;
-  const GameData& catalogue = u.gameObj.gameData();
   inUse = number(key, 1, 1, 1e6, true, false);
   std::string tag = std::string(prefix) + rt::numberToString(inUse);
-  const FurniData* furni = catalogue.getFurniFromTag(tag);
+  const FurniData* furni = lookUp(tag);
   if (furni == nullptr || furni->type != type) {
     repaired("'" + std::string(key) + "' named no " + std::string(type) + " and became 1");
     inUse = 1;
@@ -1330,7 +1368,7 @@ void UserData::SlotReader::repairBackdrop(std::string_view prefix, std::string_v
     u.furniInventory.push_back({tag, 0, 1, 1, 0});
   }
   for (FurniRow& row : u.furniInventory) {
-    const FurniData* of = catalogue.getFurniFromTag(row.tag);
+    const FurniData* of = lookUp(row.tag);
     if (of == nullptr || of->type != type) continue;
     if (row.tag == tag) {
       if (row.stock != 0 || row.placed != 1) {
@@ -1383,6 +1421,7 @@ void UserData::SlotReader::readCustomers() {
     u.setupDefaultCustomerData();
     return;
   }
+  for (const char* key : {"stars", "seals", "visits", "first"}) isList(key, true);
   u.customersUnlocked = flags("unlocked", size);
   u.customerStars = numbers("stars", 0, 4, true, size);
   u.customerSeals = numbers("seals", 0, 3, true, size);
@@ -1418,7 +1457,15 @@ void UserData::SlotReader::readWorker() {
 void UserData::SlotReader::readWardrobeAndBadges() {
   UserData& u = user_;
   if (isList("clothinginventory", true)) {
-    u.clothingInventory = texts("clothinginventory");
+    u.clothingInventory.clear();
+    std::unordered_set<std::string> known;
+    for (const ClothingItem& item : u.gameObj.clothingData().clothing) known.insert(item.tag);
+    size_t unknown = 0;
+    for (std::string& tag : texts("clothinginventory")) {
+      if (known.count(tag) > 0) u.clothingInventory.push_back(std::move(tag));
+      else ++unknown;
+    }
+    if (unknown > 0) repaired("'clothinginventory' dropped " + std::to_string(unknown) + " tags of no clothing item");
   } else {
     Tracer::error("Could not find clothing inventory on save slot!  Generate a fresh batch.");
     u.clothingInventory = u.gameObj.clothingData().getSKUsForInventory(u.whichCharacter, u.gameObj.workerData().gender);
@@ -1486,10 +1533,8 @@ void UserData::loadData(int slot) {
     Tracer::error("No Existing Slot even though it thought there was, Create New Slot");
     createNewSlot(slot, "Nameless", "dizer");
   } else {
-    // The reader works on a copy: nothing read can change the stored entry,
-    // and the hooks the reader triggers cannot disturb what it reads.
-    const rt::Value data = so->data;
-    SlotReader reader(*this, data, slot);
+    // Read in place: nothing the reader does writes to the entry.
+    SlotReader reader(*this, so->data, slot);
     reader.readTotals();
     reader.readLobby();
     reader.readToppings();
@@ -1678,6 +1723,9 @@ void UserData::writeSlotKeys(bool creating) {
     d.set("medalProgress", badges != nullptr ? numbersToValue(badges->getMedalProgressArray()) : numbersToValue(medalProgress));
     d.set("trainingflags", numbersToValue(trainingFlags));
     d.set("version", saveSlotVersion);
+    // The character is written when a career starts; a save only puts back
+    // one that a damaged entry lost.
+    if (d.get("character") != rt::Value(whichCharacter)) d.set("character", whichCharacter);
     d.set("visitedlobby", hasVisitedLobbyEditor);
     d.set("placedfurni", hasPlacedFurniture);
   }
