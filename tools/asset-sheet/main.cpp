@@ -164,8 +164,9 @@ int main(int argc, char** argv) {
   }
 
   rt::AssetSet set = dir.empty() ? rt::loadAssets(slush_embedded_assets()) : rt::loadAssetFolder(dir);
+  // Errors are reported, and what loaded is still drawn: the sheet is how
+  // one looks at art that is being fixed.
   for (auto& e : set.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());
-  if (!set.ok()) return 1;
   auto lib = std::make_shared<rt::Library>();
   rt::Library::setGlobal(lib);
   rt::registerTextFields(*lib);
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       rt::writePNG(*rt::renderObjectToBitmap(*obj, scale), out);
-      return 0;
+      return set.ok() ? 0 : 1;
     }
 
     struct Drawn {
@@ -260,7 +261,7 @@ int main(int argc, char** argv) {
     }
     rt::writePNG(*sheet, out);
     std::printf("asset-sheet: %zu cell%s -> %s\n", drawn.size(), drawn.size() == 1 ? "" : "s", out.c_str());
-    return failures ? 1 : 0;
+    return failures || !set.ok() ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "asset-sheet: %s\n", e.what());
     return 1;
