@@ -148,6 +148,11 @@ TEST(TextField, WidthChangesTheBoxNotTheScale) {
   f->setWidth(144);
   EXPECT_EQ(f->boxWidth(), 72);
   EXPECT_DOUBLE_EQ(f->width(), 144);
+  // Also when the field is reached as any display object (a child of a clip).
+  std::shared_ptr<DisplayObject> child = f;
+  child->setWidth(100);
+  EXPECT_EQ(f->scaleX(), 2);
+  EXPECT_EQ(f->boxWidth(), 50);
   // The text's size leaves out the two-unit gutter on each side.
   auto fit = captionField("Visit Shop", 12);
   fit->setAutoSize(TextAutoSize::Left);

@@ -59,6 +59,9 @@ class RasterCache {
   void beginFrame();
   void endFrame();
   void clear();
+  // Sizes the limits for a screen of that many device pixels: one picture
+  // may cover 2.5 screens, and the budget grows to a dozen screens.
+  void fitScreen(int width, int height);
 
   struct Stats {
     size_t entries = 0;
@@ -91,6 +94,7 @@ class RasterCache {
   void evict(bool force);
 
   size_t budget_;
+  int64_t maxEntryPixels_ = int64_t(2560) * 1600;
   uint64_t frame_ = 1;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<Key, uint64_t, KeyHash> seen_;  // key -> frame first seen

@@ -17,8 +17,6 @@ namespace {
 constexpr uint64_t kStaleFrames = 90;
 // Keys seen once are remembered this long waiting for a second sight.
 constexpr uint64_t kSeenFrames = 30;
-// Art whose picture would be larger than this is painted directly.
-constexpr int64_t kMaxEntryPixels = int64_t(2560) * 1600;
 constexpr int kSubpixelSteps = 4;
 
 size_t mix(size_t h, uint64_t v) {
@@ -65,6 +63,13 @@ size_t RasterCache::KeyHash::operator()(const Key& k) const {
 }
 
 RasterCache::RasterCache(size_t budgetBytes) : budget_(budgetBytes) {}
+
+void RasterCache::fitScreen(int width, int height) {
+  int64_t pixels = int64_t(std::max(width, 1)) * std::max(height, 1);
+  // Room for a backdrop wider than the screen, and for a dozen screenfuls.
+  maxEntryPixels_ = std::max<int64_t>(pixels * 5 / 2, int64_t(1) << 20);
+  budget_ = std::max(budget_, size_t(pixels) * 4 * 12);
+}
 
 RasterCache::~RasterCache() { clear(); }
 
@@ -167,7 +172,7 @@ bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect&
     }
     int x0 = static_cast<int>(std::floor(d.x)) - 2, y0 = static_cast<int>(std::floor(d.y)) - 2;
     int x1 = static_cast<int>(std::ceil(d.right())) + 2, y1 = static_cast<int>(std::ceil(d.bottom())) + 2;
-    if (int64_t(x1 - x0) * (y1 - y0) > kMaxEntryPixels) {
+    if (int64_t(x1 - x0) * (y1 - y0) > maxEntryPixels_) {
       ++stats_.direct;
       return false;
     }
