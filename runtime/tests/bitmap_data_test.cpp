@@ -186,7 +186,6 @@ TEST(BitmapData, PngRoundTripIsExact) {
   auto opaque = BitmapData::create(5, 2, false, 0xFF13579B);
   opaque->setPixel32(4, 1, 0xFFFEDCBA);
   auto o2 = BitmapData::decodePNG(opaque->encodePNG());
-  EXPECT_FALSE(o2->transparent());
   EXPECT_EQ(o2->getPixel32(0, 0), 0xFF13579Bu);
   EXPECT_EQ(o2->getPixel32(4, 1), 0xFFFEDCBAu);
 }

@@ -160,3 +160,20 @@ TEST_F(SdlPlatformTest, PresentDrawsTheStageAtWindowSize) {
   EXPECT_EQ(cairo_image_surface_get_width(platform->frame()), 400);
   EXPECT_EQ(cairo_image_surface_get_height(platform->frame()), 300);
 }
+
+TEST_F(SdlPlatformTest, WaitingKeepsWhatArrivesForTheNextTick) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 7;
+  e.motion.y = 9;
+  SDL_PushEvent(&e);
+  double start = platform->clock().nowMs();
+  platform->waitUntil(start + 20);
+  EXPECT_GE(platform->clock().nowMs(), start + 20);
+  auto events = drain();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, K::PointerMove);
+  EXPECT_DOUBLE_EQ(events[0].x, 7);
+  EXPECT_TRUE(drain().empty());
+}

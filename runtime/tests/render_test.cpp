@@ -390,3 +390,43 @@ TEST(RenderPictures, ObjectAndStageToPng) {
 
   EXPECT_EQ(renderObjectToBitmap(*std::make_shared<Sprite>())->width(), 1);
 }
+
+TEST(RenderScreen, CacheReusesContentUntilItsIdOrTransformChanges) {
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 50, 50);
+  cairo_t* cr = cairo_create(target);
+  RasterCache cache;
+  int draws = 0;
+  auto draw = [&](const PaintContext& sub) {
+    ++draws;
+    cairo_rectangle(sub.cr, 0, 0, 10, 10);
+    cairo_set_source_rgb(sub.cr, 1, 0, 0);
+    cairo_fill(sub.cr);
+  };
+  PaintContext ctx;
+  ctx.cr = cr;
+  ctx.matrix = Matrix::translation(5, 5);
+  uint64_t id = RasterCache::newContentId();
+  auto frame = [&](const PaintContext& c, uint64_t content) {
+    cache.beginFrame();
+    bool cached = cache.paint(c, content, Rect(0, 0, 10, 10), draw);
+    if (!cached) draw(c);  // the caller paints what the cache declined
+    cache.endFrame();
+    return cached;
+  };
+  EXPECT_FALSE(frame(ctx, id));  // first sight: painted directly
+  EXPECT_TRUE(frame(ctx, id));   // second: rasterised once
+  EXPECT_EQ(draws, 2);
+  ctx.matrix = Matrix::translation(20, 30);  // moving costs nothing
+  EXPECT_TRUE(frame(ctx, id));
+  EXPECT_EQ(draws, 2);
+  cairo_surface_flush(target);
+  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
+  int stride = cairo_image_surface_get_stride(target) / 4;
+  EXPECT_EQ(px[35 * stride + 25], 0xFFFF0000u);
+  ctx.matrix = Matrix::scaling(2, 2);  // a new scale is new content
+  EXPECT_FALSE(frame(ctx, id));
+  EXPECT_FALSE(frame(ctx, RasterCache::newContentId()));
+  EXPECT_EQ(draws, 4);
+  cairo_destroy(cr);
+  cairo_surface_destroy(target);
+}

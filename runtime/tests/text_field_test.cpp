@@ -6,9 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "rt/bitmap.h"
 #include "rt/headless.h"
 #include "rt/input.h"
 #include "rt/library.h"
+#include "rt/render.h"
 #include "rt/text.h"
 
 using namespace rt;
@@ -146,6 +148,11 @@ TEST(TextField, WidthChangesTheBoxNotTheScale) {
   f->setWidth(144);
   EXPECT_EQ(f->boxWidth(), 72);
   EXPECT_DOUBLE_EQ(f->width(), 144);
+  // Also when the field is reached as any display object (a child of a clip).
+  std::shared_ptr<DisplayObject> child = f;
+  child->setWidth(100);
+  EXPECT_EQ(f->scaleX(), 2);
+  EXPECT_EQ(f->boxWidth(), 50);
   // The text's size leaves out the two-unit gutter on each side.
   auto fit = captionField("Visit Shop", 12);
   fit->setAutoSize(TextAutoSize::Left);
@@ -318,6 +325,20 @@ TEST(TextField, MultilineInputTakesEnter) {
   Point global = notes->localToGlobal({first->x + 1, first->y + first->height / 2});
   h.press(global.x, global.y);
   EXPECT_EQ(notes->caretIndex(), 1);
+  // The caret shows only while the field has the focus.
+  Pixels focused = paint(*notes, 200, 100);
+  h.stage().setFocus(nullptr);
+  Pixels unfocused = paint(*notes, 200, 100);
+  // It stands just before the second character, one line high.
+  int x0 = 200, x1 = -1, y0 = 100, y1 = -1;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (focused.at(x, y) != unfocused.at(x, y))
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  ASSERT_GE(x1, 0);
+  EXPECT_GE(x0, std::floor(first->x) - 1);
+  EXPECT_LE(x1, std::ceil(first->x) + 1);
+  EXPECT_NEAR(y1 - y0 + 1, first->height, 2);
 }
 
 TEST(TextField, DrawsTheSamePixelsEveryTime) {
@@ -360,4 +381,28 @@ TEST(TextField, ClipsToTheBoxAndDrawsBackgroundAndBorder) {
   EXPECT_EQ(p.at(0, 10), 0xFFFF0000u);   // the left edge: the border
   EXPECT_EQ(p.at(39, 19), 0xFFFF0000u);
   EXPECT_EQ(p.at(45, 10), 0u);           // outside the box: nothing
+}
+
+TEST(TextField, ScreenAndBitmapDrawsMatch) {
+  // Tickets are baked into bitmaps with their text: both paths give the same pixels.
+  Harness::Options small;
+  small.width = 280;
+  small.height = 100;
+  Harness h(small);
+  auto ticket = std::make_shared<TextField>();
+  ticket->setBoxSize(150, 40);
+  ticket->setHtmlText("<b>#7</b> <font color='#972121'>Chunky</font> Regular");
+  ticket->setPosition(30, 20);
+  ticket->setScale(1.5);
+  h.stage().addChild(ticket);
+  auto screen = renderStageToBitmap(h.stage(), 0xFFFFFF);
+  auto baked = BitmapData::create(h.stage().stageWidth(), h.stage().stageHeight(), false, 0xFFFFFFFF);
+  baked->draw(*ticket, ticket->matrix());
+  int inked = 0;
+  for (int y = 0; y < baked->height(); ++y)
+    for (int x = 0; x < baked->width(); ++x) {
+      ASSERT_EQ(screen->getPixel32(x, y), baked->getPixel32(x, y)) << x << "," << y;
+      inked += baked->getPixel(x, y) != 0xFFFFFF;
+    }
+  EXPECT_GT(inked, 300);
 }

@@ -60,11 +60,10 @@ class BitmapData {
   // library's bitmap symbols). Throws BitmapError when the count is wrong.
   static std::shared_ptr<BitmapData> fromPixels(int width, int height, const std::vector<uint32_t>& argb,
                                                 bool transparent = true);
-  // Decodes a PNG file's bytes exactly: 8-bit channels as stored (16-bit
-  // ones cut to their high byte), palettes and grey expanded, no gamma or
-  // colour profile applied. A PNG with an alpha channel or transparency
-  // makes a transparent bitmap, any other an opaque one. Throws BitmapError
-  // with the decoder's reason on bad data.
+  // Decodes a PNG file's bytes exactly into a transparent bitmap: 8-bit
+  // channels as stored (16-bit ones rounded to 8), palettes and grey
+  // expanded, no gamma or colour profile applied. Throws BitmapError with
+  // the decoder's reason on bad data (or a picture over 8192 pixels a side).
   static std::shared_ptr<BitmapData> decodePNG(std::string_view bytes);
   // Encodes as an 8-bit RGBA PNG (RGB for opaque bitmaps) without gamma or
   // colour chunks, so decodePNG(encodePNG()) gives back the same pixels.

@@ -117,7 +117,8 @@ class Library : public std::enable_shared_from_this<Library> {
     return obj;
   }
 
-  // Factory for the symbol kinds other modules build (Text, Bitmap).
+  // Factory for the symbol kinds other modules build (Text, Bitmap); an
+  // empty function removes it.
   void setKindFactory(SymbolKind kind, KindFactory fn);
   bool hasKindFactory(SymbolKind kind) const;
 

@@ -10,6 +10,8 @@
 // Objects that paint colours themselves (text, for instance) should set them
 // through setSourceColor(), which applies the context's colour transform and
 // honours mask mode (a mask paints its coverage only: every colour opaque).
+// On screen (ctx.cache set) such content can keep its rasterised pixels
+// between frames through RasterCache::paint with a content id (rt/render.h).
 #pragma once
 
 #include "rt/geom.h"

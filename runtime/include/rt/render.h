@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +27,11 @@ class Stage;
 // with the same scale, rotation, colour transform and anti-aliasing as on an
 // earlier frame is copied from its cached pixels instead of being filled
 // again; moving it only moves the copy. Entries are keyed by the drawing
-// list's version (so a changed list never reuses stale pixels) and dropped
-// when unused or over the memory budget.
+// list's version (so a changed list never reuses stale pixels), or by a
+// content id for other content, and dropped when unused for a while or over
+// the memory budget. Art seen with a transform for the first time is painted
+// directly and cached when seen again, so art that turns or scales every
+// frame costs no more than painting it.
 //
 // Cached art is placed to a quarter of a device pixel, and an alpha-only
 // colour transform is applied to the cached picture as a whole, so it is
@@ -42,11 +46,22 @@ class RasterCache {
   // Paints g through the cache; false when it is better painted directly
   // (first sight of a transform, art too large, a singular matrix).
   bool paint(const PaintContext& ctx, const Graphics& g);
+  // The same for any content (text, for instance): `contentId` names what
+  // `draw` paints and must change whenever that changes (newContentId()
+  // gives fresh ones); `localBounds` covers everything it paints, in the
+  // content's own space. `draw` paints with the context it is handed, whose
+  // cr, matrix and colour may differ from ctx's.
+  bool paint(const PaintContext& ctx, uint64_t contentId, const Rect& localBounds,
+             const std::function<void(const PaintContext&)>& draw);
+  static uint64_t newContentId();
   // Frame boundaries: entries unused for a while, and entries over budget,
   // are released at the end of a frame.
   void beginFrame();
   void endFrame();
   void clear();
+  // Sizes the limits for a screen of that many device pixels: one picture
+  // may cover 2.5 screens, and the budget grows to a dozen screens.
+  void fitScreen(int width, int height);
 
   struct Stats {
     size_t entries = 0;
@@ -59,7 +74,7 @@ class RasterCache {
 
  private:
   struct Key {
-    uint64_t version;
+    uint64_t content;
     double a, b, c, d;
     ColorTransform color;
     int fx, fy;  // quarter-pixel phase of the translation
@@ -79,6 +94,7 @@ class RasterCache {
   void evict(bool force);
 
   size_t budget_;
+  int64_t maxEntryPixels_ = int64_t(2560) * 1600;
   uint64_t frame_ = 1;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<Key, uint64_t, KeyHash> seen_;  // key -> frame first seen

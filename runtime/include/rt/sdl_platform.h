@@ -91,6 +91,7 @@ class SdlPlatform : public Platform {
   cairo_surface_t* frame_ = nullptr;
   Renderer renderer_;
   std::function<void()> audioTick_;
+  std::vector<PlatformEvent> waiting_;  // arrived while waiting for the next tick
   int width_ = 0, height_ = 0;            // device pixels, last reported
   int textureW_ = 0, textureH_ = 0;
   bool active_ = true;

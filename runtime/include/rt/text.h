@@ -195,10 +195,8 @@ class TextField : public DisplayObject {
   void setBoxSize(double w, double h);
   // Width and height in the parent's space, as for any display object;
   // setting them resizes the box (by the inverse of the field's scale).
-  void setWidth(double w);
-  void setHeight(double h);
-  using DisplayObject::height;
-  using DisplayObject::width;
+  void setWidth(double w) override;
+  void setHeight(double h) override;
 
   // --- metrics of the laid-out text (without the 2-unit gutters)
   double textWidth() const;

@@ -174,7 +174,12 @@ void Library::clear() {
   classes_.clear();
 }
 
-void Library::setKindFactory(SymbolKind kind, KindFactory fn) { kindFactories_[kind] = std::move(fn); }
+void Library::setKindFactory(SymbolKind kind, KindFactory fn) {
+  if (fn)
+    kindFactories_[kind] = std::move(fn);
+  else
+    kindFactories_.erase(kind);
+}
 bool Library::hasKindFactory(SymbolKind kind) const { return kindFactories_.count(kind) != 0; }
 
 void Library::registerClipClass(std::string_view name, ClipFactory fn) {

@@ -68,12 +68,7 @@ void paintSurface(const PaintContext& ctx, cairo_surface_t* surface, int w, int 
   cairo_pattern_set_filter(p, smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
   cairo_set_antialias(cr, ctx.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-  if (alpha < 1) {
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-  } else {
-    cairo_fill(cr);
-  }
+  raster::fillPath(cr, alpha);
   cairo_restore(cr);
 }
 

@@ -2,9 +2,22 @@
 // (premultiplied 0xAARRGGBB, the layout of cairo's ARGB32 surfaces).
 #pragma once
 
+#include <cairo.h>
+
 #include <cstdint>
 
 namespace rt::raster {
+
+// Fills the current path with the current source at an opacity (a path of
+// whole-pixel rectangles is copied without rasterising).
+inline void fillPath(cairo_t* cr, double alpha) {
+  if (alpha < 1) {
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  } else {
+    cairo_fill(cr);
+  }
+}
 
 // round(a * b / 255) for 8-bit values, exactly.
 inline uint32_t mul255(uint32_t a, uint32_t b) {

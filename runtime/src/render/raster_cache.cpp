@@ -2,9 +2,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
+#include "render/raster.h"
 #include "rt/render.h"
 
 namespace rt {
@@ -15,8 +17,6 @@ namespace {
 constexpr uint64_t kStaleFrames = 90;
 // Keys seen once are remembered this long waiting for a second sight.
 constexpr uint64_t kSeenFrames = 30;
-// Art whose picture would be larger than this is painted directly.
-constexpr int64_t kMaxEntryPixels = int64_t(2560) * 1600;
 constexpr int kSubpixelSteps = 4;
 
 size_t mix(size_t h, uint64_t v) {
@@ -54,7 +54,7 @@ bool finite(const Matrix& m) {
 }  // namespace
 
 size_t RasterCache::KeyHash::operator()(const Key& k) const {
-  size_t h = mix(0, k.version);
+  size_t h = mix(0, k.content);
   for (double v : {k.a, k.b, k.c, k.d, k.color.redMultiplier, k.color.greenMultiplier, k.color.blueMultiplier,
                    k.color.alphaMultiplier, k.color.redOffset, k.color.greenOffset, k.color.blueOffset,
                    k.color.alphaOffset})
@@ -63,6 +63,13 @@ size_t RasterCache::KeyHash::operator()(const Key& k) const {
 }
 
 RasterCache::RasterCache(size_t budgetBytes) : budget_(budgetBytes) {}
+
+void RasterCache::fitScreen(int width, int height) {
+  int64_t pixels = int64_t(std::max(width, 1)) * std::max(height, 1);
+  // Room for a backdrop wider than the screen, and for a dozen screenfuls.
+  maxEntryPixels_ = std::max<int64_t>(pixels * 5 / 2, int64_t(1) << 20);
+  budget_ = std::max(budget_, size_t(pixels) * 4 * 12);
+}
 
 RasterCache::~RasterCache() { clear(); }
 
@@ -112,10 +119,24 @@ void RasterCache::evict(bool force) {
   stats_.entries = entries_.size();
 }
 
+uint64_t RasterCache::newContentId() {
+  // Apart from drawing-list versions, which count up from 1.
+  static std::atomic<uint64_t> next{uint64_t(1) << 63};
+  return next.fetch_add(1);
+}
+
 bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
+  if (g.paths().empty()) return true;
+  Rect b = g.bounds(false);
+  double reach = strokeReach(g);
+  b = Rect(b.x - reach, b.y - reach, b.width + 2 * reach, b.height + 2 * reach);
+  return paint(ctx, g.version(), b, [&g](const PaintContext& sub) { paintGraphicsDirect(sub, g); });
+}
+
+bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect& localBounds,
+                        const std::function<void(const PaintContext&)>& draw) {
   const Matrix& m = ctx.matrix;
   if (!finite(m) || std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return false;
-  if (g.paths().empty()) return true;
 
   // An alpha-only fade is applied to the cached picture as a whole.
   ColorTransform color = ctx.color;
@@ -130,7 +151,7 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
   int64_t ix = static_cast<int64_t>(std::floor(qx / kSubpixelSteps));
   int64_t iy = static_cast<int64_t>(std::floor(qy / kSubpixelSteps));
   int fx = static_cast<int>(qx - double(ix) * kSubpixelSteps), fy = static_cast<int>(qy - double(iy) * kSubpixelSteps);
-  Key key{g.version(), m.a, m.b, m.c, m.d, color, fx, fy, ctx.antialias};
+  Key key{contentId, m.a, m.b, m.c, m.d, color, fx, fy, ctx.antialias};
 
   auto it = entries_.find(key);
   if (it == entries_.end()) {
@@ -143,10 +164,7 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
       return false;
     }
     Matrix local(m.a, m.b, m.c, m.d, double(fx) / kSubpixelSteps, double(fy) / kSubpixelSteps);
-    Rect b = g.bounds(false);
-    double reach = strokeReach(g);
-    b = Rect(b.x - reach, b.y - reach, b.width + 2 * reach, b.height + 2 * reach);
-    Rect d = local.transformRect(b);
+    Rect d = local.transformRect(localBounds);
     if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height) ||
         d.width > 1e5 || d.height > 1e5) {
       ++stats_.direct;
@@ -154,7 +172,7 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
     }
     int x0 = static_cast<int>(std::floor(d.x)) - 2, y0 = static_cast<int>(std::floor(d.y)) - 2;
     int x1 = static_cast<int>(std::ceil(d.right())) + 2, y1 = static_cast<int>(std::ceil(d.bottom())) + 2;
-    if (int64_t(x1 - x0) * (y1 - y0) > kMaxEntryPixels) {
+    if (int64_t(x1 - x0) * (y1 - y0) > maxEntryPixels_) {
       ++stats_.direct;
       return false;
     }
@@ -172,7 +190,7 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
     sub.color = color;
     sub.matrix = Matrix(cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0);
     sub.cache = nullptr;
-    paintGraphicsDirect(sub, g);
+    draw(sub);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     Entry e;
@@ -197,13 +215,7 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
   cairo_set_source_surface(cr, e.surface, px, py);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, px, py, cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface));
-  if (alpha < 1) {
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-  } else {
-    // A whole-pixel rectangle: cairo copies it without rasterising.
-    cairo_fill(cr);
-  }
+  raster::fillPath(cr, alpha);
   cairo_restore(cr);
   return true;
 }

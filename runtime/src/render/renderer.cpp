@@ -240,6 +240,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   opts.antialias = stage.antialias();
   opts.smoothing = true;
   opts.cache = &cache_;
+  cache_.fitScreen(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
   cache_.beginFrame();
   // The stage's children are drawn in stage space, one unit per device pixel.
   Walk w;

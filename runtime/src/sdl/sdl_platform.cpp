@@ -215,17 +215,21 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
 }
 
 void SdlPlatform::pollEvents(std::vector<PlatformEvent>& out) {
+  out.insert(out.end(), waiting_.begin(), waiting_.end());
+  waiting_.clear();
   SDL_Event e;
   while (SDL_PollEvent(&e)) translate(e, out);
 }
 
 void SdlPlatform::waitUntil(double ms) {
+  // Sleeps in SDL's event wait; what arrives meanwhile is kept for the next
+  // pollEvents (events are delivered between frames, at the start of a tick).
   for (;;) {
     double now = clock_.nowMs();
     if (now >= ms) return;
     int wait = static_cast<int>(std::ceil(ms - now));
-    // Returns early when an event is waiting (left in the queue for pollEvents).
-    if (SDL_WaitEventTimeout(nullptr, std::max(1, wait))) return;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(1, wait))) translate(e, waiting_);
   }
 }
 
