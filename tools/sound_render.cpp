@@ -7,6 +7,7 @@
 //   sound-render --out /tmp/s title_music buttonclick.wav
 //   sound-render --repeat 3 title_music   a loop written three times over, to hear its wrap
 //   sound-render --dir path/to/sounds  symbol files read from another folder
+//   sound-render --layers title_music  how loud each layer is in the mix (for balancing)
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "rt/sound.h"
+#include "rt/synth.h"
 #include "rt/value.h"
 
 namespace fs = std::filesystem;
@@ -79,7 +81,7 @@ Report analyse(const rt::Sound& s) {
 int main(int argc, char** argv) {
   std::string dir = SLUSH_SOUND_DIR;
   fs::path outDir = "sounds-out";
-  bool check = false;
+  bool check = false, layers = false;
   int repeat = 1;
   std::vector<std::string> names;
   for (int i = 1; i < argc; i++) {
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     if (a == "--dir" && i + 1 < argc) dir = argv[++i];
     else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
     else if (a == "--check") check = true;
+    else if (a == "--layers") layers = true;
     else if (a == "--repeat" && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
     else if (a == "--help" || a == "-h") {
       std::cout << "usage: sound-render [--dir DIR] [--out DIR] [--check] [--repeat N] [NAME...]\n";
@@ -114,6 +117,28 @@ int main(int argc, char** argv) {
     errors += static_cast<int>(bank.loadSymbolFile(doc, f.filename().string()).errors.size());
   }
   if (names.empty()) names = bank.names();
+  if (layers) {
+    // Each layer rendered alone, at the level it has in the mix.
+    for (const auto& name : names) {
+      rt::Value recipe = bank.recipe(name);
+      auto rmsOf = [](const rt::SynthResult& r) {
+        double sum = 0;
+        for (auto v : r.samples) sum += double(v) * v;
+        return r.samples.empty() || r.gain <= 0 ? 0.0 : std::sqrt(sum / double(r.samples.size())) / 32767.0 / r.gain;
+      };
+      double whole = rmsOf(rt::synthesizeSound(recipe));
+      std::printf("%s\n", name.c_str());
+      const rt::Value& all = recipe.get("layers");
+      for (size_t i = 0; i < all.size(); i++) {
+        rt::Value one = recipe;
+        one.set("layers", rt::Value::array({all.at(i)}));
+        double lr = rmsOf(rt::synthesizeSound(one));
+        std::string what = all.at(i).get("use").stringOr(all.at(i).get("wave").stringOr("?"));
+        std::printf("  %2zu %-10s %6.1f dB\n", i, what.c_str(), lr > 0 ? 20 * std::log10(lr / whole) : -99.0);
+      }
+    }
+    return 0;
+  }
   if (!check) fs::create_directories(outDir);
 
   std::printf("%-28s %7s %6s %6s %7s %7s\n", "sound", "length", "peak", "rms", "seam*", "edge");

@@ -25,6 +25,7 @@ struct SynthResult {
   int sampleRate = 22050;
   bool loop = false;             // made to repeat seamlessly
   std::vector<int16_t> samples;  // mono PCM
+  double gain = 0;               // the factor the mix was scaled by to reach the recipe's peak
 };
 
 // Renders a recipe. An invalid recipe gives ok = false and the same message

@@ -120,7 +120,7 @@ const std::set<std::string, std::less<>> kLayerOnlyKeys = {
     "use", "parts", "start", "dur", "repeat", "seed", "drone", "notes", "chords", "rhythm",
     "pattern", "step", "span", "gate", "octave", "transpose", "swing"};
 const std::set<std::string, std::less<>> kRecipeKeys = {"rate", "bpm", "beatsPerBar", "bars", "length", "loop",
-                                                        "peak", "echo", "seed", "instruments", "layers"};
+                                                        "peak", "rms", "echo", "seed", "instruments", "layers"};
 const std::set<std::string, std::less<>> kSubObjects = {"env", "filter", "fm", "vibrato", "tremolo"};
 
 // Merges `over` onto `base`: sub-objects (env, filter, ...) key by key, the
@@ -466,6 +466,10 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
       Value merged = mergeVoice(voice, part);
       VoiceSpec spec;
       if (!parseVoice(merged, pp, spec, err)) return false;
+      // A part's level, pitch ratio and offset are relative to its layer's.
+      spec.vol = part.get("vol").numberOr(1) * voice.get("vol").numberOr(1);
+      spec.ratio = part.get("ratio").numberOr(1) * voice.get("ratio").numberOr(1);
+      spec.offset = part.get("offset").numberOr(0) + voice.get("offset").numberOr(0);
       parts.push_back(spec);
       partPitch.push_back(pitch);
     }
@@ -714,7 +718,8 @@ bool parseRecipe(const Value& recipe, Recipe& out, std::string& error) {
   if (recipe.hasOwn("beatsPerBar") && !hasBpm) err.fail("beatsPerBar", "needs bpm");
   double unit = hasBpm ? 60.0 / bpm : 1.0;
   out.loop = boolean(recipe, "", "loop", false, err);
-  out.peak = number(recipe, "", "peak", 0.01, 0.98, 0.7, err);
+  out.rms = number(recipe, "", "rms", 0.005, 0.5, 0, err);
+  out.peak = number(recipe, "", "peak", 0.01, 0.98, out.rms > 0 ? 0.95 : 0.7, err);
   uint32_t seed = static_cast<uint32_t>(integer(recipe, "", "seed", 0, 2147483647, 1, err));
   if (err.failed()) return done();
 

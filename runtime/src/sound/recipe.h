@@ -80,6 +80,7 @@ struct Recipe {
   bool loop = false;
   double length = -1;  // seconds; < 0: up to the end of the last event
   double peak = 0.7;
+  double rms = 0;  // > 0: scale to this loudness instead, with `peak` as the ceiling
   Echo echo;
   std::vector<VoiceSpec> voices;
   std::vector<Event> events;

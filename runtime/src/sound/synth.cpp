@@ -369,8 +369,14 @@ SynthResult synthesizeSound(const Value& recipe) {
   }
 
   float peak = 0;
-  for (float s : buf) peak = std::max(peak, std::abs(s));
+  double sumSq = 0;
+  for (float s : buf) {
+    peak = std::max(peak, std::abs(s));
+    sumSq += double(s) * s;
+  }
   double scale = peak > 0 ? r.peak / peak : 0;
+  if (r.rms > 0 && peak > 0) scale = std::min(scale, r.rms / std::sqrt(sumSq / double(buf.size())));
+  out.gain = scale;
   out.samples.resize(buf.size());
   for (size_t i = 0; i < buf.size(); i++) {
     double v = std::round(buf[i] * scale * 32767.0);
