@@ -9,6 +9,7 @@
 //   sound-render --dir path/to/sounds  symbol files read from another folder
 //   sound-render --layers title_music  how loud each layer is in the mix (for balancing)
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -141,9 +142,11 @@ int main(int argc, char** argv) {
   }
   if (!check) fs::create_directories(outDir);
 
-  std::printf("%-28s %7s %6s %6s %7s %7s\n", "sound", "length", "peak", "rms", "seam*", "edge");
+  std::printf("%-28s %7s %6s %6s %7s %7s %8s\n", "sound", "length", "peak", "rms", "seam*", "edge", "synth");
   for (const auto& name : names) {
+    auto t0 = std::chrono::steady_clock::now();
     rt::SoundPtr s = bank.get(name);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     if (!s) {
       std::cerr << name << ": unknown or broken\n";
       errors++;
@@ -154,8 +157,8 @@ int main(int argc, char** argv) {
     // percentile of its steps, and a click when it is larger than them all.
     double seam = s->isLoop() ? r.seam / std::max(r.p99Step, 1e-4) : 0.0;
     bool bad = r.peak > 0.99 || (s->isLoop() ? r.seam > r.maxStep : r.edge > 0.01);
-    std::printf("%-28s %6.2fs %6.3f %6.3f %7.3f %7.4f%s\n", name.c_str(), r.lengthS, r.peak, r.rms, seam, r.edge,
-                bad ? "  <-- check" : "");
+    std::printf("%-28s %6.2fs %6.3f %6.3f %7.3f %7.4f %6.1fms%s\n", name.c_str(), r.lengthS, r.peak, r.rms, seam,
+                r.edge, ms, bad ? "  <-- check" : "");
     if (bad) errors++;
     if (!check) {
       std::vector<int16_t> pcm;

@@ -169,7 +169,7 @@ TEST(SoundSynth, SameRecipeSameSamplesAndNoiseIsSeeded) {
 
 TEST(SoundSynth, EmptyRecipeWithALengthIsSilence) {
   auto r = synth(R"({"length": 0.25, "loop": true, "layers": []})");
-  EXPECT_EQ(r.samples.size(), size_t(0.25 * 22050));
+  EXPECT_EQ(r.samples.size(), size_t(std::lround(0.25 * 22050)));
   for (auto s : r.samples) ASSERT_EQ(s, 0);
 }
 
@@ -184,7 +184,7 @@ TEST(SoundBankTest, SynthesisesOnFirstUseAndCaches) {
   EXPECT_EQ(bank.get("beep.wav"), a);
   EXPECT_EQ(bank.cachedBytes(), a->byteSize());
   // Replacing a recipe drops the cached sound.
-  bank.addRecipe("beep.wav", json(R"({"layers": [{"use": "blip", "note": "C5", "dur": 0.3}]})"));
+  bank.addRecipe("beep.wav", json(R"({"layers": [{"wave": "sine", "note": "C5", "dur": 0.3}]})"));
   SoundPtr b = bank.get("beep.wav");
   ASSERT_TRUE(b);
   EXPECT_NE(b, a);

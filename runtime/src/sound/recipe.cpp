@@ -429,6 +429,8 @@ struct LayerContext {
   uint32_t baseSeed;
 };
 
+constexpr uint32_t kNoiseVariants = 8;
+
 bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, const Instruments& instruments,
                  Recipe& out, Errors& err) {
   std::string path = "layers[" + std::to_string(index) + "]";
@@ -682,7 +684,9 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
           else if (spec.bend != 0) ev.freqEnd = ev.freq * std::pow(2.0, spec.bend / 12.0);
           ev.vol = n.vol * vol * jv * (detune > 0 ? 0.7071 : 1.0);
           ev.voice = firstVoice + static_cast<int>(p);
-          ev.seed = mix32(mix32(layerSeed, serial), static_cast<uint32_t>(p * 2 + d));
+          // Repeated hits take turns among a few noise variants, so alike
+          // notes can be rendered once each.
+          ev.seed = mix32(mix32(layerSeed, serial % kNoiseVariants), static_cast<uint32_t>(p * 2 + d));
           ev.drone = drone;
           out.events.push_back(ev);
         }

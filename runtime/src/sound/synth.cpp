@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "rt/synth.h"
 #include "sound/recipe.h"
@@ -26,8 +27,9 @@ struct SineTable {
     for (int i = 0; i <= N; i++) t[static_cast<size_t>(i)] = static_cast<float>(std::sin(2 * kPi * i / N));
   }
   // phase in cycles, any value
-  float operator()(double phase) const {
-    phase -= std::floor(phase);
+  float operator()(double phase) const { return wrapped(phase - std::floor(phase)); }
+  // phase in cycles, 0 <= phase < 1
+  float wrapped(double phase) const {
     double x = phase * N;
     int i = static_cast<int>(x);
     if (i >= N) i = N - 1;
@@ -107,40 +109,72 @@ constexpr Formants kVowels[5] = {
     {{325, 700, 2530}, {1.0, 0.3, 0.1}},    // u
 };
 
-constexpr double kCurve = 5.0;                   // steepness of decays and releases
-const double kCurveFloor = std::exp(-kCurve);    // where the curve reaches 0
-
 // Attack (linear), hold, decay to sustain, release: decays and releases are
-// exponential curves that reach their target exactly at their end.
-struct Envelope {
-  const EnvSpec& e;
-  double fs;
-  double offTime;  // seconds at which the release starts
-  explicit Envelope(const EnvSpec& spec, double sampleRate, double off) : e(spec), fs(sampleRate), offTime(off) {}
-  double levelBeforeOff(double t) const {
-    if (t < e.a) return e.a > 0 ? t / e.a : 1;
-    t -= e.a;
-    if (t < e.h) return 1;
-    t -= e.h;
-    if (t < e.d) {
-      double c = (std::exp(-kCurve * t / e.d) - kCurveFloor) / (1 - kCurveFloor);
-      return e.s + (1 - e.s) * c;
+// exponential curves that reach their target exactly at their end. Stepped
+// one sample at a time without calling exp().
+class Envelope {
+ public:
+  Envelope(const EnvSpec& e, double fs, double offTime)
+      : s_(e.s),
+        aN_(static_cast<size_t>(e.a * fs)),
+        hEnd_(aN_ + static_cast<size_t>(e.h * fs)),
+        dN_(static_cast<size_t>(e.d * fs)),
+        dEnd_(hEnd_ + dN_),
+        offN_(static_cast<size_t>(offTime * fs)),
+        rN_(static_cast<size_t>(e.r * fs)),
+        dMul_(dN_ ? std::exp(-kCurve / static_cast<double>(dN_)) : 0),
+        rMul_(rN_ ? std::exp(-kCurve / static_cast<double>(rN_)) : 0),
+        aInv_(aN_ ? 1.0 / static_cast<double>(aN_) : 0) {}
+
+  double next() {
+    double l;
+    if (k_ < offN_) {
+      l = beforeOff();
+    } else {
+      if (k_ == offN_) {
+        l0_ = beforeOff();
+        c_ = 1;
+      }
+      size_t j = k_ - offN_;
+      l = j >= rN_ ? 0 : l0_ * (c_ - kFloor) * kNorm;
+      c_ *= rMul_;
     }
-    return e.s;
+    k_++;
+    return l;
   }
-  double level(double t) const {
-    if (t < offTime) return levelBeforeOff(t);
-    double l0 = levelBeforeOff(offTime);
-    double x = e.r > 0 ? (t - offTime) / e.r : 1;
-    if (x >= 1) return 0;
-    return l0 * (std::exp(-kCurve * x) - kCurveFloor) / (1 - kCurveFloor);
+
+ private:
+  static constexpr double kCurve = 5.0;  // steepness of decays and releases
+  static constexpr double kFloor = 0.006737946999085467;  // exp(-kCurve): where the curve reaches 0
+  static constexpr double kNorm = 1 / (1 - kFloor);
+
+  double beforeOff() {
+    if (k_ < aN_) return static_cast<double>(k_) * aInv_;
+    if (k_ < hEnd_) return 1;
+    if (k_ < dEnd_) {
+      if (k_ == hEnd_) dc_ = 1;
+      double l = s_ + (1 - s_) * (dc_ - kFloor) * kNorm;
+      dc_ *= dMul_;
+      return l;
+    }
+    return s_;
   }
+
+  double s_;
+  size_t aN_, hEnd_, dN_, dEnd_, offN_, rN_;
+  double dMul_, rMul_, aInv_;
+  size_t k_ = 0;
+  double dc_ = 1, c_ = 1, l0_ = 0;
 };
 
-void renderEvent(const Recipe& r, const Event& ev, std::vector<float>& buf, size_t loopFrames) {
+// Renders one event at level 1 (its own volume is applied when it is
+// added), in passes over the event's buffer: oscillator, drive, filter,
+// vowel formants, then envelope and tremolo.
+std::vector<float> renderEvent(const Recipe& r, const Event& ev, size_t loopFrames) {
   const VoiceSpec& v = r.voices[static_cast<size_t>(ev.voice)];
   const double fs = r.rate;
   const double inv = 1.0 / fs;
+  std::vector<float> buf;
 
   double total;  // seconds rendered
   size_t xfade = 0;
@@ -152,148 +186,228 @@ void renderEvent(const Recipe& r, const Event& ev, std::vector<float>& buf, size
     total = ev.dur + v.env.r;
     if (v.env.s == 0) total = std::min(total, v.env.a + v.env.h + v.env.d + 1e-9);
   }
-  size_t i0 = static_cast<size_t>(std::llround(ev.time * fs));
-  size_t n = static_cast<size_t>(std::ceil(total * fs));
-  if (n == 0) return;
-  if (buf.size() < i0 + n) buf.resize(i0 + n, 0.0f);
-
-  Envelope env(v.env, fs, ev.dur);
-
-  // Pitch: start, sweep, vibrato.
-  double f = ev.freq;
-  bool sweeping = ev.freqEnd > 0 && f > 0 && ev.freqEnd != f;
-  double sweepT = v.sweepTime > 0 ? v.sweepTime : std::max(ev.dur, v.env.a + v.env.h + v.env.d);
-  if (sweepT <= 0) sweepT = total;
-  size_t sweepN = std::max<size_t>(1, static_cast<size_t>(sweepT * fs));
-  double sweepMul = sweeping ? std::pow(ev.freqEnd / f, 1.0 / static_cast<double>(sweepN)) : 1;
-  double sweepAdd = sweeping ? (ev.freqEnd - f) / static_cast<double>(sweepN) : 0;
-
-  // Filter and its sweep.
-  Svf svf;
-  bool filtered = v.filter.type != FilterType::None;
-  double fc = v.filter.freq;
-  bool fSweep = filtered && v.filter.to > 0 && v.filter.to != v.filter.freq;
-  double fT = v.filter.time > 0 ? v.filter.time : std::max(ev.dur, v.env.a + v.env.h + v.env.d);
-  if (fT <= 0) fT = total;
-  double fcMul = fSweep ? std::pow(v.filter.to / v.filter.freq, 1.0 / (fT * fs)) : 1;
-  size_t fcN = static_cast<size_t>(fT * fs);
-  if (filtered) svf.set(fc, v.filter.q, fs);
-
-  // Vowel formants.
-  std::array<Svf, 3> formant;
-  bool vowel = v.vowel >= 0;
-  auto setFormants = [&](double x) {
-    const Formants& a = kVowels[v.vowel];
-    const Formants& b = kVowels[v.vowelTo >= 0 ? v.vowelTo : v.vowel];
-    for (int k = 0; k < 3; k++) {
-      double fk = a.f[k] + (b.f[k] - a.f[k]) * x;
-      formant[static_cast<size_t>(k)].set(fk, std::clamp(fk / 90.0, 2.0, 12.0), fs);
-    }
-  };
-  auto formantGain = [&](int k, double x) {
-    const Formants& a = kVowels[v.vowel];
-    const Formants& b = kVowels[v.vowelTo >= 0 ? v.vowelTo : v.vowel];
-    return a.g[k] + (b.g[k] - a.g[k]) * x;
-  };
-  double vowelT = std::max(ev.dur, 1e-3);
-  if (vowel) setFormants(0);
-
-  NoiseGen noise(ev.seed);
-  double held = noise.next();
-  double phase = 0, modPhase = 0, holdPhase = 0;
-  double fmIndex = v.fm.index;
-  double fmMul = v.fm.on && v.fm.decay > 0 ? std::exp(-inv / v.fm.decay) : 1;
-  double driveGain = 1 + 9 * v.drive;
-  double driveNorm = v.drive > 0 ? 1 / softClip(driveGain) : 1;
+  const size_t n = static_cast<size_t>(std::ceil(total * fs));
+  if (n == 0) return buf;
+  buf.resize(n);
+  float* out = buf.data();
   const SineTable& sin = sine();
-  const double level = v.vol * ev.vol;
+  const double shape = std::max(ev.dur, v.env.a + v.env.h + v.env.d);  // the note's length, for sweeps
 
-  for (size_t k = 0; k < n; k++) {
-    double t = static_cast<double>(k) * inv;
-    double freq = f;
-    if (v.vibrato.on && t >= v.vibrato.delay)
-      freq *= std::exp2(v.vibrato.depth / 12.0 * sin(v.vibrato.rate * (t - v.vibrato.delay)));
-    double dt = std::min(freq * inv, 0.49);
+  // The slow modulators (vibrato, tremolo) are worked out every kBlock
+  // samples and ramped linearly in between.
+  constexpr size_t kBlock = 16;
+  auto lfoRamp = [&](const LfoSpec& l, auto&& valueAt, float* dst) {
+    double a = valueAt(0.0);
+    for (size_t k0 = 0; k0 < n; k0 += kBlock) {
+      double b = valueAt(static_cast<double>(k0 + kBlock) * inv);
+      size_t end = std::min(n, k0 + kBlock);
+      double step = (b - a) / kBlock;
+      for (size_t k = k0; k < end; k++) dst[k] = static_cast<float>(a + step * static_cast<double>(k - k0));
+      a = b;
+    }
+    (void)l;
+  };
 
-    double x;
+  // 1. Oscillator.
+  {
+    std::vector<float> vib;
+    if (v.vibrato.on) {
+      vib.resize(n);
+      lfoRamp(v.vibrato, [&](double t) {
+        return t >= v.vibrato.delay ? std::exp2(v.vibrato.depth / 12.0 * sin(v.vibrato.rate * (t - v.vibrato.delay))) : 1.0;
+      }, vib.data());
+    }
+    double f = ev.freq;
+    const bool sweeping = ev.freqEnd > 0 && f > 0 && ev.freqEnd != f;
+    const double sweepT = v.sweepTime > 0 ? v.sweepTime : (shape > 0 ? shape : total);
+    const size_t sweepN = std::max<size_t>(1, static_cast<size_t>(sweepT * fs));
+    const double sweepMul = sweeping ? std::pow(ev.freqEnd / f, 1.0 / static_cast<double>(sweepN)) : 1;
+    const double sweepAdd = sweeping ? (ev.freqEnd - f) / static_cast<double>(sweepN) : 0;
+    auto dtAt = [&](size_t k) {
+      double freq = vib.empty() ? f : f * vib[k];
+      if (sweeping && k < sweepN) f = v.expSweep ? f * sweepMul : f + sweepAdd;
+      return std::min(freq * inv, 0.49);
+    };
+    double phase = 0;
     switch (v.wave) {
       case Wave::Sine:
         if (v.fm.on) {
-          x = sin(phase + fmIndex / (2 * kPi) * sin(modPhase));
-          modPhase += dt * v.fm.ratio;
-          if (modPhase >= 1) modPhase -= std::floor(modPhase);
-          fmIndex *= fmMul;
+          double modPhase = 0, index = v.fm.index / (2 * kPi);
+          const double indexMul = v.fm.decay > 0 ? std::exp(-inv / v.fm.decay) : 1;
+          for (size_t k = 0; k < n; k++) {
+            double dt = dtAt(k);
+            out[k] = sin(phase + index * sin.wrapped(modPhase));
+            modPhase += dt * v.fm.ratio;
+            modPhase -= std::floor(modPhase);
+            index *= indexMul;
+            phase += dt;
+            if (phase >= 1) phase -= 1;
+          }
         } else {
-          x = sin(phase);
+          for (size_t k = 0; k < n; k++) {
+            double dt = dtAt(k);
+            out[k] = sin.wrapped(phase);
+            phase += dt;
+            if (phase >= 1) phase -= 1;
+          }
         }
         break;
       case Wave::Square: {
-        double d = v.duty;
-        x = (phase < d ? 1.0 : -1.0) + polyBlep(phase, dt);
-        double p2 = phase + 1 - d;
-        p2 -= std::floor(p2);
-        x -= polyBlep(p2, dt);
-        x -= 2 * d - 1;  // no DC for narrow pulses
+        const double d = v.duty, dc = 2 * d - 1;  // no DC for narrow pulses
+        for (size_t k = 0; k < n; k++) {
+          double dt = dtAt(k);
+          double p2 = phase + 1 - d;
+          if (p2 >= 1) p2 -= 1;
+          out[k] = static_cast<float>((phase < d ? 1.0 : -1.0) + polyBlep(phase, dt) - polyBlep(p2, dt) - dc);
+          phase += dt;
+          if (phase >= 1) phase -= 1;
+        }
         break;
       }
       case Wave::Triangle:
-        x = 4 * std::abs(phase - 0.5) - 1;
-        break;
-      case Wave::Saw:
-        x = 2 * phase - 1 - polyBlep(phase, dt);
-        break;
-      case Wave::Noise:
-      default:
-        if (v.hold > 0) {
-          x = held;
-          holdPhase += v.hold * inv;
-          if (holdPhase >= 1) {
-            holdPhase -= std::floor(holdPhase);
-            held = noise.next();
-          }
-        } else {
-          x = noise.next();
+        for (size_t k = 0; k < n; k++) {
+          double dt = dtAt(k);
+          out[k] = static_cast<float>(4 * std::abs(phase - 0.5) - 1);
+          phase += dt;
+          if (phase >= 1) phase -= 1;
         }
         break;
+      case Wave::Saw:
+        for (size_t k = 0; k < n; k++) {
+          double dt = dtAt(k);
+          out[k] = static_cast<float>(2 * phase - 1 - polyBlep(phase, dt));
+          phase += dt;
+          if (phase >= 1) phase -= 1;
+        }
+        break;
+      case Wave::Noise: {
+        NoiseGen noise(ev.seed);
+        if (v.hold > 0) {
+          double held = noise.next(), holdPhase = 0, step = v.hold * inv;
+          for (size_t k = 0; k < n; k++) {
+            out[k] = static_cast<float>(held);
+            holdPhase += step;
+            if (holdPhase >= 1) {
+              holdPhase -= std::floor(holdPhase);
+              held = noise.next();
+            }
+          }
+        } else {
+          for (size_t k = 0; k < n; k++) out[k] = static_cast<float>(noise.next());
+        }
+        break;
+      }
     }
-    phase += dt;
-    if (phase >= 1) phase -= std::floor(phase);
-    if (sweeping && k < sweepN) f = v.expSweep ? f * sweepMul : f + sweepAdd;
+  }
 
-    if (v.drive > 0) x = softClip(x * driveGain) * driveNorm;
+  // 2. Drive.
+  if (v.drive > 0) {
+    const double gain = 1 + 9 * v.drive, norm = 1 / softClip(gain);
+    for (size_t k = 0; k < n; k++) out[k] = static_cast<float>(softClip(out[k] * gain) * norm);
+  }
 
-    if (filtered) {
-      if (fSweep && k < fcN && (k & 15) == 0) {
+  // 3. Filter, its cutoff swept exponentially.
+  if (v.filter.type != FilterType::None) {
+    Svf svf;
+    double fc = v.filter.freq;
+    const bool sweep = v.filter.to > 0 && v.filter.to != v.filter.freq;
+    const double fT = v.filter.time > 0 ? v.filter.time : (shape > 0 ? shape : total);
+    const size_t fcN = static_cast<size_t>(fT * fs);
+    const double blockMul = sweep ? std::pow(v.filter.to / v.filter.freq, 16.0 / (fT * fs)) : 1;
+    svf.set(fc, v.filter.q, fs);
+    const FilterType type = v.filter.type;
+    for (size_t k = 0; k < n; k++) {
+      if (sweep && (k & 15) == 0 && k < fcN) {
         svf.set(fc, v.filter.q, fs);
+        fc *= blockMul;
       }
-      if (fSweep && k < fcN) fc *= fcMul;
       double lo, bp, hi;
-      svf.run(x, lo, bp, hi);
-      x = v.filter.type == FilterType::Lowpass ? lo : v.filter.type == FilterType::Highpass ? hi : bp;
+      svf.run(out[k], lo, bp, hi);
+      out[k] = static_cast<float>(type == FilterType::Lowpass ? lo : type == FilterType::Highpass ? hi : bp);
     }
-    if (vowel) {
-      double m = v.vowelTo >= 0 ? std::min(t / vowelT, 1.0) : 0;
-      if (v.vowelTo >= 0 && (k & 31) == 0) setFormants(m);
-      double sum = 0;
-      for (int j = 0; j < 3; j++) {
-        double lo, bp, hi;
-        formant[static_cast<size_t>(j)].run(x, lo, bp, hi);
-        sum += bp * formantGain(j, m);
-      }
-      x = sum * 2.5;
-    }
+  }
 
-    double g;
-    if (ev.drone) {
-      g = 1;
+  // 4. Vowel formants: three band-passes in parallel, morphing to vowelTo.
+  if (v.vowel >= 0) {
+    const Formants& a = kVowels[v.vowel];
+    const Formants& b = kVowels[v.vowelTo >= 0 ? v.vowelTo : v.vowel];
+    const double morphN = std::max(ev.dur, 1e-3) * fs;
+    std::array<Svf, 3> formant;
+    std::array<double, 3> gain{};
+    for (size_t k = 0; k < n; k++) {
+      if ((k & 31) == 0) {
+        double m = std::min(static_cast<double>(k) / morphN, 1.0);
+        for (size_t j = 0; j < 3; j++) {
+          double fk = a.f[j] + (b.f[j] - a.f[j]) * m;
+          formant[j].set(fk, std::clamp(fk / 90.0, 2.0, 12.0), fs);
+          gain[j] = a.g[j] + (b.g[j] - a.g[j]) * m;
+        }
+      }
+      double sum = 0;
+      for (size_t j = 0; j < 3; j++) {
+        double lo, bp, hi;
+        formant[j].run(out[k], lo, bp, hi);
+        sum += bp * gain[j];
+      }
+      out[k] = static_cast<float>(sum * 2.5);
+    }
+  }
+
+  // 5. Level: the envelope (or a drone's cross-fade ramps), tremolo, volume.
+  const float level = static_cast<float>(v.vol);
+  if (ev.drone) {
+    for (size_t k = 0; k < n; k++) {
+      double g = 1;
       if (k < xfade) g = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(k) / static_cast<double>(xfade));
       else if (k >= loopFrames) g = 0.5 + 0.5 * std::cos(kPi * static_cast<double>(k - loopFrames) / static_cast<double>(xfade));
-    } else {
-      g = env.level(t);
+      out[k] *= static_cast<float>(g) * level;
     }
-    if (v.tremolo.on && t >= v.tremolo.delay)
-      g *= 1 - v.tremolo.depth * 0.5 * (1 - sin(v.tremolo.rate * (t - v.tremolo.delay) + 0.25));
-    buf[i0 + k] += static_cast<float>(x * g * level);
+  } else {
+    Envelope env(v.env, fs, ev.dur);
+    for (size_t k = 0; k < n; k++) out[k] *= static_cast<float>(env.next()) * level;
+  }
+  if (v.tremolo.on) {
+    std::vector<float> trem(n);
+    lfoRamp(v.tremolo, [&](double t) {
+      return t >= v.tremolo.delay ? 1 - v.tremolo.depth * 0.5 * (1 - sin(v.tremolo.rate * (t - v.tremolo.delay) + 0.25)) : 1.0;
+    }, trem.data());
+    for (size_t k = 0; k < n; k++) out[k] *= trem[k];
+  }
+  return buf;
+}
+
+// Events that sound the same (voice, pitch, length, noise seed) are
+// rendered once and added at each of their times.
+struct EventKey {
+  int voice;
+  double freq, freqEnd, dur;
+  uint32_t seed;
+  bool drone;
+  auto operator<=>(const EventKey&) const = default;
+};
+EventKey keyOf(const Event& e) { return {e.voice, e.freq, e.freqEnd, e.dur, e.seed, e.drone}; }
+
+void renderAll(const Recipe& r, std::vector<float>& buf, size_t loopFrames) {
+  std::map<EventKey, int> uses;
+  for (const Event& ev : r.events) uses[keyOf(ev)]++;
+  std::map<EventKey, std::vector<float>> cache;
+  for (const Event& ev : r.events) {
+    EventKey key = keyOf(ev);
+    std::vector<float> once;
+    const std::vector<float>* wave;
+    if (uses[key] > 1) {
+      auto it = cache.find(key);
+      if (it == cache.end()) it = cache.emplace(key, renderEvent(r, ev, loopFrames)).first;
+      wave = &it->second;
+    } else {
+      once = renderEvent(r, ev, loopFrames);
+      wave = &once;
+    }
+    size_t i0 = static_cast<size_t>(std::llround(ev.time * r.rate));
+    if (buf.size() < i0 + wave->size()) buf.resize(i0 + wave->size(), 0.0f);
+    const float vol = static_cast<float>(ev.vol);
+    float* out = buf.data() + i0;
+    for (size_t k = 0; k < wave->size(); k++) out[k] += (*wave)[k] * vol;
   }
 }
 
@@ -339,7 +453,7 @@ SynthResult synthesizeSound(const Value& recipe) {
   std::vector<float> buf;
   size_t wanted = r.length >= 0 ? static_cast<size_t>(std::llround(r.length * fs)) : 0;
   buf.reserve(wanted + static_cast<size_t>(fs));
-  for (const Event& ev : r.events) renderEvent(r, ev, buf, loopFrames);
+  renderAll(r, buf, loopFrames);
 
   if (r.echo.on) {
     buf.resize(std::max(buf.size(), r.loop ? loopFrames : buf.size()) + static_cast<size_t>(echoTail(r.echo) * fs), 0.0f);
