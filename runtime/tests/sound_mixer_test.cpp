@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "rt/clock.h"
 #include "rt/sound.h"
 
 using namespace rt;
@@ -196,6 +197,21 @@ TEST_F(MixerTest, ChangingTheBackendStopsWhatPlayed) {
   EXPECT_FALSE(loop->isPlaying());
   EXPECT_EQ(mixer.activeChannelCount(), 0);
   EXPECT_TRUE(mixer.nullBackend()->history().empty());
+}
+
+TEST_F(MixerTest, TickFollowsTheRuntimeClock) {
+  auto clock = std::make_shared<ManualClock>();
+  auto previous = setCurrentClock(clock);
+  clock->advance(5000);
+  mixer.tick();  // the first tick only notes the time
+  auto ch = mixer.play(click);
+  clock->advance(60);
+  mixer.tick();
+  EXPECT_TRUE(ch->isPlaying());
+  clock->advance(60);
+  mixer.tick();
+  EXPECT_FALSE(ch->isPlaying());
+  setCurrentClock(previous);
 }
 
 TEST(SoundBankPlay, UnknownNamesPlayNothing) {

@@ -231,9 +231,19 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  protected:
   // The next object on the bubbling path; display objects answer their parent.
   virtual EventDispatcher* eventParent() const { return nullptr; }
+  // Called after listen() registered a listener of `type` (display objects
+  // use it to join the per-frame broadcast).
+  virtual void listenerAdded(const std::string& type) {}
+  // The id the next listener will get; every listener registered so far has
+  // a smaller one.
+  uint64_t nextListenerId() const;
+  // Delivers `e` to this object's own listeners of e.type whose id is below
+  // `idLimit` (phase AtTarget, no bubbling), keeping this object alive while
+  // they run. Used for broadcasts that snapshot their listeners.
+  void deliverBefore(Event& e, uint64_t idLimit);
 
  private:
-  void deliver(Event& e);
+  void deliver(Event& e, uint64_t idLimit = UINT64_MAX);
   std::shared_ptr<detail::ListenerTable> table_;
 };
 

@@ -217,6 +217,9 @@ class SoundMixer {
   // Once per tick from the application: lets the backend advance and drops
   // the channels that have finished.
   void update(double elapsedMs);
+  // update() by the time rt::currentClock() moved since the last tick() (the
+  // headless platform's manual clock included): the application's audio hook.
+  void tick();
   void stopAll();
   // Stops everything and closes the device (before the platform shuts down).
   void shutdown() { setBackend(nullptr); }
@@ -231,6 +234,7 @@ class SoundMixer {
   std::vector<SoundChannelPtr> active_;
   double master_ = 1;
   int limit_ = DEFAULT_CHANNELS;
+  double lastTickMs_ = -1;
 };
 
 // Sounds of the art library by name: recipes registered by the asset loader,
@@ -249,7 +253,7 @@ class SoundBank {
     std::vector<std::string> errors;  // "file: symbols[3] \"name\": field: message"
   };
   // Registers every sound symbol of a symbol file
-  // {"symbols": [{"name": ..., "kind": "sound", "recipe": {...}}, ...]};
+  // {"symbols": [{"name": ..., "kind": "sound", "recipe": {...}, "about": ...}, ...]};
   // symbols of other kinds are left to the caller. Bad symbols are reported
   // (and logged) and skipped; the good ones are still registered.
   LoadResult loadSymbolFile(const Value& doc, const std::string& fileName);

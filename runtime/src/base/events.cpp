@@ -83,7 +83,9 @@ ListenerHandle EventDispatcher::listen(const std::string& type, Listener fn) {
   entry->type = type;
   entry->fn = std::move(fn);
   table_->entries.push_back(entry);
-  return ListenerHandle(table_, entry->id);
+  ListenerHandle h(table_, entry->id);
+  listenerAdded(type);
+  return h;
 }
 
 void EventDispatcher::removeAllListeners(const std::string& type) {
@@ -108,12 +110,12 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
   return false;
 }
 
-void EventDispatcher::deliver(Event& e) {
+void EventDispatcher::deliver(Event& e, uint64_t idLimit) {
   // Snapshot, so listeners added during this pass wait for the next dispatch;
   // the shared entries keep each closure alive while it runs.
   std::vector<std::shared_ptr<detail::ListenerEntry>> snapshot;
   for (auto& entry : table_->entries)
-    if (entry->type == e.type) snapshot.push_back(entry);
+    if (entry->type == e.type && entry->id < idLimit) snapshot.push_back(entry);
   auto keepTable = table_;
   for (auto& entry : snapshot) {
     if (entry->removed) continue;
@@ -145,6 +147,18 @@ bool EventDispatcher::dispatch(Event& e) {
   e.phase = EventPhase::None;
   e.currentTarget = nullptr;
   return !e.isDefaultPrevented();
+}
+
+uint64_t EventDispatcher::nextListenerId() const { return table_->nextId; }
+
+void EventDispatcher::deliverBefore(Event& e, uint64_t idLimit) {
+  e.resetForDispatch();
+  auto keep = weak_from_this().lock();
+  e.target = this;
+  e.phase = EventPhase::AtTarget;
+  deliver(e, idLimit);
+  e.phase = EventPhase::None;
+  e.currentTarget = nullptr;
 }
 
 bool EventDispatcher::dispatch(const std::string& type, bool bubbles) {

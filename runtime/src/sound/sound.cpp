@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "rt/clock.h"
 #include "rt/log.h"
 
 namespace rt {
@@ -128,6 +129,12 @@ SoundChannelPtr SoundMixer::play(SoundPtr sound, double startMs, int loops, doub
 void SoundMixer::update(double elapsedMs) {
   if (std::isfinite(elapsedMs) && elapsedMs > 0) backend_->advance(elapsedMs);
   prune();
+}
+
+void SoundMixer::tick() {
+  double now = currentClock().nowMs();
+  update(lastTickMs_ < 0 ? 0 : now - lastTickMs_);
+  lastTickMs_ = now;
 }
 
 void SoundMixer::prune() {

@@ -55,7 +55,7 @@ SoundBank::LoadResult SoundBank::loadSymbolFile(const Value& doc, const std::str
     where += " \"" + name.getString() + "\"";
     std::string unknown;
     for (const auto& k : sym.keys())
-      if (k != "name" && k != "kind" && k != "recipe" && unknown.empty()) unknown = k;
+      if (k != "name" && k != "kind" && k != "recipe" && k != "about" && unknown.empty()) unknown = k;
     if (!unknown.empty()) {
       report(where + ": " + unknown + ": unknown field");
       continue;

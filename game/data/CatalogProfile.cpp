@@ -1,0 +1,7 @@
+#include "data/CatalogProfile.h"
+
+namespace slush {
+
+CatalogProfile::~CatalogProfile() = default;
+
+}  // namespace slush

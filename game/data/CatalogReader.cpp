@@ -1,0 +1,105 @@
+#include "data/CatalogReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "embedded_catalog.h"
+
+namespace slush {
+
+CatalogReader::CatalogReader(std::string source, std::string_view json) : source_(std::move(source)) {
+  std::string error;
+  root_ = rt::Value::fromJson(json, &error);
+  if (!error.empty()) fail("not valid JSON: " + error);
+  if (!root_.isArray()) fail("expected an array of rows");
+  for (size_t i = 0; i < root_.size(); ++i)
+    if (!root_.at(i).isObject()) Row(*this, i).fail("expected an object");
+}
+
+std::string_view CatalogReader::embeddedText(std::string_view fileName) {
+  for (const auto& file : slush_embedded_catalog())
+    if (file.path == fileName) return file.data;
+  throw Error("catalogue table " + std::string(fileName) + " is not compiled into the game");
+}
+
+void CatalogReader::fail(std::string_view message) const {
+  throw Error("catalogue table " + source_ + ": " + std::string(message));
+}
+
+CatalogReader::Row::Row(const CatalogReader& reader, size_t index)
+    : reader_(reader), value_(reader.root_.at(index)), index_(index) {}
+
+void CatalogReader::Row::fail(std::string_view message) const {
+  std::string where = "row " + std::to_string(index_);
+  if (!label_.empty()) where += " (" + label_ + ")";
+  reader_.fail(where + ": " + std::string(message));
+}
+
+const rt::Value* CatalogReader::Row::field(std::string_view key) {
+  read_.emplace_back(key);
+  if (!value_.hasOwn(key)) return nullptr;
+  return &value_.get(key);
+}
+
+std::string CatalogReader::Row::requireTag(std::set<std::string>* seen) {
+  std::string tag = requireString("tag");
+  label_ = tag;
+  if (seen && !seen->insert(tag).second) fail("the tag appears twice");
+  return tag;
+}
+
+std::string CatalogReader::Row::requireString(std::string_view key) {
+  const rt::Value* v = field(key);
+  if (!v) fail("missing field '" + std::string(key) + "'");
+  if (!v->isString() || v->getString().empty())
+    fail("field '" + std::string(key) + "' must be a non-empty string");
+  return v->getString();
+}
+
+std::string CatalogReader::Row::stringOr(std::string_view key, std::string fallback) {
+  const rt::Value* v = field(key);
+  if (!v) return fallback;
+  if (!v->isString() || v->getString().empty())
+    fail("field '" + std::string(key) + "' must be a non-empty string");
+  return v->getString();
+}
+
+std::optional<std::string> CatalogReader::Row::nullableString(std::string_view key) {
+  const rt::Value* v = field(key);
+  if (!v || v->isNull()) return std::nullopt;
+  if (!v->isString() || v->getString().empty())
+    fail("field '" + std::string(key) + "' must be a non-empty string or null");
+  return v->getString();
+}
+
+int CatalogReader::Row::requireInt(std::string_view key, int min, int max) {
+  const rt::Value* v = field(key);
+  if (!v) fail("missing field '" + std::string(key) + "'");
+  const double d = v->isNumber() ? v->getNumber() : NAN;
+  if (!std::isfinite(d) || std::floor(d) != d || d < min || d > max)
+    fail("field '" + std::string(key) + "' must be a whole number from " + std::to_string(min) + " to " +
+         std::to_string(max));
+  return static_cast<int>(d);
+}
+
+int CatalogReader::Row::intOr(std::string_view key, int fallback, int min, int max) {
+  if (!value_.hasOwn(key)) {
+    read_.emplace_back(key);
+    return fallback;
+  }
+  return requireInt(key, min, max);
+}
+
+bool CatalogReader::Row::boolOr(std::string_view key, bool fallback) {
+  const rt::Value* v = field(key);
+  if (!v) return fallback;
+  if (!v->isBool()) fail("field '" + std::string(key) + "' must be true or false");
+  return v->getBool();
+}
+
+void CatalogReader::Row::finish() {
+  for (const auto& key : value_.keys())
+    if (std::find(read_.begin(), read_.end(), key) == read_.end()) fail("unknown field '" + key + "'");
+}
+
+}  // namespace slush

@@ -1,0 +1,87 @@
+// Reads one of the catalogue's compiled-in tables: a JSON array of row
+// objects. Every field is checked as it is read, and a row that carries a
+// key nobody read is refused, so a typo in a data file fails loudly at
+// start-up with the file, the row and the field in the message instead of
+// quietly falling back to a default.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/value.h"
+
+namespace slush {
+
+class CatalogReader {
+ public:
+  struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  // One row object of the table; reads are checked and remembered.
+  class Row {
+   public:
+    // The row's "tag", which also names the row in later messages; with
+    // `seen`, a tag already in it is refused and the new one added.
+    std::string requireTag(std::set<std::string>* seen = nullptr);
+    std::string requireString(std::string_view key);
+    std::string stringOr(std::string_view key, std::string fallback);
+    // A string, or nullopt when the key is missing or null.
+    std::optional<std::string> nullableString(std::string_view key);
+    int requireInt(std::string_view key, int min, int max);
+    int intOr(std::string_view key, int fallback, int min, int max);
+    bool boolOr(std::string_view key, bool fallback);
+    // Refuses keys that were never read; call after the last read.
+    void finish();
+    // Names the row in later messages, e.g. by its tag.
+    void setLabel(std::string label) { label_ = std::move(label); }
+    [[noreturn]] void fail(std::string_view message) const;
+
+   private:
+    friend class CatalogReader;
+    Row(const CatalogReader& reader, size_t index);
+    const rt::Value* field(std::string_view key);
+
+    const CatalogReader& reader_;
+    const rt::Value& value_;
+    size_t index_;
+    std::string label_;
+    std::vector<std::string> read_;
+  };
+
+  // `source` names the table in messages. Throws Error when the text is
+  // not JSON or not an array of objects.
+  CatalogReader(std::string source, std::string_view json);
+  // The text of a table compiled into the game (game/data/tables/<fileName>);
+  // throws Error when there is no such file.
+  static std::string_view embeddedText(std::string_view fileName);
+
+  const std::string& source() const { return source_; }
+  size_t size() const { return root_.size(); }
+  Row row(size_t index) const { return Row(*this, index); }
+  // Reads every row with `readOne(Row&) -> T` and then refuses the keys it
+  // did not read.
+  template <typename T, typename ReadOne>
+  std::vector<T> readRows(ReadOne readOne) const {
+    std::vector<T> rows;
+    rows.reserve(size());
+    for (size_t i = 0; i < size(); ++i) {
+      Row r = row(i);
+      rows.push_back(readOne(r));
+      r.finish();
+    }
+    return rows;
+  }
+  [[noreturn]] void fail(std::string_view message) const;
+
+ private:
+  std::string source_;
+  rt::Value root_;
+};
+
+}  // namespace slush

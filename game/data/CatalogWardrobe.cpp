@@ -1,0 +1,7 @@
+#include "data/CatalogWardrobe.h"
+
+namespace slush {
+
+CatalogWardrobe::~CatalogWardrobe() = default;
+
+}  // namespace slush
