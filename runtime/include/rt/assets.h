@@ -60,6 +60,9 @@ struct AssetLoadOptions {
   // Symbols that exist elsewhere (registered by code, or another library),
   // accepted as references without a definition.
   std::vector<std::string> externalSymbols;
+  // More files loaded with the set (preview compositions for the sheet
+  // tool); their paths are used as given.
+  std::vector<EmbeddedFile> extraFiles;
 };
 
 // Loads a set of files given by path (relative to the assets folder) and

@@ -1728,6 +1728,7 @@ AssetSet loadAssets(const std::vector<EmbeddedFile>& files, const AssetLoadOptio
     if (f.path == "STYLE.md") loader.add(f);
   for (auto& f : files)
     if (f.path != "STYLE.md") loader.add(f);
+  for (auto& f : options.extraFiles) loader.add(f);
   return loader.finish();
 }
 
