@@ -2,7 +2,11 @@
 // bad document is refused with its file, symbol and field named.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "rt/assets.h"
 
@@ -552,4 +556,23 @@ TEST(AssetColors, FormsAndPalette) {
   EXPECT_EQ(c, 0x112233u);
   for (const char* bad : {"#", "#12", "#1234", "#GGGGGG", "0x123", "Ink", "", "#1234567"})
     EXPECT_FALSE(parseAssetColor(bad, pal, c)) << bad;
+}
+
+TEST(AssetFolders, ReadFromDiskLikeTheCompiledInCopy) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("slush_assets_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "sheets");
+  auto put = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
+  put("STYLE.md", kStyle);
+  put("a.json", R"({"symbols": [{"name": "dot", "draw": [{"circle": [0, 0, 2], "fill": "berry"}]}]})");
+  put("notes.md", "ignored");
+  put("sheets/preview.json", "{ not even json");  // contact-sheet material is not part of the library
+  AssetSet set = loadAssetFolder(dir.string());
+  EXPECT_TRUE(set.ok()) << set.errorText();
+  EXPECT_NE(set.find("dot"), nullptr);
+  fs::remove_all(dir);
+
+  AssetSet missing = loadAssetFolder((dir / "nope").string());
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.errors[0].message.find("not a folder"), std::string::npos);
 }
