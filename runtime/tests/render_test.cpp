@@ -95,6 +95,12 @@ TEST(RenderDraw, SourceTransformIgnoredChildrenTransformsAndBlendingApply) {
   EXPECT_NEAR(int(p & 0xFF), 128, 1);
   EXPECT_NEAR(int((p >> 8) & 0xFF), 127, 1);
 
+  // Onto an opaque bitmap the result stays opaque.
+  auto opaque = BitmapData::create(60, 40, false, 0xFFFFFFFF);
+  opaque->draw(*src);
+  EXPECT_EQ(opaque->getPixel32(5, 25) >> 24, 0xFFu);
+  EXPECT_NEAR(int((opaque->getPixel32(5, 25) >> 16) & 0xFF), 128, 1);
+
   // The caller's matrix and clip rectangle.
   auto clipped = BitmapData::create(60, 40, true, 0);
   clipped->draw(*src, Matrix::translation(-20, 0), {}, Rect(0, 0, 10, 40));
