@@ -135,7 +135,7 @@ struct Scene {
     for (int i = 0; i < 30; ++i) labels.push_back(labelShape(r));
     baked = BitmapData::create(1452, 1200, true, 0);
     for (int i = 0; i < 60; ++i)
-      baked->fillRect({400 + 10.0 * i, 900 + 3.0 * (i % 7), 40, 300}, 0xFF000000u | (0x402010u * (i % 4 + 1)));
+      baked->fillRect({400 + 10.0 * i, 560 + 3.0 * (i % 7), 40, 300}, 0xFF000000u | (0x402010u * (i % 4 + 1)));
     buildTree();
   }
 
