@@ -440,7 +440,7 @@ TEST(RenderScreen, CacheReusesContentUntilItsIdOrTransformChanges) {
 
 TEST(RenderPictures, LibraryBitmapsArePixelExactAndFresh) {
   auto lib = std::make_shared<Library>();
-  registerBitmaps(*lib);
+  installBitmapSymbols(*lib);
   SymbolDef def;
   def.name = "colorswatches";
   def.kind = SymbolKind::Bitmap;

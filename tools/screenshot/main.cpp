@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     options.height = height;
     options.strict = false;
     rt::Harness h(options);
-    rt::registerBitmaps(h.library());
+    rt::installBitmapSymbols(h.library());
     rt::registerTextFields(h.library());
     if (!symbol.empty()) {
 #ifdef SCREENSHOT_HAS_ART

@@ -188,7 +188,7 @@ std::shared_ptr<BitmapData> bitmapDataFromSymbol(const BitmapSymbol& symbol);
 std::shared_ptr<BitmapData> createLibraryBitmapData(Library& library, std::string_view name);
 // Lets the library build Bitmap display objects from bitmap symbols (with
 // the symbol's smoothing and automatic pixel snapping).
-void registerBitmaps(Library& library);
+void installBitmapSymbols(Library& library);
 
 // Paints a bitmap's pixels at (0, 0) of the context's space: its colour
 // transform applied, filtered when `smoothing` (and the context allows it),

@@ -22,7 +22,7 @@ std::shared_ptr<BitmapData> createLibraryBitmapData(Library& library, std::strin
   }
 }
 
-void registerBitmaps(Library& library) {
+void installBitmapSymbols(Library& library) {
   library.setKindFactory(SymbolKind::Bitmap, [](const SymbolDef& def, Library&) -> std::shared_ptr<DisplayObject> {
     const auto& sym = std::get<BitmapSymbol>(def.body);
     return std::make_shared<Bitmap>(bitmapDataFromSymbol(sym), PixelSnapping::Auto, sym.smoothing);
