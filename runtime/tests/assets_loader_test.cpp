@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "embedded_assets.h"
 #include "rt/assets.h"
 
 using namespace rt;
@@ -166,6 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown style preset",
                 R"({"styles": {"outline": {"stroke": "ink"}}, "symbols": [{"name": "a", "draw": [{"rect": [0,0,1,1], "style": "outlin"}]}]})",
                 "a", "draw[0].style", "did you mean \"outline\"", 0},
+        BadCase{"presets in a circle",
+                R"({"styles": {"a": {"style": "b"}, "b": {"style": "a"}}, "symbols": [{"name": "s", "draw": [{"rect": [0,0,1,1], "style": "a"}]}]})",
+                "s", "draw[0].style", "in a circle", 0},
+        BadCase{"expression nested too deeply",
+                R"({"families": [{"name": "f", "params": {"id": null}, "members": [{"id": "x"}],
+                                  "symbols": [{"name": "f_{id}", "frames": "{((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))}"}]}]})",
+                "f", "symbols[0]", "nested too deeply", 0},
         BadCase{"text font nobody provides",
                 R"({"symbols": [{"name": "a", "kind": "text", "font": "Comic Sands", "text": "hi"}]})", "a", "font",
                 "no font symbol provides", 0},
@@ -575,4 +583,17 @@ TEST(AssetFolders, ReadFromDiskLikeTheCompiledInCopy) {
   AssetSet missing = loadAssetFolder((dir / "nope").string());
   ASSERT_FALSE(missing.ok());
   EXPECT_NE(missing.errors[0].message.find("not a folder"), std::string::npos);
+}
+
+TEST(AssetLoader, DamagedFilesGiveErrorsNotCrashes) {
+  // Every compiled-in symbol file cut short at many places: each cut is
+  // reported, and loading never fails in any other way.
+  for (const EmbeddedFile& f : slush_embedded_assets()) {
+    if (!f.path.ends_with(".json")) continue;
+    for (int k = 1; k < 24; ++k) {
+      std::string cut(f.data.substr(0, f.data.size() * size_t(k) / 24));
+      AssetSet set = load({{std::string(f.path), cut}});
+      EXPECT_FALSE(set.ok()) << f.path << " cut at " << cut.size();
+    }
+  }
 }
