@@ -49,6 +49,8 @@ class FrameDriver {
   void registerClip(const std::shared_ptr<MovieClip>& clip);
   void registerEnterFrame(DisplayObject* obj);
   void forget(DisplayObject* obj);
+  // Takes a registered object that has become shared-owned into the held list.
+  void promote(DisplayObject* obj);
   size_t liveClipCount();
   size_t enterFrameObjectCount() const { return enterFrame_.size() + pending_.size(); }
   // Drops expired clips and objects that no longer listen.

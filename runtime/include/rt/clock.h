@@ -1,5 +1,5 @@
 // Clocks: milliseconds since start, epoch milliseconds and calendar fields.
-// The runtime reads time only through rt::clock(), which tests replace with
+// The runtime reads time only through rt::currentClock(), which tests replace with
 // a ManualClock (the headless platform installs one).
 #pragma once
 
@@ -51,9 +51,9 @@ class ManualClock : public Clock {
 };
 
 // The clock the runtime uses (a SystemClock unless replaced).
-Clock& clock();
+Clock& currentClock();
 // Installs a clock (nullptr restores the system clock); returns the old one.
-std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> c);
+std::shared_ptr<Clock> setCurrentClock(std::shared_ptr<Clock> c);
 
 struct DateFields {
   int year = 1970;
@@ -64,6 +64,9 @@ struct DateFields {
 };
 // Calendar fields of an epoch time, in UTC or in the local time zone.
 DateFields dateFields(double epochMs, bool utc);
-inline DateFields nowDate(bool utc) { return dateFields(clock().epochMs(), utc); }
+// Milliseconds since start and since the epoch, read from currentClock().
+inline int64_t msSinceStart() { return currentClock().msSinceStart(); }
+inline double epochMs() { return currentClock().epochMs(); }
+inline DateFields nowDate(bool utc) { return dateFields(currentClock().epochMs(), utc); }
 
 }  // namespace rt

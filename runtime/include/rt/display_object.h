@@ -118,8 +118,9 @@ class DisplayObject : public EventDispatcher {
   // that size is reached (nothing happens when the current size is 0).
   double width() const;
   double height() const;
-  void setWidth(double w);
-  void setHeight(double h);
+  // Virtual: a text field resizes its box instead.
+  virtual void setWidth(double w);
+  virtual void setHeight(double h);
 
   // The full local-to-parent matrix, with skew. Setting it keeps the matrix
   // exactly and decomposes x, y, scale and rotation from it.

@@ -20,7 +20,7 @@ Application* Application::current() { return gCurrent; }
 Application::Application(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {
   if (!platform_) throw DisplayError("Application: no platform");
   // Non-owning: the platform outlives our use of its clock.
-  previousClock_ = setClock(std::shared_ptr<Clock>(std::shared_ptr<Clock>(), &platform_->clock()));
+  previousClock_ = setCurrentClock(std::shared_ptr<Clock>(std::shared_ptr<Clock>(), &platform_->clock()));
   stage_ = std::make_shared<Stage>(platform_->screenWidth(), platform_->screenHeight());
   lastTickAt_ = platform_->clock().nowMs();
   gCurrent = this;
@@ -30,7 +30,7 @@ Application::~Application() {
   if (gCurrent == this) gCurrent = nullptr;
   FrameDriver::instance().reset();
   stage_.reset();
-  setClock(previousClock_);
+  setCurrentClock(previousClock_);
 }
 
 void Application::handle(const PlatformEvent& e) {

@@ -31,12 +31,12 @@ double SystemClock::epochMs() const {
           .count());
 }
 
-Clock& clock() {
+Clock& currentClock() {
   auto& c = slot();
   return c ? *c : systemClock();
 }
 
-std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> c) {
+std::shared_ptr<Clock> setCurrentClock(std::shared_ptr<Clock> c) {
   auto old = std::move(slot());
   slot() = std::move(c);
   return old;

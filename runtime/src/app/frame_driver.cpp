@@ -13,7 +13,23 @@ FrameDriver& FrameDriver::instance() {
 
 void FrameDriver::registerClip(const std::shared_ptr<MovieClip>& clip) { clips_.push_back(clip); }
 
-void FrameDriver::registerEnterFrame(DisplayObject* obj) { pending_.push_back(obj); }
+void FrameDriver::registerEnterFrame(DisplayObject* obj) {
+  // Held from now on; an object still inside its constructor is not shared
+  // yet and is taken in as soon as it is (added to a parent, or next pass).
+  if (auto sp = obj->weak_from_this().lock())
+    enterFrame_.push_back(std::static_pointer_cast<DisplayObject>(sp));
+  else
+    pending_.push_back(obj);
+}
+
+void FrameDriver::promote(DisplayObject* obj) {
+  auto it = std::find(pending_.begin(), pending_.end(), obj);
+  if (it == pending_.end()) return;
+  if (auto sp = obj->weak_from_this().lock()) {
+    pending_.erase(it);
+    enterFrame_.push_back(std::static_pointer_cast<DisplayObject>(sp));
+  }
+}
 
 void FrameDriver::forget(DisplayObject* obj) {
   pending_.erase(std::remove(pending_.begin(), pending_.end(), obj), pending_.end());

@@ -27,7 +27,7 @@ Timer::~Timer() { TimerList::get().remove(this); }
 
 void Timer::setDelay(double ms) {
   delay_ = ms >= 1 ? ms : 1;
-  if (running_) due_ = clock().nowMs() + delay_;
+  if (running_) due_ = currentClock().nowMs() + delay_;
 }
 
 void Timer::setRepeatCount(int n) { repeatCount_ = std::max(0, n); }
@@ -35,7 +35,7 @@ void Timer::setRepeatCount(int n) { repeatCount_ = std::max(0, n); }
 void Timer::start() {
   if (running_) return;
   running_ = true;
-  due_ = clock().nowMs() + delay_;
+  due_ = currentClock().nowMs() + delay_;
   order_ = TimerList::get().nextOrder++;
   TimerList::get().running.push_back(this);
   keepAlive_ = std::static_pointer_cast<Timer>(weak_from_this().lock());

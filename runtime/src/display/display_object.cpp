@@ -341,6 +341,7 @@ void Container::insertAt(std::shared_ptr<DisplayObject> child, size_t index, boo
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   child->parent_ = this;
   if (!byTimeline) child->timelineSlot_ = -1;
+  if (child->onEnterFrameList_) FrameDriver::instance().promote(child.get());
   if (child->willTrigger(EventType::ADDED)) {
     Event e(EventType::ADDED, true);
     child->dispatch(e);

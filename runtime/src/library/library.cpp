@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rt/log.h"
+#include "rt/text.h"
 
 namespace rt {
 
@@ -97,7 +98,8 @@ void checkClip(SymbolDef& d) {
 
 // --- Library ----------------------------------------------------------------
 
-Library::Library() = default;
+// Text symbols of the art are built as text fields by every library.
+Library::Library() { registerTextFields(*this); }
 Library::~Library() = default;
 
 namespace {
@@ -172,7 +174,12 @@ void Library::clear() {
   classes_.clear();
 }
 
-void Library::setKindFactory(SymbolKind kind, KindFactory fn) { kindFactories_[kind] = std::move(fn); }
+void Library::setKindFactory(SymbolKind kind, KindFactory fn) {
+  if (fn)
+    kindFactories_[kind] = std::move(fn);
+  else
+    kindFactories_.erase(kind);
+}
 bool Library::hasKindFactory(SymbolKind kind) const { return kindFactories_.count(kind) != 0; }
 
 void Library::registerClipClass(std::string_view name, ClipFactory fn) {

@@ -1,0 +1,291 @@
+// Rasteriser speed.
+//
+// Scene: a station-like frame at the device's pixel size (the 640 x 480
+// design scaled by the short side / 480, centred): a backdrop across the
+// whole visible width, 12 customer-like figures of 16 curved, outlined parts,
+// 30 text-sized labels (plain shapes standing in for text fields, which are
+// drawn by the text module), and one 1452 x 1200 bitmap shown at one device
+// pixel per pixel. Every frame half of the figures walk (they move, and
+// their limbs swing). Three ways to draw it:
+//   Station/DisplayTree  the display tree through the screen renderer
+//   Station/PlainCairo   the same paths with plain cairo calls, no tree, no
+//                        cache: the floor to compare against
+//   PieceIntoBitmap      one small turned piece drawn into a 1452 x 1200
+//                        bitmap with BitmapData::draw (the pour bake)
+// Targets (reported, not asserted): the tree under 8 ms a frame at
+// 1280 x 960 on one core, within 1.5x of plain cairo; the piece under 0.1 ms.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "rt/bitmap.h"
+#include "rt/display.h"
+#include "rt/paint.h"
+#include "rt/render.h"
+
+using namespace rt;
+
+namespace {
+
+struct Lcg {
+  uint32_t s = 12345;
+  double next() {
+    s = s * 1664525u + 1013904223u;
+    return (s >> 8) / double(1 << 24);
+  }
+};
+
+// A closed blob of quadratic curves around (0, 0), filled and outlined.
+std::shared_ptr<Graphics> blob(Lcg& r, double rx, double ry, uint32_t color) {
+  auto g = std::make_shared<Graphics>();
+  g->lineStyle(1.5, 0x2A1A10, 1, CapsStyle::Round, JointStyle::Round);
+  g->beginFill(color);
+  const int n = 7;
+  auto pt = [&](double a, double k) { return Point(std::cos(a) * rx * k, std::sin(a) * ry * k); };
+  Point start = pt(0, 1);
+  g->moveTo(start.x, start.y);
+  for (int i = 1; i <= n; ++i) {
+    double a0 = 2 * kPi * (i - 0.5) / n, a1 = 2 * kPi * i / n;
+    Point c = pt(a0, 1.15 + 0.2 * r.next()), e = pt(a1, 0.9 + 0.1 * r.next());
+    if (i == n) e = start;
+    g->curveTo(c.x, c.y, e.x, e.y);
+  }
+  g->endFill();
+  return g;
+}
+
+std::shared_ptr<Graphics> backdrop(Lcg& r) {
+  auto g = std::make_shared<Graphics>();
+  g->beginFill(0xF4E3C1);
+  g->drawRect(-137, 0, 915, 300);
+  g->beginFill(0xB98A5E);
+  g->drawRect(-137, 300, 915, 180);
+  for (int i = 0; i < 24; ++i) {
+    g->beginFill(i % 2 ? 0xEBD3A8 : 0xF8EDD5);
+    g->drawRect(-137 + i * 38.2, 0, 19, 300);
+  }
+  for (int i = 0; i < 6; ++i) {
+    g->beginFill(0xCDE6FF);
+    g->lineStyle(4, 0x7A5230);
+    g->drawRoundRect(-100 + i * 150, 40, 110, 140, 20);
+    g->lineStyleNone();
+  }
+  g->beginFill(0x8C5A35);
+  g->moveTo(-137, 330);
+  g->curveTo(320, 290 + 20 * r.next(), 777, 330);
+  g->lineTo(777, 380);
+  g->curveTo(320, 350, -137, 380);
+  g->endFill();
+  return g;
+}
+
+std::shared_ptr<Graphics> labelShape(Lcg& r) {
+  auto g = std::make_shared<Graphics>();
+  double x = 0;
+  for (int i = 0; i < 7; ++i) {
+    double w = 5 + 4 * r.next();
+    g->beginFill(0x3A2A1A);
+    g->moveTo(x, 12);
+    g->curveTo(x + w / 2, -2, x + w, 12);
+    g->lineTo(x + w - 1.5, 12);
+    g->curveTo(x + w / 2, 2, x + 1.5, 12);
+    g->endFill();
+    x += w + 1.5;
+  }
+  return g;
+}
+
+// Where the 16 parts of a figure sit (x, y, rx, ry), roughly a person.
+struct PartSpec {
+  double x, y, rx, ry;
+  uint32_t color;
+};
+const PartSpec kParts[16] = {
+    {0, -60, 22, 32, 0x5E8FD6},  {0, -112, 20, 22, 0xF1C9A5}, {-7, -115, 3, 4, 0x222222}, {7, -115, 3, 4, 0x222222},
+    {0, -102, 7, 3, 0xB5524A},   {0, -88, 7, 6, 0xF1C9A5},    {0, -128, 22, 10, 0x6B3E1F}, {0, -118, 24, 16, 0x7B4A2A},
+    {-9, -8, 8, 5, 0x33302E},    {9, -8, 8, 5, 0x33302E},     {-30, -40, 6, 6, 0xF1C9A5},  {30, -40, 6, 6, 0xF1C9A5},
+    {-26, -72, 6, 12, 0x5E8FD6}, {26, -72, 6, 12, 0x5E8FD6},  {-29, -54, 5, 11, 0xF1C9A5}, {29, -54, 5, 11, 0xF1C9A5},
+};
+
+struct Scene {
+  int width, height;
+  double u, left;
+  std::shared_ptr<Graphics> back;
+  std::vector<std::vector<std::shared_ptr<Graphics>>> figures;  // 12 x 16
+  std::vector<std::shared_ptr<Graphics>> labels;                // 30
+  std::shared_ptr<BitmapData> baked;
+  // Display tree
+  std::shared_ptr<Stage> stage;
+  std::vector<std::shared_ptr<Sprite>> figureSprites;
+  int frame = 0;
+
+  Scene(int w, int h) : width(w), height(h) {
+    u = std::min(w, h) / 480.0;
+    left = std::round((std::max(w, h) - 640 * u) / 2);
+    Lcg r;
+    back = backdrop(r);
+    for (int f = 0; f < 12; ++f) {
+      std::vector<std::shared_ptr<Graphics>> parts;
+      for (auto& p : kParts) parts.push_back(blob(r, p.rx, p.ry, p.color));
+      figures.push_back(parts);
+    }
+    for (int i = 0; i < 30; ++i) labels.push_back(labelShape(r));
+    baked = BitmapData::create(1452, 1200, true, 0);
+    for (int i = 0; i < 60; ++i)
+      baked->fillRect({400 + 10.0 * i, 900 + 3.0 * (i % 7), 40, 300}, 0xFF000000u | (0x402010u * (i % 4 + 1)));
+    buildTree();
+  }
+
+  static double figureX(int f) { return 40 + f * 48.0; }
+  static double figureY(int f) { return 330 + (f % 3) * 40.0; }
+  // Walking figures move and swing their limbs; the others stand still.
+  double walkX(int f) const { return f % 2 ? figureX(f) + std::fmod(frame * 1.7, 60.0) : figureX(f); }
+  double swing(int f, int part) const {
+    return (f % 2 && part >= 10) ? 12 * std::sin(frame * 0.3 + part) : 0;
+  }
+  static double labelX(int i) { return -100 + (i % 6) * 150.0; }
+  static double labelY(int i) { return 20 + (i / 6) * 60.0; }
+
+  void buildTree() {
+    stage = std::make_shared<Stage>(width, height);
+    auto resizer = std::make_shared<Sprite>();
+    resizer->setScale(u);
+    resizer->setX(left);
+    stage->addChild(resizer);
+    auto bg = std::make_shared<Shape>();
+    bg->shareGraphics(back);
+    resizer->addChild(bg);
+    for (int f = 0; f < 12; ++f) {
+      auto fig = std::make_shared<Sprite>();
+      for (int p = 0; p < 16; ++p) {
+        auto part = std::make_shared<Shape>();
+        part->shareGraphics(figures[f][p]);
+        part->setPosition(kParts[p].x, kParts[p].y);
+        fig->addChild(part);
+      }
+      figureSprites.push_back(fig);
+      resizer->addChild(fig);
+    }
+    for (int i = 0; i < 30; ++i) {
+      auto label = std::make_shared<Shape>();
+      label->shareGraphics(labels[i]);
+      label->setPosition(labelX(i), labelY(i));
+      resizer->addChild(label);
+    }
+    // The baked bitmap, made at device scale and shown at 1 / u.
+    auto holder = std::make_shared<Sprite>();
+    holder->setPosition(78, 40);
+    holder->setScale(1 / u);
+    holder->addChild(std::make_shared<Bitmap>(baked, PixelSnapping::Auto, true));
+    resizer->addChild(holder);
+    pose();
+  }
+
+  void pose() {
+    for (int f = 0; f < 12; ++f) {
+      auto& fig = figureSprites[f];
+      fig->setPosition(walkX(f), figureY(f));
+      for (int p = 10; p < 16; ++p) fig->childAt(p)->setRotation(swing(f, p));
+    }
+  }
+
+  // The same frame with plain cairo calls.
+  void drawPlain(cairo_t* cr) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Matrix root = Matrix::scaling(u, u).then(Matrix::translation(left, 0));
+    PaintContext ctx;
+    ctx.cr = cr;
+    auto paint = [&](const Graphics& g, const Matrix& m) {
+      cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+      cairo_set_matrix(cr, &cm);
+      ctx.matrix = m;
+      paintGraphicsDirect(ctx, g);
+    };
+    paint(*back, root);
+    for (int f = 0; f < 12; ++f) {
+      Matrix fm = Matrix::translation(walkX(f), figureY(f)).then(root);
+      for (int p = 0; p < 16; ++p) {
+        Matrix pm = Matrix::rotation(degToRad(swing(f, p))).then(Matrix::translation(kParts[p].x, kParts[p].y)).then(fm);
+        paint(*figures[f][p], pm);
+      }
+    }
+    for (int i = 0; i < 30; ++i) paint(*labels[i], Matrix::translation(labelX(i), labelY(i)).then(root));
+    Matrix bm = Matrix::translation(78, 40).then(root);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, baked->surface(), std::round(bm.tx), std::round(bm.ty));
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cr, std::round(bm.tx), std::round(bm.ty), 1452, 1200);
+    cairo_fill(cr);
+  }
+};
+
+void BM_Station_DisplayTree(benchmark::State& state) {
+  Scene scene(int(state.range(0)), int(state.range(1)));
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, scene.width, scene.height);
+  Renderer renderer;
+  for (int i = 0; i < 3; ++i) renderer.renderStage(*scene.stage, target);  // warm the cache
+  auto before = renderer.cache().stats();
+  for (auto _ : state) {
+    ++scene.frame;
+    scene.pose();
+    renderer.renderStage(*scene.stage, target);
+  }
+  auto st = renderer.cache().stats();
+  double frames = double(state.iterations());
+  state.counters["cache_MB"] = double(st.bytes) / (1 << 20);
+  state.counters["hits/frame"] = double(st.hits - before.hits) / frames;
+  state.counters["direct/frame"] = double(st.direct - before.direct) / frames;
+  state.counters["new/frame"] = double(st.rasterised - before.rasterised) / frames;
+  cairo_surface_destroy(target);
+}
+
+void BM_Station_PlainCairo(benchmark::State& state) {
+  Scene scene(int(state.range(0)), int(state.range(1)));
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, scene.width, scene.height);
+  cairo_t* cr = cairo_create(target);
+  for (auto _ : state) {
+    ++scene.frame;
+    scene.drawPlain(cr);
+    cairo_surface_flush(target);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(target);
+}
+
+void BM_PieceIntoBitmap(benchmark::State& state) {
+  auto baked = BitmapData::create(1452, 1200, true, 0);
+  Lcg r;
+  auto piece = std::make_shared<Sprite>();
+  piece->graphics().beginFill(0xC98B4B);
+  piece->graphics().drawCircle(0, 0, 6);
+  for (int i = 0; i < 4; ++i) {
+    auto chip = std::make_shared<Shape>();
+    chip->graphics().beginFill(0x3B2210);
+    chip->graphics().drawEllipse(-1.5, -1, 3, 2);
+    chip->setPosition(3 * std::cos(i * 1.7), 3 * std::sin(i * 1.7));
+    piece->addChild(chip);
+  }
+  const double u = 3;
+  int i = 0;
+  for (auto _ : state) {
+    double angle = (i * 37) % 360;
+    Matrix m = Matrix::rotation(degToRad(angle)).then(Matrix::scaling(u, u)).then(
+        Matrix::translation(100 + (i * 13) % 1200, 200 + (i * 7) % 900));
+    baked->draw(*piece, m);
+    ++i;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Station_DisplayTree)->Args({1280, 960})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Station_PlainCairo)->Args({1280, 960})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PieceIntoBitmap)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

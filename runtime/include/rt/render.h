@@ -1,0 +1,155 @@
+// The rasteriser: one software renderer (cairo) for the screen and for
+// BitmapData::draw, so the pixels the game reads are the same everywhere.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/geom.h"
+#include "rt/graphics.h"
+#include "rt/paint.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
+
+namespace rt {
+
+class BitmapData;
+class DisplayObject;
+class Stage;
+
+// Rasterised vector art kept between screen frames. A drawing list painted
+// with the same scale, rotation, colour transform and anti-aliasing as on an
+// earlier frame is copied from its cached pixels instead of being filled
+// again; moving it only moves the copy. Entries are keyed by the drawing
+// list's version (so a changed list never reuses stale pixels), or by a
+// content id for other content, and dropped when unused for a while or over
+// the memory budget. Art seen with a transform for the first time is painted
+// directly and cached when seen again, so art that turns or scales every
+// frame costs no more than painting it.
+//
+// Cached art is placed to a quarter of a device pixel, and an alpha-only
+// colour transform is applied to the cached picture as a whole, so it is
+// meant for the screen only; bitmap draws never use it.
+class RasterCache {
+ public:
+  explicit RasterCache(size_t budgetBytes = size_t(96) << 20);
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
+
+  // Paints g through the cache; false when it is better painted directly
+  // (first sight of a transform, art too large, a singular matrix).
+  bool paint(const PaintContext& ctx, const Graphics& g);
+  // The same for any content (text, for instance): `contentId` names what
+  // `draw` paints and must change whenever that changes (newContentId()
+  // gives fresh ones); `localBounds` covers everything it paints, in the
+  // content's own space. `draw` paints with the context it is handed, whose
+  // cr, matrix and colour may differ from ctx's.
+  bool paint(const PaintContext& ctx, uint64_t contentId, const Rect& localBounds,
+             const std::function<void(const PaintContext&)>& draw);
+  static uint64_t newContentId();
+  // Frame boundaries: entries unused for a while, and entries over budget,
+  // are released at the end of a frame.
+  void beginFrame();
+  void endFrame();
+  void clear();
+  // Sizes the limits for a screen of that many device pixels: one picture
+  // may cover 2.5 screens, and the budget grows to a dozen screens.
+  void fitScreen(int width, int height);
+
+  struct Stats {
+    size_t entries = 0;
+    size_t bytes = 0;
+    uint64_t hits = 0;      // painted from the cache
+    uint64_t rasterised = 0;  // new entries made
+    uint64_t direct = 0;    // left to direct painting
+  };
+  Stats stats() const { return stats_; }
+
+ private:
+  struct Key {
+    uint64_t content;
+    double a, b, c, d;
+    ColorTransform color;
+    int fx, fy;  // quarter-pixel phase of the translation
+    bool antialias;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    cairo_surface_t* surface = nullptr;
+    int ox = 0, oy = 0;  // device offset of the surface's corner from the whole-pixel origin
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+  };
+  void release(Entry& e);
+  void evict(bool force);
+
+  size_t budget_;
+  int64_t maxEntryPixels_ = int64_t(2560) * 1600;
+  uint64_t frame_ = 1;
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::unordered_map<Key, uint64_t, KeyHash> seen_;  // key -> frame first seen
+  Stats stats_;
+};
+
+// How one subtree is drawn.
+struct DrawOptions {
+  PaintTarget target = PaintTarget::Bitmap;
+  bool antialias = true;   // vector edges (the screen turns it off at "low" quality)
+  bool smoothing = true;   // bitmaps may be filtered when scaled (each Bitmap's own flag too)
+  RasterCache* cache = nullptr;  // screen only
+};
+
+// Draws `root` and its subtree into `cr`, with `matrix` mapping root's own
+// space to cr's device pixels and `color` standing for root's colour. The
+// root's own transform, colour transform, visibility and mask are ignored;
+// below it, every object's transform, colour transform (concatenated), alpha,
+// visibility and mask apply. A mask is drawn as its shape (alpha and colours
+// ignored) under its own transform relative to the root, works while hidden
+// and is never drawn itself. cr's clip limits what is touched.
+void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& matrix,
+                       const ColorTransform& color, const DrawOptions& options);
+
+// The screen renderer: draws the stage every frame into a surface of
+// stageWidth x stageHeight device pixels, reusing rasterised vector art
+// between frames (RasterCache). Anti-aliasing follows the stage quality
+// ("low" turns it off); nothing else depends on the quality.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  // Clears `target` to the background colour and draws the stage's children.
+  void renderStage(const Stage& stage, cairo_surface_t* target);
+  // 0xRRGGBB shown where nothing is drawn (black by default).
+  void setBackground(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
+  uint32_t background() const { return background_; }
+  RasterCache& cache() { return cache_; }
+
+ private:
+  RasterCache cache_;
+  uint32_t background_ = 0x000000;
+};
+
+// --- headless pictures (tests, tools) ---------------------------------------
+
+// The stage as the screen shows it (the screen's quality and cache rules), in
+// an opaque bitmap of the stage's size.
+std::shared_ptr<BitmapData> renderStageToBitmap(const Stage& stage, uint32_t background = 0x000000);
+// Any object in its own space: a transparent bitmap covering its bounds
+// (children included) at `scale`, drawn exactly as BitmapData::draw does.
+// Returns a 1x1 transparent bitmap for an object that draws nothing.
+std::shared_ptr<BitmapData> renderObjectToBitmap(const DisplayObject& object, double scale = 1,
+                                                 bool smoothing = true);
+// Writes a bitmap as a PNG file; throws BitmapError when the file cannot be written.
+void writePNG(const BitmapData& bitmap, const std::string& path);
+
+}  // namespace rt

@@ -1,0 +1,289 @@
+// The tree walk shared by the screen and BitmapData::draw, the screen
+// renderer and the headless picture helpers.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "rt/bitmap.h"
+#include "rt/display.h"
+#include "rt/render.h"
+
+namespace rt {
+
+namespace {
+
+// Masks inside masks deeper than this are ignored (and a mask cycle ends).
+constexpr int kMaxMaskDepth = 8;
+
+struct Walk {
+  cairo_t* cr = nullptr;
+  const DisplayObject* root = nullptr;
+  Matrix rootMatrix;  // root space -> device
+  DrawOptions options;
+  Rect clip;  // device pixels that can still change (culling)
+  int maskDepth = 0;
+};
+
+// Nothing drawn with this colour transform can be seen.
+bool invisible(const ColorTransform& ct) {
+  return ct.alphaMultiplier * 255 + ct.alphaOffset <= 0 && ct.alphaOffset <= 0;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+  cairo_set_matrix(cr, &cm);
+}
+
+bool usable(const Matrix& m) {
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+         std::isfinite(m.tx) && std::isfinite(m.ty) && std::fabs(m.tx) < 1e8 && std::fabs(m.ty) < 1e8;
+}
+
+// Whether a local rectangle, drawn through m, can touch the device clip.
+// Strokes' miters and anti-aliasing may reach a little past the bounds.
+bool touches(const Rect& local, const Matrix& m, const Rect& clip) {
+  Rect d = m.transformRect(local);
+  const double pad = 4;
+  return d.x - pad < clip.right() && d.right() + pad > clip.x && d.y - pad < clip.bottom() &&
+         d.bottom() + pad > clip.y;
+}
+
+// The matrix from `obj`'s space to the root's space: its own and its
+// ancestors' transforms below the root; for an object outside the root's
+// subtree, through global space.
+Matrix relativeToRoot(const DisplayObject& obj, const DisplayObject& root) {
+  Matrix m;
+  for (const DisplayObject* o = &obj; o; o = o->parent()) {
+    if (o == &root) return m;
+    m = m.then(o->matrix());
+  }
+  return obj.concatenatedMatrix().then(root.concatenatedMatrix().inverted());
+}
+
+void paintNode(Walk& w, const DisplayObject& o, const Matrix& parentMatrix, const ColorTransform& parentColor,
+               bool maskMode);
+
+// Paints o's own content and its children; o's matrix and colour are given.
+void paintSubtree(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
+  if (!usable(m)) return;
+  if (touches(o.contentBounds(), m, w.clip)) {
+    setMatrix(w.cr, m);
+    PaintContext ctx;
+    ctx.cr = w.cr;
+    ctx.color = ct;
+    ctx.matrix = m;
+    ctx.target = w.options.target;
+    ctx.antialias = w.options.antialias;
+    ctx.smoothing = w.options.smoothing;
+    ctx.maskMode = maskMode;
+    ctx.cache = maskMode ? nullptr : w.options.cache;
+    o.paintContent(ctx);
+  }
+  for (const auto& child : o.displayChildren())
+    if (child) paintNode(w, *child, m, ct, maskMode);
+}
+
+// Paints o's subtree cut by o's mask, if it has one.
+void paintMasked(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
+  const auto& mask = o.mask();
+  if (!mask || mask.get() == &o || w.maskDepth >= kMaxMaskDepth) {
+    paintSubtree(w, o, m, ct, maskMode);
+    return;
+  }
+  Matrix maskMatrix = relativeToRoot(*mask, *w.root).then(w.rootMatrix);
+  if (!usable(maskMatrix)) return;
+  // Only the pixels under the mask can change.
+  Rect mb = maskMatrix.transformRect(mask->bounds(mask.get()));
+  double ax = std::floor(mb.x) - 2, ay = std::floor(mb.y) - 2;
+  Rect area(ax, ay, std::ceil(mb.right()) + 2 - ax, std::ceil(mb.bottom()) + 2 - ay);
+  area = area.intersection(w.clip);
+  if (area.isEmpty()) return;
+
+  cairo_t* cr = w.cr;
+  Rect savedClip = w.clip;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+  cairo_clip(cr);
+  w.clip = area;
+  cairo_push_group(cr);
+  paintSubtree(w, o, m, ct, maskMode);
+  cairo_pattern_t* content = cairo_pop_group(cr);
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  ++w.maskDepth;
+  // The mask's own visibility and colour do not matter; its children's
+  // visibility does.
+  paintSubtree(w, *mask, maskMatrix, ColorTransform(), true);
+  --w.maskDepth;
+  cairo_pattern_t* coverage = cairo_pop_group(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source(cr, content);
+  cairo_mask(cr, coverage);
+  cairo_pattern_destroy(coverage);
+  cairo_pattern_destroy(content);
+  cairo_restore(cr);
+  w.clip = savedClip;
+}
+
+void paintNode(Walk& w, const DisplayObject& o, const Matrix& parentMatrix, const ColorTransform& parentColor,
+               bool maskMode) {
+  if (!o.visible() || o.isMaskObject()) return;
+  // The colour transform carries the alpha.
+  ColorTransform ct = o.colorTransform().then(parentColor);
+  if (!maskMode && invisible(ct)) return;
+  paintMasked(w, o, o.matrix().then(parentMatrix), ct, maskMode);
+}
+
+Rect deviceClip(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+}  // namespace
+
+void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& matrix, const ColorTransform& color,
+                       const DrawOptions& options) {
+  Walk w;
+  w.cr = cr;
+  w.root = &root;
+  w.rootMatrix = matrix;
+  w.options = options;
+  w.clip = deviceClip(cr);
+  if (w.clip.isEmpty()) return;
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  paintSubtree(w, root, matrix, color, false);
+  cairo_restore(cr);
+}
+
+// --- BitmapData::draw -----------------------------------------------------------
+
+namespace {
+
+cairo_t* beginDraw(BitmapData& target, const std::optional<Rect>& clip) {
+  cairo_t* cr = cairo_create(target.surface());
+  if (clip) {
+    cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+    cairo_clip(cr);
+  }
+  return cr;
+}
+
+void endDraw(BitmapData& target, cairo_t* cr) {
+  cairo_status_t st = cairo_status(cr);
+  cairo_destroy(cr);
+  target.markDirty();
+  if (st != CAIRO_STATUS_SUCCESS) throw BitmapError(std::string("BitmapData.draw failed: ") + cairo_status_to_string(st));
+}
+
+}  // namespace
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& color,
+                      std::optional<Rect> clip, bool smoothing) {
+  check("draw");
+  if (clip && clip->isEmpty()) return;
+  DrawOptions opts;
+  opts.target = PaintTarget::Bitmap;
+  opts.antialias = true;
+  opts.smoothing = smoothing;
+  cairo_t* cr = beginDraw(*this, clip);
+  drawDisplayObject(cr, source, matrix, color, opts);
+  endDraw(*this, cr);
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform& color,
+                      std::optional<Rect> clip, bool smoothing) {
+  check("draw");
+  source.check("draw (source)");
+  if (clip && clip->isEmpty()) return;
+  if (!usable(matrix)) return;
+  // Drawing a bitmap into itself reads from a snapshot.
+  std::shared_ptr<BitmapData> snapshot;
+  const BitmapData* src = &source;
+  if (&source == this) {
+    snapshot = clone();
+    src = snapshot.get();
+  }
+  cairo_t* cr = beginDraw(*this, clip);
+  setMatrix(cr, matrix);
+  PaintContext ctx;
+  ctx.cr = cr;
+  ctx.matrix = matrix;
+  ctx.color = color;
+  ctx.target = PaintTarget::Bitmap;
+  ctx.antialias = true;
+  ctx.smoothing = smoothing;
+  paintBitmapData(ctx, *src, smoothing, PixelSnapping::Never);
+  endDraw(*this, cr);
+}
+
+// --- Renderer ---------------------------------------------------------------------
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
+  cairo_t* cr = cairo_create(target);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0, ((background_ >> 8) & 0xFF) / 255.0,
+                       (background_ & 0xFF) / 255.0);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  DrawOptions opts;
+  opts.target = PaintTarget::Screen;
+  opts.antialias = stage.antialias();
+  opts.smoothing = true;
+  opts.cache = &cache_;
+  cache_.fitScreen(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  cache_.beginFrame();
+  // The stage's children are drawn in stage space, one unit per device pixel.
+  Walk w;
+  w.cr = cr;
+  w.root = &stage;
+  w.options = opts;
+  w.clip = deviceClip(cr);
+  for (const auto& child : stage.displayChildren())
+    if (child) paintNode(w, *child, Matrix(), ColorTransform(), false);
+  cache_.endFrame();
+  cairo_destroy(cr);
+  cairo_surface_flush(target);
+}
+
+// --- headless pictures ------------------------------------------------------------
+
+std::shared_ptr<BitmapData> renderStageToBitmap(const Stage& stage, uint32_t background) {
+  auto bmp = BitmapData::create(std::max(1, stage.stageWidth()), std::max(1, stage.stageHeight()), false,
+                                0xFF000000u | background);
+  Renderer r;
+  r.setBackground(background);
+  r.renderStage(stage, bmp->surface());
+  bmp->markDirty();
+  return bmp;
+}
+
+std::shared_ptr<BitmapData> renderObjectToBitmap(const DisplayObject& object, double scale, bool smoothing) {
+  Rect b = object.bounds(&object);
+  if (!(scale > 0) || !std::isfinite(scale) || b.isEmpty()) return BitmapData::create(1, 1, true, 0);
+  double x0 = std::floor(b.x * scale), y0 = std::floor(b.y * scale);
+  double w = std::ceil(b.right() * scale) - x0, h = std::ceil(b.bottom() * scale) - y0;
+  auto bmp = BitmapData::create(std::max(1.0, w), std::max(1.0, h), true, 0);
+  bmp->draw(object, Matrix::scaling(scale, scale).then(Matrix::translation(-x0, -y0)), {}, std::nullopt, smoothing);
+  return bmp;
+}
+
+void writePNG(const BitmapData& bitmap, const std::string& path) {
+  std::string bytes = bitmap.encodePNG();
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) throw BitmapError("Cannot write " + path);
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok) throw BitmapError("Cannot write " + path);
+}
+
+}  // namespace rt
