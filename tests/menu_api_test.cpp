@@ -225,7 +225,7 @@ TEST(DovetackAPIScreens, AFailedBuildIsUnlistedAndLeavesNothingOnTheLayer) {
       {"hosted screen throws", "", MenuFixture::PROBE_CLASS, true, false},
   };
   for (const Case& c : cases) {
-    MenuFixture f(90, {c.missingSymbol});
+    MenuFixture f(test::MenuArtChoice::inMemory(90, {c.missingSymbol}));
     auto d = f.api->defineScreen("Broken", c.classPath, true, "TITLE");
     d->setupTopButton("QUIT", "clickQuit", true);
     d->setupLargeButton("Play >", "clickStart", true);
@@ -245,8 +245,7 @@ TEST(DovetackAPIScreens, AFailedBuildIsUnlistedAndLeavesNothingOnTheLayer) {
 }
 
 TEST(DovetackAPIScreens, TitleScreenDefinitionOpensNothing) {
-  MenuFixture f(90, {});
-  f.art.addBranding();
+  MenuFixture f;
   auto d = f.api->defineScreen("SplashScreen", "frostPlay.screens.SplashScreen", false, "", true, "bottom right",
                                false, false, true);
   d->setupLargeButton("Play >", "clickStart", true, false, -1, true);
@@ -328,13 +327,15 @@ TEST(DovetackAPIRelays, BroadcastsReachOnlyTheFacadesListeners) {
 TEST(DovetackAPIMessageBar, PlainAndHtmlText) {
   MenuFixture f;
   f.api->showMessageBar("Can't save: <b>disk full</b>");
-  auto field = f.api->getMessageBar()->clip()->childAs<TextLine>("message_txt");
+  auto field = f.api->getMessageBar()->clip()->childAs<rt::TextField>("message_txt");
   EXPECT_EQ(field->text(), "Can't save: <b>disk full</b>");
-  EXPECT_FALSE(field->isHtml());
-  f.api->showMessageBar("Can't save: <b>disk full</b> &amp; more", true);
-  field = f.api->getMessageBar()->clip()->childAs<TextLine>("message_txt");
+  EXPECT_FALSE(f.api->getMessageBar()->isFormatted());
+  f.api->showMessageBar("Can't save: <i>disk full</i> &amp; more", true);
+  field = f.api->getMessageBar()->clip()->childAs<rt::TextField>("message_txt");
   EXPECT_EQ(field->text(), "Can't save: disk full & more");
-  EXPECT_TRUE(field->isHtml());
+  EXPECT_TRUE(f.api->getMessageBar()->isFormatted());
+  EXPECT_EQ(field->getTextFormat(12, 21).italic, true) << "the markup is rendered";
+  EXPECT_EQ(field->getTextFormat(0, 11).italic, false);
 }
 
 TEST(DovetackAPIMessageBar, OneBarAtATopOfEverythingUnscaled) {
@@ -350,7 +351,7 @@ TEST(DovetackAPIMessageBar, OneBarAtATopOfEverythingUnscaled) {
   int banners = 0;
   for (const auto& c : f.root->children()) banners += c == bar->clip() || c == firstClip;
   EXPECT_EQ(banners, 1);
-  EXPECT_EQ(bar->clip()->childAs<TextLine>("message_txt")->text(), "second");
+  EXPECT_EQ(bar->clip()->childAs<rt::TextField>("message_txt")->text(), "second");
   // Above the open screen and not scaled with it; a later screen lies below.
   EXPECT_EQ(f.root->childAt(f.root->numChildren() - 1), bar->clip());
   EXPECT_EQ(bar->clip()->concatenatedMatrix().a, 1);

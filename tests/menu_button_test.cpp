@@ -47,8 +47,9 @@ TEST(SmartButtonWidth, NarrowButtonsGetNoNegativeMiddle) {
   EXPECT_EQ(tiny->skinParts_mc->childAt(2)->x(), 23);
 }
 
+// The in-memory skins are exactly one unit wide, so the pieces' edges show.
 TEST(SmartButton, PiecesSitInWholeUnitsUnderTheCaption) {
-  MenuFixture f;
+  MenuFixture f(test::MenuArtChoice::inMemory());
   auto b = SmartButton::create("", "small", "button", "x", "", false, false, false, nullptr, false, 80);
   ASSERT_EQ(b->skinParts_mc->numChildren(), 3);
   EXPECT_EQ(b->skinParts_mc->childAt(0)->x(), 0);
@@ -78,7 +79,7 @@ TEST(SmartButton, ArrowOnlyOnLargeCaptionsEndingInGreaterThan) {
   EXPECT_EQ(SmartButton::create("Continue", "large")->arrow, nullptr);
   auto b = SmartButton::create("Continue >", "large", "button", "clickContinue");
   ASSERT_NE(b->arrow, nullptr);
-  rt::Rect last = b->labelField->charBoundaries(b->labelField->length() - 1);
+  rt::Rect last = b->labelField->getCharBoundaries(b->labelField->length() - 1).value();
   EXPECT_EQ(b->arrow->x(), b->labelField->x() + last.x);
   EXPECT_EQ(b->arrow->y(), b->labelField->y() + last.y);
   EXPECT_EQ(b->arrow->currentFrame(), 1);
@@ -108,31 +109,31 @@ TEST(SmartButton, EnableAndDisableSwitchCaptionPiecesAndArrow) {
   auto b = SmartButton::create("Continue >", "large", "button", "clickContinue", "", false, false, false, nullptr,
                                true);
   EXPECT_FALSE(b->isEnabled);
-  EXPECT_EQ(b->labelField->textFormat().color, 0x333333u);
-  EXPECT_EQ(b->labelField->textFormat().size, 24);
+  EXPECT_EQ(b->labelField->getTextFormat().color, 0x333333u);
+  EXPECT_EQ(b->labelField->getTextFormat().size, 24);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(piece(*b, i).currentLabel(), "disabled");
   EXPECT_EQ(b->arrow->currentFrame(), 2);
 
   for (int twice = 0; twice < 2; ++twice) {
     b->enable();
     EXPECT_TRUE(b->isEnabled);
-    EXPECT_EQ(b->labelField->textFormat().color, 0x6E3B0Au);
+    EXPECT_EQ(b->labelField->getTextFormat().color, 0x6E3B0Au);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(piece(*b, i).currentLabel(), "up");
     EXPECT_EQ(b->arrow->currentFrame(), 1);
   }
   for (int twice = 0; twice < 2; ++twice) {
     b->disable();
-    EXPECT_EQ(b->labelField->textFormat().color, 0x333333u);
+    EXPECT_EQ(b->labelField->getTextFormat().color, 0x333333u);
     EXPECT_EQ(piece(*b, 0).currentLabel(), "disabled");
     EXPECT_EQ(b->arrow->currentFrame(), 2);
   }
 
   auto red = SmartButton::create("BACK", "small", "button", "clickBack", "", true);
-  EXPECT_EQ(red->labelField->textFormat().color, 0x972121u);
-  EXPECT_EQ(red->labelField->textFormat().size, 12);
-  EXPECT_EQ(red->labelField->textFormat().font, "Archivo Black Regular");
+  EXPECT_EQ(red->labelField->getTextFormat().color, 0x972121u);
+  EXPECT_EQ(red->labelField->getTextFormat().size, 12);
+  EXPECT_EQ(red->labelField->getTextFormat().font, "Archivo Black Regular");
   red->disable();
-  EXPECT_EQ(red->labelField->textFormat().color, 0x333333u);
+  EXPECT_EQ(red->labelField->getTextFormat().color, 0x333333u);
   EXPECT_TRUE(f.h.misses().empty());
 }
 

@@ -15,7 +15,7 @@ namespace {
 using test::MenuFixture;
 
 struct HelperFixture : MenuFixture {
-  HelperFixture() : helper(nullptr, root, overlay) {
+  explicit HelperFixture(test::MenuArtChoice art = {}) : MenuFixture(std::move(art)), helper(nullptr, root, overlay) {
     helper.initAPI();
     api = helper.api;
     api->setVisibleEdges([] { return 0.0; }, [] { return 640.0; });
@@ -126,10 +126,17 @@ TEST(APIHelperDefinitions, OpenedScreensStartAsTheGameExpects) {
   f.h.step(16);
   EXPECT_FALSE(shop->isMoving());
 
-  // The title-screen definition builds every extra, then finds no class.
-  f.art.addBranding();
+  EXPECT_TRUE(f.h.misses().empty());
+}
+
+// The in-memory art: its promotion panel has a tile for each of the five
+// game links (the game's own art has four).
+TEST(APIHelperDefinitions, TitleScreenDefinitionBuildsItsExtrasThenOpensNothing) {
+  HelperFixture f(test::MenuArtChoice::inMemory());
+  f.art->addBranding();
   f.api->showScreen("SplashScreen");
   EXPECT_FALSE(f.api->hasScreen("SplashScreen"));
+  EXPECT_EQ(f.overlay->numChildren(), 0);
   EXPECT_TRUE(f.trace.contains("no screen class is registered as frostPlay.screens.SplashScreen"));
   EXPECT_TRUE(f.h.misses().empty());
 }

@@ -34,7 +34,7 @@ TEST(MenuScreenMotion, PanelsSettleOnTheirLayoutsFrame) {
       {true, false, 90, 16, 43 - 90, 420},  {false, true, 90, 16, -90, 420},
   };
   for (const Case& c : cases) {
-    MenuFixture f(c.topPanelHeight);
+    MenuFixture f(test::MenuArtChoice::inMemory(c.topPanelHeight));
     f.define("Screen", c.slim, c.noTop);
     auto s = f.open("Screen");
     ASSERT_NE(s, nullptr);
@@ -48,7 +48,7 @@ TEST(MenuScreenMotion, PanelsSettleOnTheirLayoutsFrame) {
 
 TEST(MenuScreenMotion, SlideOutTakesEighteenFramesWhateverTheTopPanelHeight) {
   for (double H : {90.0, 133.0}) {
-    MenuFixture f(H);
+    MenuFixture f(test::MenuArtChoice::inMemory(H));
     f.define("Screen");
     auto s = f.open("Screen");
     framesToSettle(f, *s);
@@ -75,7 +75,7 @@ TEST(MenuScreenMotion, SlideOutDuringSlideInTurnsThePanelsBack) {
   EXPECT_GT(s->bottomPanel->y(), bottom);
   framesToSettle(f, *s);
   EXPECT_EQ(s->bottomPanel->y(), 485);
-  EXPECT_EQ(s->topPanel->y(), -95);
+  EXPECT_EQ(s->topPanel->y(), -s->topPanelHeight - 5);
   // A second slide-out changes nothing.
   f.api->transitionScreenOut("Screen");
   f.h.step(3);
@@ -222,11 +222,11 @@ TEST(MenuScreenMute, PositionWordsPlaceThePair) {
   struct Case {
     const char* words;
     bool inTop, inBottom;
-    double x;  // with a 30-wide button; -1: not checked
+    char side;  // r: 640 - 10 - width, l: 10, c: centred, 0: x 0
   };
   const Case cases[] = {
-      {"top right", true, false, 600}, {"top left", true, false, 10}, {"bottom center", false, true, 305},
-      {"bottom", false, true, 0},      {"left", false, false, 10},    {"", false, false, 0},
+      {"top right", true, false, 'r'}, {"top left", true, false, 'l'}, {"bottom center", false, true, 'c'},
+      {"bottom", false, true, 0},      {"left", false, false, 'l'},    {"", false, false, 0},
   };
   for (const Case& c : cases) {
     MenuFixture f;
@@ -235,9 +235,11 @@ TEST(MenuScreenMute, PositionWordsPlaceThePair) {
     ASSERT_NE(s, nullptr) << c.words;
     EXPECT_EQ(s->muteButton->parent() == s->topPanel.get(), c.inTop) << c.words;
     EXPECT_EQ(s->muteButton->parent() == s->bottomPanel.get(), c.inBottom) << c.words;
-    EXPECT_EQ(s->muteButton->x(), c.x) << c.words;
+    const double w = s->muteButton->width();
+    const double x = c.side == 'r' ? 640 - 10 - w : c.side == 'l' ? 10 : c.side == 'c' ? (640 - w) / 2 : 0;
+    EXPECT_EQ(s->muteButton->x(), x) << c.words;
     EXPECT_EQ(s->unmuteButton->x(), s->muteButton->x());
-    if (c.inBottom) EXPECT_EQ(s->muteButton->y(), 101 - 28 - 10);
+    if (c.inBottom) EXPECT_EQ(s->muteButton->y(), 101 - s->muteButton->height() - 10);
     // Built and listening even where it shows nowhere.
     EXPECT_TRUE(s->muteButton->hasListener(rt::EventType::POINTER_DOWN));
   }
@@ -286,8 +288,8 @@ TEST(MenuScreenTitle, SetTitleShowsTextEvenWithoutADefinitionTitle) {
   EXPECT_EQ(s->titleField->text(), "HELLO");
   EXPECT_EQ(s->titleField->boxHeight(), s->titleField->textHeight() + 4);
   EXPECT_EQ(s->titleField->boxWidth(), 640);
-  EXPECT_EQ(s->titleField->textFormat().color, 0xAEAEAEu);
-  EXPECT_EQ(s->titleField->textFormat().size, 30);
+  EXPECT_EQ(s->titleField->getTextFormat().color, 0xAEAEAEu);
+  EXPECT_EQ(s->titleField->getTextFormat().size, 30);
 }
 
 TEST(MenuScreenTeardown, DestroyOrderAndTwice) {
@@ -317,9 +319,11 @@ TEST(MenuScreenTeardown, DestroyOrderAndTwice) {
   EXPECT_EQ(probe->destroyed, 1);
 }
 
+// With the in-memory art, whose sizes are known: 30 by 28 mute buttons,
+// large logos 120 wide, tags 80 by 12, a 420-wide promotion panel.
 TEST(MenuScreenPromo, PromotionLayoutPlacesItsExtras) {
-  MenuFixture f;
-  f.art.addBranding();
+  MenuFixture f(test::MenuArtChoice::inMemory());
+  f.art->addBranding();
   auto d = f.api->defineScreen("Promo", MenuFixture::PROBE_CLASS, false, "", true, "bottom right", false, false, true);
   d->setupLargeButton("Play >", "clickStart", true);
   d->setupNormalButton("LEFT", "left", false, 80);

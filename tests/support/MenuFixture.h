@@ -1,11 +1,12 @@
 // The menu library on a headless stage: a game root with its overlay layer,
 // a facade over them, a recording link launcher and small hosted screens.
-// The menu art is built in memory with the child names and frame labels the
-// library relies on; the top panel's height is a parameter, since nothing may
-// depend on it.
+// The library holds the game's own art; a test may ask instead for a small
+// art set built in memory, with the child names and frame labels the menu
+// library relies on, a top panel of any height and symbols left out.
 #pragma once
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,9 +17,12 @@
 #include "api/assets/MenuScreen.h"
 #include "api/assets/SmartButton.h"
 #include "api/utils/APIUtility.h"
-#include "api/utils/TextLine.h"
+#include "embedded_assets.h"
+#include "rt/assets.h"
+#include "rt/bitmap.h"
 #include "rt/headless.h"
 #include "rt/net.h"
+#include "rt/text.h"
 #include "support/TraceCapture.h"
 
 namespace slush::test {
@@ -37,7 +41,6 @@ class MenuArt {
   // `without`: symbols left out, to show what a missing one does.
   explicit MenuArt(rt::Library& lib, double topPanelHeight = 90, std::set<std::string> without = {})
       : lib_(lib), without_(std::move(without)) {
-    TextLine::installTextSymbols(lib);
     clip("api_menu_top_panel", rectArt(640, topPanelHeight, 0x3a2a1a));
     clip("api_menu_bottom_panel", rectArt(640, 160, 0x3a2a1a));
     for (const auto* set : {&SmartButton::smallSkins, &SmartButton::redSkins})
@@ -187,12 +190,35 @@ class ProbeScreen : public HostedScreen {
   int destroyed = 0;
 };
 
+// Which art a fixture's library holds.
+struct MenuArtChoice {
+  bool real = true;
+  // For the in-memory art:
+  double topPanelHeight = 90;
+  std::set<std::string> without;
+  static MenuArtChoice inMemory(double topPanelHeight = 90, std::set<std::string> without = {}) {
+    return {false, topPanelHeight, std::move(without)};
+  }
+};
+
+inline const rt::AssetSet& gameArt() {
+  static const rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
+  return set;
+}
+
 class MenuFixture {
  public:
   static constexpr const char* PROBE_CLASS = "test.screens.ProbeScreen";
 
-  explicit MenuFixture(double topPanelHeight = 90, std::set<std::string> without = {})
-      : art(h.library(), topPanelHeight, std::move(without)) {
+  explicit MenuFixture(MenuArtChoice choice = {}) {
+    rt::registerTextFields(h.library());
+    rt::installBitmapSymbols(h.library());
+    if (choice.real) {
+      auto refused = rt::registerAssets(h.library(), gameArt());
+      EXPECT_TRUE(refused.empty() && gameArt().ok()) << gameArt().errorText();
+    } else {
+      art = std::make_unique<MenuArt>(h.library(), choice.topPanelHeight, std::move(choice.without));
+    }
     root = std::make_shared<rt::Sprite>();
     overlay = std::make_shared<rt::Sprite>();
     root->addChild(overlay);
@@ -233,7 +259,7 @@ class MenuFixture {
 
   TraceCapture trace;
   rt::Harness h;
-  MenuArt art;
+  std::unique_ptr<MenuArt> art;  // the in-memory art, when chosen
   std::shared_ptr<rt::Sprite> root, overlay;
   std::shared_ptr<DovetackAPI> api;
   std::shared_ptr<rt::RecordingLinkLauncher> links;

@@ -8,6 +8,7 @@
 
 #include "api/DovetackAPI.h"
 #include "api/assets/SmartButton.h"
+#include "api/utils/MenuTextField.h"
 #include "api/utils/Tracer.h"
 
 namespace slush {
@@ -35,24 +36,17 @@ MenuScreen::~MenuScreen() { motionHandle_.remove(); }
 
 const std::string& MenuScreen::getLabel() const { return data->label; }
 
-TextLineFormat MenuScreen::getTextFormat() const {
-  TextLineFormat f;
-  f.font = DovetackAPI::BUTTON_FONT_FAMILY;
-  f.color = 0xAEAEAE;
-  f.size = 30;
-  f.align = "center";
+rt::TextFormat MenuScreen::getTextFormat() const {
+  rt::TextFormat f(DovetackAPI::BUTTON_FONT_FAMILY, 30, 0xAEAEAE, false, false, false, rt::TextAlign::Center);
   f.kerning = true;
   f.letterSpacing = -0.5;
   return f;
 }
 
-TextLineFormat MenuScreen::getCopyrightTextFormat() const {
-  TextLineFormat f;
-  f.font = DovetackAPI::COPYRIGHT_FONT_FAMILY;
-  f.color = DovetackAPI::COPYRIGHT_FONT_COLOR;
-  f.size = DovetackAPI::COPYRIGHT_FONT_SIZE;
-  f.bold = DovetackAPI::COPYRIGHT_FONT_BOLD;
-  f.align = "center";
+rt::TextFormat MenuScreen::getCopyrightTextFormat() const {
+  rt::TextFormat f(DovetackAPI::COPYRIGHT_FONT_FAMILY, DovetackAPI::COPYRIGHT_FONT_SIZE,
+                   DovetackAPI::COPYRIGHT_FONT_COLOR, DovetackAPI::COPYRIGHT_FONT_BOLD, false, false,
+                   rt::TextAlign::Center);
   f.kerning = true;
   f.letterSpacing = 0;
   return f;
@@ -100,12 +94,8 @@ void MenuScreen::setupScreen() {
   topPanel->setY(topStart);
   bottomPanel->setY(bottomStart);
 
-  titleField = TextLine::create(getTextFormat());
+  titleField = MenuTextField::create(getTextFormat(), d.showTitle ? d.titleLabel : "", gameW);
   titleField->setPosition(0, H - t + titlePaddingTop);
-  titleField->setBoxWidth(gameW);
-  titleField->setText(d.showTitle ? d.titleLabel : "");
-  titleField->setTextFormat(getTextFormat());
-  titleField->setBoxHeight(titleField->textHeight() + 4);
   topPanel->addChild(titleField);
 
   buttonStrip = std::make_shared<rt::Sprite>();
@@ -275,12 +265,9 @@ void MenuScreen::makePressable(const std::shared_ptr<rt::DisplayObject>& obj, st
   pressHandlers_ += obj->listen(rt::EventType::POINTER_DOWN, [fn = std::move(onPress)](rt::Event&) { fn(); });
 }
 
-std::shared_ptr<TextLine> MenuScreen::makeSmallPrint(const std::string& text) {
-  auto field = TextLine::create(getCopyrightTextFormat());
-  field->setText(text);
-  field->setTextFormat(getCopyrightTextFormat());
-  field->setBoxWidth(field->textWidth() + 6);
-  field->setBoxHeight(field->textHeight() + 4);
+std::shared_ptr<rt::TextField> MenuScreen::makeSmallPrint(const std::string& text) {
+  auto field = MenuTextField::create(getCopyrightTextFormat(), text);
+  field->setBoxSize(field->textWidth() + 6, field->boxHeight());
   field->setY(visibleBottomHeight - field->boxHeight() - copyrightPadY);
   return field;
 }
@@ -421,9 +408,7 @@ void MenuScreen::animatePanels() {
 
 void MenuScreen::setTitle(const std::string& title) {
   if (!titleField) return;
-  titleField->setText(title);
-  titleField->setTextFormat(getTextFormat());
-  titleField->setBoxHeight(titleField->textHeight() + 4);
+  MenuTextField::setText(*titleField, title);
 }
 
 void MenuScreen::disableButtons(const ButtonTexts& buttonTexts, bool large, bool top) {

@@ -18,7 +18,7 @@
 
 #include "api/HostedScreen.h"
 #include "api/data/MenuScreenData.h"
-#include "api/utils/TextLine.h"
+#include "rt/text.h"
 #include "rt/display.h"
 #include "rt/value.h"
 
@@ -126,7 +126,7 @@ class MenuScreen {
   double topTargetY = 0, bottomTargetY = 0;
   int openDelayTimer = 0;
   bool isTransitioningOut = false;
-  std::shared_ptr<TextLine> titleField;
+  std::shared_ptr<rt::TextField> titleField;
   std::shared_ptr<HostedScreen> gameClass;
   // H, t and b of this screen's layout.
   double topPanelHeight = 0, visibleTopHeight = 0, visibleBottomHeight = 0;
@@ -142,12 +142,12 @@ class MenuScreen {
                                            const char* smallName, const char* largeName, bool showTag,
                                            const char* tagName, const std::string& url,
                                            const std::string& trackingName);
-  std::shared_ptr<TextLine> makeSmallPrint(const std::string& text);
+  std::shared_ptr<rt::TextField> makeSmallPrint(const std::string& text);
   void makePressable(const std::shared_ptr<rt::DisplayObject>& obj, std::function<void()> onPress);
   void attachMotion();
   void clickPromoLink(size_t k);
-  TextLineFormat getTextFormat() const;
-  TextLineFormat getCopyrightTextFormat() const;
+  rt::TextFormat getTextFormat() const;
+  rt::TextFormat getCopyrightTextFormat() const;
   // The visible area's edge, or `fallback` (logged) when the game module
   // cannot tell.
   double readEdge(bool left, double fallback) const;

@@ -1,7 +1,7 @@
 #include "api/assets/MessageBar.h"
 
 #include "api/DovetackAPI.h"
-#include "api/utils/TextLine.h"
+#include "rt/text.h"
 
 namespace slush {
 
@@ -13,7 +13,7 @@ MessageBar::~MessageBar() { closeHandle_.remove(); }
 
 void MessageBar::setupScreen(const std::string& text) {
   clip_ = api_->util.getNewClip(SYMBOL_NAME);
-  auto field = clip_->childAs<TextLine>("message_txt");
+  auto field = clip_->childAs<rt::TextField>("message_txt");
   if (formatted_) field->setHtmlText(text);
   else field->setText(text);
   closeHandle_ = clip_->child("close_btn")->listen(rt::EventType::POINTER_DOWN, [this](rt::Event&) { closeBanner(); });

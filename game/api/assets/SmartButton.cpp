@@ -6,6 +6,7 @@
 #include "api/DovetackAPI.h"
 #include "api/events/MenuButtonEvent.h"
 #include "api/utils/ClipUtility.h"
+#include "api/utils/MenuTextField.h"
 #include "api/utils/Tracer.h"
 #include "rt/net.h"
 
@@ -57,15 +58,13 @@ int SmartButton::middleUnits(double width, double unit) {
   return std::max(0, static_cast<int>(std::ceil(width / unit)) - 2);
 }
 
-TextLineFormat SmartButton::getTextFormat(bool disabled) const {
-  TextLineFormat f;
-  f.font = DovetackAPI::BUTTON_FONT_FAMILY;
-  f.color = disabled ? DovetackAPI::BUTTON_FONT_DISABLED_COLOR
-                     : (isRed ? DovetackAPI::RED_BUTTON_FONT_COLOR : DovetackAPI::BUTTON_FONT_COLOR);
-  f.size = size == MenuButtonData::SIZE_LARGE ? DovetackAPI::LARGE_BUTTON_FONT_SIZE
-                                              : DovetackAPI::SMALL_BUTTON_FONT_SIZE;
-  f.bold = DovetackAPI::BUTTON_TEXT_BOLD;
-  f.align = "center";
+rt::TextFormat SmartButton::getTextFormat(bool disabled) const {
+  rt::TextFormat f(DovetackAPI::BUTTON_FONT_FAMILY,
+                   size == MenuButtonData::SIZE_LARGE ? DovetackAPI::LARGE_BUTTON_FONT_SIZE
+                                                      : DovetackAPI::SMALL_BUTTON_FONT_SIZE,
+                   disabled ? DovetackAPI::BUTTON_FONT_DISABLED_COLOR
+                            : (isRed ? DovetackAPI::RED_BUTTON_FONT_COLOR : DovetackAPI::BUTTON_FONT_COLOR),
+                   DovetackAPI::BUTTON_TEXT_BOLD, false, false, rt::TextAlign::Center);
   f.kerning = true;
   f.letterSpacing = -0.5;
   return f;
@@ -81,13 +80,9 @@ void SmartButton::setupButton() {
   setTabEnabled(false);
   pressHandle_ = listen(rt::EventType::POINTER_DOWN, [this](rt::Event& e) { onClickButton(e); });
 
-  labelField = TextLine::create(getTextFormat(disabledAtStart));
-  labelField->setText(label);
-  labelField->setTextFormat(getTextFormat(disabledAtStart));
-  labelField->setBoxHeight(labelField->textHeight() + 4);
-
+  labelField = MenuTextField::create(getTextFormat(disabledAtStart), label);
   buttonWidth = layoutWidth(labelField->textWidth(), size, fixedWidth, isRaised);
-  labelField->setBoxWidth(buttonWidth);
+  labelField->setBoxSize(buttonWidth, labelField->boxHeight());
   labelField->setPosition(0, size == MenuButtonData::SIZE_LARGE ? textPaddingTopLarge : textPaddingTopSmall);
 
   skinParts_mc = std::make_shared<rt::MovieClip>();
@@ -115,7 +110,7 @@ void SmartButton::setupButton() {
 
   if (large && !label.empty() && label.back() == '>') {
     arrow = ClipUtility::getNewClip(ARROW_NAME);
-    rt::Rect box = labelField->charBoundaries(labelField->length() - 1);
+    rt::Rect box = labelField->getCharBoundaries(labelField->length() - 1).value_or(rt::Rect());
     arrow->setPosition(labelField->x() + box.x, labelField->y() + box.y);
     arrow->gotoAndStop(disabledAtStart ? 2 : 1);
     addChildAt(arrow, childIndex(*labelField) + 1);

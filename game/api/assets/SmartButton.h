@@ -16,7 +16,7 @@
 #include <string>
 
 #include "api/data/MenuButtonData.h"
-#include "api/utils/TextLine.h"
+#include "rt/text.h"
 #include "rt/movieclip.h"
 
 namespace slush {
@@ -69,7 +69,7 @@ class SmartButton : public rt::MovieClip {
   bool isDestroyed() const { return destroyed_; }
 
   // The caption format for the enabled or disabled look.
-  TextLineFormat getTextFormat(bool disabled = false) const;
+  rt::TextFormat getTextFormat(bool disabled = false) const;
 
   // Told when the platform refuses a "link" button's address (the menu
   // screen shows the message bar); without it the refusal is only logged.
@@ -96,7 +96,7 @@ class SmartButton : public rt::MovieClip {
   std::shared_ptr<rt::MovieClip> skinParts_mc;
   // Built hidden and never attached to the button.
   std::shared_ptr<rt::MovieClip> overlayParts_mc;
-  std::shared_ptr<TextLine> labelField;
+  std::shared_ptr<rt::TextField> labelField;
   bool isEnabled = true;
   bool isFlashing = false;
   std::shared_ptr<rt::MovieClip> flashParts_mc;
