@@ -6,6 +6,8 @@
 
 #include "api/assets/MenuScreen.h"
 #include "api/assets/SmartButton.h"
+#include "rt/bitmap.h"
+#include "rt/render.h"
 #include "support/MenuFixture.h"
 
 namespace slush {
@@ -408,6 +410,43 @@ TEST(MenuScreenPromo, StripButtonsBeforeTheLargeButtonAreReported) {
   auto s = f.open("Promo");
   EXPECT_EQ(s->stripButtons().at(0)->x(), 0);
   EXPECT_TRUE(f.trace.contains("API ERROR: You must define the Large Button first for a Promo screen."));
+}
+
+// How many pixels inside an object's global box are within `tolerance` of a colour.
+int pixelsNear(const rt::BitmapData& shot, const rt::DisplayObject& obj, uint32_t rgb, int tolerance = 40) {
+  rt::Rect box = obj.bounds(obj.stage());
+  int count = 0;
+  for (int y = static_cast<int>(box.top()); y < static_cast<int>(box.bottom()); ++y)
+    for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+      uint32_t p = shot.getPixel(x, y);
+      bool near = true;
+      for (int shift : {16, 8, 0})
+        near = near && std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)) <=
+                           tolerance;
+      count += near;
+    }
+  return count;
+}
+
+TEST(MenuScreenRendering, PanelsTitleAndCaptionsAreDrawn) {
+  MenuFixture f;
+  auto d = f.define("EndOfDay", false, false, "TODAY'S SERVICE");
+  d->setupTopButton("QUIT", "clickQuit", true);
+  d->setupNormalButton("INFO", "clickInfo");
+  d->setupLargeButton("Continue >", "clickContinue", false, true);
+  auto s = f.open("EndOfDay");
+  f.h.step(18);
+  auto shot = rt::renderStageToBitmap(f.h.stage());
+  EXPECT_GT(pixelsNear(*shot, *s->titleField, 0xAEAEAE, 8), 50) << "the title";
+  EXPECT_GT(pixelsNear(*shot, *s->topButton->labelField, 0x972121, 24), 20) << "the red caption";
+  EXPECT_GT(pixelsNear(*shot, *s->stripButtons().at(0)->labelField, 0x6E3B0A, 24), 20) << "a strip caption";
+  EXPECT_GT(pixelsNear(*shot, *s->largeButton->labelField, 0x333333, 24), 50) << "the disabled caption";
+  EXPECT_EQ(pixelsNear(*shot, *s->largeButton->labelField, 0x6E3B0A, 24), 0);
+  s->enableButtons();
+  f.h.step();
+  shot = rt::renderStageToBitmap(f.h.stage());
+  EXPECT_GT(pixelsNear(*shot, *s->largeButton->labelField, 0x6E3B0A, 24), 50) << "enabled again";
+  EXPECT_TRUE(f.h.misses().empty());
 }
 
 }  // namespace
