@@ -5,6 +5,7 @@
 
 #include "rt/log.h"
 #include "rt/sound.h"
+#include "rt/symbols.h"
 #include "rt/synth.h"
 
 using namespace rt;
@@ -218,6 +219,25 @@ TEST(SoundBankTest, SymbolFileRegistersTheGoodAndReportsTheBad) {
   EXPECT_EQ(bank.names(), std::vector<std::string>{"a.wav"});
   EXPECT_TRUE(log.contains("b.wav"));
   EXPECT_FALSE(bank.loadSymbolFile(json(R"({"symbol": []})"), "x.json").errors.empty());
+}
+
+TEST(SoundBankTest, TakesTheSoundsOfTheAssetLoader) {
+  std::vector<SymbolDef> defs(3);
+  defs[0].name = "good.wav";
+  defs[0].kind = SymbolKind::Sound;
+  defs[0].sourceFile = "floor.json";
+  defs[0].body = SoundSymbol{json(R"({"layers": [{"use": "click"}]})")};
+  defs[1] = defs[0];
+  defs[1].name = "bad.wav";
+  defs[1].body = SoundSymbol{json(R"({"layers": [{"use": "click", "vol": -2}]})")};
+  defs[2].name = "panelMC";  // a clip: not the bank's
+  SoundBank bank;
+  std::vector<std::string> errors;
+  LogCapture log;
+  EXPECT_EQ(bank.addSymbols(defs, &errors), 1);
+  EXPECT_EQ(bank.names(), std::vector<std::string>{"good.wav"});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "floor.json: bad.wav: recipe.layers[0].vol: must be a number from 0 to 4");
 }
 
 TEST(SoundBankTest, PreloadMakesSoundsOnSeveralThreads) {

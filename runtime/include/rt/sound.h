@@ -23,6 +23,8 @@
 
 namespace rt {
 
+struct SymbolDef;
+
 // PCM data of one sound: mono, 16 bit, shared by every channel playing it.
 class Sound {
  public:
@@ -257,6 +259,11 @@ class SoundBank {
   // symbols of other kinds are left to the caller. Bad symbols are reported
   // (and logged) and skipped; the good ones are still registered.
   LoadResult loadSymbolFile(const Value& doc, const std::string& fileName);
+
+  // Registers the sound symbols among the asset loader's symbols (the others
+  // are left alone); returns how many were added. Bad recipes are reported
+  // in `errors` ("file: name: recipe.field: message") and logged.
+  int addSymbols(const std::vector<SymbolDef>& symbols, std::vector<std::string>* errors = nullptr);
 
   bool has(std::string_view name) const;
   // The sound, synthesised on first use; nullptr for an unknown name.

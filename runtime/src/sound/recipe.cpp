@@ -99,18 +99,6 @@ uint32_t mix32(uint32_t h, uint32_t v) {
   return h ? h : 1;
 }
 
-// A small seeded generator for jitter (independent of any global state).
-struct Rng {
-  uint32_t s;
-  explicit Rng(uint32_t seed) : s(seed ? seed : 1) {}
-  double next() {  // [0, 1)
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return (s >> 8) * (1.0 / 16777216.0);
-  }
-};
-
 // --- field sets ------------------------------------------------------------
 
 const std::set<std::string, std::less<>> kVoiceKeys = {
@@ -654,16 +642,16 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
   int firstVoice = static_cast<int>(out.voices.size());
   for (const auto& p : parts) out.voices.push_back(p);
 
-  Rng rng(layerSeed);
+  Xorshift rng(layerSeed);
   uint32_t serial = 0;
   for (int rpt = 0; rpt < count; rpt++) {
     double shift = pitchStep * rpt;
     double vol = std::pow(volStep, rpt);
     double t0 = every * rpt;
     for (const Note& n : notes) {
-      double jt = jitter > 0 ? rng.next() * jitter : 0;
-      double jv = volJitter > 0 ? 1 - rng.next() * volJitter : 1;
-      double jp = pitchJitter > 0 ? (rng.next() * 2 - 1) * pitchJitter : 0;
+      double jt = jitter > 0 ? rng.unit() * jitter : 0;
+      double jv = volJitter > 0 ? 1 - rng.unit() * volJitter : 1;
+      double jp = pitchJitter > 0 ? (rng.unit() * 2 - 1) * pitchJitter : 0;
       for (size_t p = 0; p < parts.size(); p++) {
         const VoiceSpec& spec = parts[p];
         // Pitch: the part's own, else the note's, else the voice's own.

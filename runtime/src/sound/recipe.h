@@ -86,6 +86,20 @@ struct Recipe {
   std::vector<Event> events;
 };
 
+// The synthesiser's own seeded generator (xorshift32), for noise and jitter.
+struct Xorshift {
+  uint32_t s;
+  explicit Xorshift(uint32_t seed) : s(seed ? seed : 0x12345u) {}
+  uint32_t bits() {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+  }
+  double unit() { return (bits() >> 8) * (1.0 / 16777216.0); }  // [0, 1)
+  double signedUnit() { return unit() * 2 - 1; }                 // [-1, 1)
+};
+
 // Limits that keep a damaged asset from asking for unbounded work.
 inline constexpr double MAX_LENGTH_S = 30;
 inline constexpr double MAX_EVENT_END_S = 40;

@@ -4,6 +4,7 @@
 
 #include "rt/log.h"
 #include "rt/sound.h"
+#include "rt/symbols.h"
 #include "rt/synth.h"
 
 namespace rt {
@@ -73,6 +74,24 @@ SoundBank::LoadResult SoundBank::loadSymbolFile(const Value& doc, const std::str
     result.added++;
   }
   return result;
+}
+
+int SoundBank::addSymbols(const std::vector<SymbolDef>& symbols, std::vector<std::string>* errors) {
+  int added = 0;
+  for (const SymbolDef& def : symbols) {
+    if (def.kind != SymbolKind::Sound) continue;
+    const auto* sound = std::get_if<SoundSymbol>(&def.body);
+    if (!sound) continue;
+    if (std::string err = validateSoundRecipe(sound->recipe); !err.empty()) {
+      std::string line = def.sourceFile + ": " + def.name + ": recipe." + err;
+      logError(line);
+      if (errors) errors->push_back(std::move(line));
+      continue;
+    }
+    addRecipe(def.name, sound->recipe);
+    added++;
+  }
+  return added;
 }
 
 bool SoundBank::has(std::string_view name) const {

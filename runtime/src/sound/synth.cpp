@@ -61,17 +61,6 @@ inline double softClip(double x) {
   return x * (27 + x * x) / (27 + 9 * x * x);
 }
 
-struct NoiseGen {
-  uint32_t s;
-  explicit NoiseGen(uint32_t seed) : s(seed ? seed : 0x12345u) {}
-  double next() {  // [-1, 1)
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return (s >> 8) * (2.0 / 16777216.0) - 1.0;
-  }
-};
-
 // Topology-preserving state-variable filter.
 struct Svf {
   double ic1 = 0, ic2 = 0, a1 = 0, a2 = 0, a3 = 0, k = 1;
@@ -281,19 +270,19 @@ std::vector<float> renderEvent(const Recipe& r, const Event& ev, size_t loopFram
         }
         break;
       case Wave::Noise: {
-        NoiseGen noise(ev.seed);
+        Xorshift noise(ev.seed);
         if (v.hold > 0) {
-          double held = noise.next(), holdPhase = 0, step = v.hold * inv;
+          double held = noise.signedUnit(), holdPhase = 0, step = v.hold * inv;
           for (size_t k = 0; k < n; k++) {
             out[k] = static_cast<float>(held);
             holdPhase += step;
             if (holdPhase >= 1) {
               holdPhase -= std::floor(holdPhase);
-              held = noise.next();
+              held = noise.signedUnit();
             }
           }
         } else {
-          for (size_t k = 0; k < n; k++) out[k] = static_cast<float>(noise.next());
+          for (size_t k = 0; k < n; k++) out[k] = static_cast<float>(noise.signedUnit());
         }
         break;
       }
