@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "api/DovetackAPI.h"
@@ -83,39 +85,30 @@ int usage() {
 
 int main(int argc, char** argv) {
   int width = 1280, height = 960, frames = 30;
-  bool muted = false, enable = false;
+  bool muted = false, enable = false, hasTitle = false;
   std::string label = "MainMenu", title, out;
-  bool hasTitle = false;
+  const std::map<std::string, std::function<bool(const char*)>> options = {
+      {"--size",
+       [&](const char* v) {
+         char x = 0;
+         return std::sscanf(v, "%d%c%d", &width, &x, &height) == 3 && (x == 'x' || x == 'X') && width >= 1 &&
+                height >= 1 && width <= rt::BitmapData::kMaxSide && height <= rt::BitmapData::kMaxSide;
+       }},
+      {"--screen", [&](const char* v) { return !(label = v).empty(); }},
+      {"--frames", [&](const char* v) { return (frames = std::atoi(v)) >= 0 && frames <= 10000; }},
+      {"--title", [&](const char* v) { return (title = v, hasTitle = true); }},
+  };
+  const std::map<std::string, bool*> flags = {{"--muted", &muted}, {"--enable", &enable}};
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    const char* v = nullptr;
-    if (a == "--size") {
-      char x = 0;
-      if (!(v = value()) || std::sscanf(v, "%d%c%d", &width, &x, &height) != 3 || (x != 'x' && x != 'X') ||
-          width < 1 || height < 1 || width > rt::BitmapData::kMaxSide || height > rt::BitmapData::kMaxSide)
-        return usage();
-    } else if (a == "--screen") {
-      if (!(v = value())) return usage();
-      label = v;
-    } else if (a == "--frames") {
-      if (!(v = value())) return usage();
-      frames = std::atoi(v);
-      if (frames < 0 || frames > 10000) return usage();
-    } else if (a == "--title") {
-      if (!(v = value())) return usage();
-      title = v;
-      hasTitle = true;
-    } else if (a == "--muted") {
-      muted = true;
-    } else if (a == "--enable") {
-      enable = true;
-    } else if (!a.empty() && a[0] == '-') {
+    const std::string a = argv[i];
+    if (auto flag = flags.find(a); flag != flags.end()) {
+      *flag->second = true;
+    } else if (auto option = options.find(a); option != options.end()) {
+      if (i + 1 >= argc || !option->second(argv[++i])) return usage();
+    } else if (a.empty() || a[0] == '-' || !out.empty()) {
       return usage();
-    } else if (out.empty()) {
-      out = a;
     } else {
-      return usage();
+      out = a;
     }
   }
   if (out.empty()) return usage();
