@@ -197,9 +197,7 @@ TEST(DovetackAPIScreens, ButtonEventsBubbleThroughTheirOwnScreenOnly) {
 TEST(DovetackAPIScreens, RemovingItsOwnScreenFromAButtonHandlerIsSafe) {
   MenuFixture f;
   f.define("Shop")->setupLargeButton("Leave Shop >", "clickContinue");
-  f.onBuild = [&](test::ProbeScreen& probe) {
-    probe.onEvent = [&](rt::Event&) { f.api->removeScreen("Shop"); };
-  };
+  f.onBuild = [&](test::ProbeScreen& probe) { probe.onEvent = [&](rt::Event&) { f.api->removeScreen("Shop"); }; };
   auto s = f.open("Shop");
   f.h.step(18);
   auto large = s->largeButton;
@@ -246,8 +244,8 @@ TEST(DovetackAPIScreens, AFailedBuildIsUnlistedAndLeavesNothingOnTheLayer) {
 
 TEST(DovetackAPIScreens, TitleScreenDefinitionOpensNothing) {
   MenuFixture f;
-  auto d = f.api->defineScreen("SplashScreen", "frostPlay.screens.SplashScreen", false, "", true, "bottom right",
-                               false, false, true);
+  auto d = f.api->defineScreen("SplashScreen", "frostPlay.screens.SplashScreen", false, "", true, "bottom right", false,
+                               false, true);
   d->setupLargeButton("Play >", "clickStart", true, false, -1, true);
   d->setupPromoPanel();
   f.api->showScreen("SplashScreen");

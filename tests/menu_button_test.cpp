@@ -20,11 +20,11 @@ TEST(SmartButtonWidth, SnapsToWholeSkinUnits) {
     int middle;
   };
   const Case cases[] = {
-      {"small", 50, -1, false, 80, 3},   // natural 68
-      {"small", 0, 80, false, 80, 3},    {"small", 0, 112, false, 112, 5}, {"small", 0, 130, false, 144, 7},
-      {"small", 0, 140, false, 144, 7},  {"small", 0, 180, false, 192, 10}, {"large", 0, 140, false, 161, 5},
-      {"large", 0, 100, true, 184, 6},   // raised: 184 whatever was given
-      {"large", 300, -1, true, 184, 6},  {"large", 20, 0, false, 46, 0},   // fixed 0 lets the caption decide
+      {"small", 50, -1, false, 80, 3},  // natural 68
+      {"small", 0, 80, false, 80, 3},   {"small", 0, 112, false, 112, 5},  {"small", 0, 130, false, 144, 7},
+      {"small", 0, 140, false, 144, 7}, {"small", 0, 180, false, 192, 10}, {"large", 0, 140, false, 161, 5},
+      {"large", 0, 100, true, 184, 6},                                   // raised: 184 whatever was given
+      {"large", 300, -1, true, 184, 6}, {"large", 20, 0, false, 46, 0},  // fixed 0 lets the caption decide
   };
   for (const Case& c : cases) {
     double w = SmartButton::layoutWidth(c.textWidth, c.size, c.fixedWidth, c.raised);
@@ -102,12 +102,14 @@ TEST(SmartButton, FlasherStaysHiddenAboveTheCaption) {
   EXPECT_EQ(small->flashParts_mc->childAs<rt::Container>("inside")->numChildren(), 0);
 }
 
-rt::MovieClip& piece(SmartButton& b, int i) { return *b.skinParts_mc->childAtAs<rt::MovieClip>(i); }
+rt::MovieClip& piece(SmartButton& b, int i) {
+  return *b.skinParts_mc->childAtAs<rt::MovieClip>(i);
+}
 
 TEST(SmartButton, EnableAndDisableSwitchCaptionPiecesAndArrow) {
   MenuFixture f;
-  auto b = SmartButton::create("Continue >", "large", "button", "clickContinue", "", false, false, false, nullptr,
-                               true);
+  auto b =
+      SmartButton::create("Continue >", "large", "button", "clickContinue", "", false, false, false, nullptr, true);
   EXPECT_FALSE(b->isEnabled);
   EXPECT_EQ(b->labelField->getTextFormat().color, 0x333333u);
   EXPECT_EQ(b->labelField->getTextFormat().size, 24);
@@ -196,8 +198,8 @@ TEST(SmartButton, RefusedLinkIsLoggedAndReportedNeverThrown) {
 
 TEST(SmartButton, DestroyReleasesEverythingAndMayRunTwice) {
   MenuFixture f;
-  Pressed go(f, SmartButton::create("Continue >", "large", "button", "clickGo", "", false, false, false, nullptr,
-                                    false, -1, true));
+  Pressed go(f, SmartButton::create("Continue >", "large", "button", "clickGo", "", false, false, false, nullptr, false,
+                                    -1, true));
   auto b = go.button;
   b->destroy();
   EXPECT_EQ(b->parent(), nullptr);

@@ -19,15 +19,15 @@ struct HelperFixture : MenuFixture {
     helper.initAPI();
     api = helper.api;
     api->setVisibleEdges([] { return 0.0; }, [] { return 640.0; });
-    for (const char* path : {APIHelper::CLASS_SLOT_SELECT, APIHelper::CLASS_CHARACTER_EDITOR,
-                             APIHelper::CLASS_END_OF_DAY, APIHelper::CLASS_START_DAY_PANEL, APIHelper::CLASS_SHOP,
-                             APIHelper::CLASS_MAIN_MENU})
-      APIUtility::registerHostedScreen(path, [this](GameModule* game, const std::shared_ptr<rt::MovieClip>& c,
-                                                   const rt::Value& p) {
-        auto probe = std::make_shared<test::ProbeScreen>(game, c, p, onBuild, listenFor);
-        probes.push_back(probe);
-        return std::static_pointer_cast<HostedScreen>(probe);
-      });
+    for (const char* path :
+         {APIHelper::CLASS_SLOT_SELECT, APIHelper::CLASS_CHARACTER_EDITOR, APIHelper::CLASS_END_OF_DAY,
+          APIHelper::CLASS_START_DAY_PANEL, APIHelper::CLASS_SHOP, APIHelper::CLASS_MAIN_MENU})
+      APIUtility::registerHostedScreen(
+          path, [this](GameModule* game, const std::shared_ptr<rt::MovieClip>& c, const rt::Value& p) {
+            auto probe = std::make_shared<test::ProbeScreen>(game, c, p, onBuild, listenFor);
+            probes.push_back(probe);
+            return std::static_pointer_cast<HostedScreen>(probe);
+          });
   }
   APIHelper helper;
 };
@@ -54,24 +54,52 @@ TEST(APIHelperDefinitions, TheEightScreensInOrder) {
     std::vector<std::string> buttons;
   };
   const Row rows[] = {
-      {"SplashScreen", "frostPlay.screens.SplashScreen", "", "bottom right", "promo",
+      {"SplashScreen",
+       "frostPlay.screens.SplashScreen",
+       "",
+       "bottom right",
+       "promo",
        {"large Play >->clickStart raised flashing"}},
-      {"SlotSelect", "frostPlay.screens.SlotSelectScreen", "CHOOSE A SLOT", "top right", "normal",
+      {"SlotSelect",
+       "frostPlay.screens.SlotSelectScreen",
+       "CHOOSE A SLOT",
+       "top right",
+       "normal",
        {"top BACK->clickBack red"}},
-      {"CharacterEditor", "frostPlay.screens.CharacterEditorScreen", "CREATE YOUR CHARACTER", "top right", "slim",
+      {"CharacterEditor",
+       "frostPlay.screens.CharacterEditorScreen",
+       "CREATE YOUR CHARACTER",
+       "top right",
+       "slim",
        {"top BACK->clickBack red", "large Continue >->clickContinue"}},
-      {"EndOfDay", "frostPlay.screens.EndOfDayScreen", "TODAY'S SERVICE", "top right", "normal",
+      {"EndOfDay",
+       "frostPlay.screens.EndOfDayScreen",
+       "TODAY'S SERVICE",
+       "top right",
+       "normal",
        {"top QUIT->clickQuit red", "large Continue >->clickContinue disabled"}},
-      {"StartDayPanel", "frostPlay.screens.StartDayPanel", "", "top right", "normal",
+      {"StartDayPanel",
+       "frostPlay.screens.StartDayPanel",
+       "",
+       "top right",
+       "normal",
        {"top QUIT->clickQuit red", "strip View Parade->clickParade disabled w130",
         "strip Visit Shop->clickShop disabled w130", "strip Decorate Lobby->clickEditLobby disabled w130",
         "large Continue >->clickContinue disabled flashing"}},
       {"ShopScreen", "frostPlay.screens.ShopScreen", "", "", "notop", {"large Leave Shop >->clickBackToGame"}},
-      {"MainMenu", "frostPlay.screens.MainMenuScreen", "INFO", "top right", "normal",
+      {"MainMenu",
+       "frostPlay.screens.MainMenuScreen",
+       "INFO",
+       "top right",
+       "normal",
        {"large Back to Game >->clickBackToGame", "strip INFO->clickInfo", "strip CUSTOMERS->clickCustomers",
         "strip BADGES->clickMedals", "strip HELP->clickHelp", "strip CREDITS->clickCredits",
         "top QUIT->clickQuit red"}},
-      {"LobbyHelp", "frostPlay.screens.MainMenuScreen", "LOBBY HELP", "top right", "normal",
+      {"LobbyHelp",
+       "frostPlay.screens.MainMenuScreen",
+       "LOBBY HELP",
+       "top right",
+       "normal",
        {"large Back to Lobby >->clickBackToGame"}},
   };
   ASSERT_EQ(f.api->screenDataFiles.size(), std::size(rows));

@@ -32,8 +32,10 @@ TEST(MenuScreenMotion, PanelsSettleOnTheirLayoutsFrame) {
     double restingTop, restingBottom;  // with H = topPanelHeight
   };
   const Case cases[] = {
-      {false, false, 90, 18, 43 - 90, 379}, {false, false, 140, 18, 43 - 140, 379},
-      {true, false, 90, 16, 43 - 90, 420},  {false, true, 90, 16, -90, 420},
+      {false, false, 90, 18, 43 - 90, 379},
+      {false, false, 140, 18, 43 - 140, 379},
+      {true, false, 90, 16, 43 - 90, 420},
+      {false, true, 90, 16, -90, 420},
   };
   for (const Case& c : cases) {
     MenuFixture f(test::MenuArtChoice::inMemory(c.topPanelHeight));
@@ -241,7 +243,9 @@ TEST(MenuScreenMute, PositionWordsPlaceThePair) {
     const double x = c.side == 'r' ? 640 - 10 - w : c.side == 'l' ? 10 : c.side == 'c' ? (640 - w) / 2 : 0;
     EXPECT_EQ(s->muteButton->x(), x) << c.words;
     EXPECT_EQ(s->unmuteButton->x(), s->muteButton->x());
-    if (c.inBottom) EXPECT_EQ(s->muteButton->y(), 101 - s->muteButton->height() - 10);
+    if (c.inBottom) {
+      EXPECT_EQ(s->muteButton->y(), 101 - s->muteButton->height() - 10);
+    }
     // Built and listening even where it shows nowhere.
     EXPECT_TRUE(s->muteButton->hasListener(rt::EventType::POINTER_DOWN));
   }
@@ -421,8 +425,8 @@ int pixelsNear(const rt::BitmapData& shot, const rt::DisplayObject& obj, uint32_
       uint32_t p = shot.getPixel(x, y);
       bool near = true;
       for (int shift : {16, 8, 0})
-        near = near && std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)) <=
-                           tolerance;
+        near = near &&
+               std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)) <= tolerance;
       count += near;
     }
   return count;

@@ -25,7 +25,9 @@ DovetackAPI::~DovetackAPI() {
   if (messageBar_) messageBar_->destroy();
 }
 
-void DovetackAPI::initAPI() { Tracer::info("[Dovetack API]: API Initialized."); }
+void DovetackAPI::initAPI() {
+  Tracer::info("[Dovetack API]: API Initialized.");
+}
 
 void DovetackAPI::setVisibleEdges(std::function<double()> left, std::function<double()> right) {
   offscreenLeft_ = std::move(left);
@@ -45,9 +47,9 @@ double DovetackAPI::offscreenRight() const {
 // --- definitions and screens -------------------------------------------------
 
 std::shared_ptr<MenuScreenData> DovetackAPI::defineScreen(const std::string& label, const std::string& classPath,
-                                                          bool showTitle, const std::string& titleText,
-                                                          bool showMute, const std::string& mutePosition,
-                                                          bool splash, bool slim, bool promotion, bool noTop) {
+                                                          bool showTitle, const std::string& titleText, bool showMute,
+                                                          const std::string& mutePosition, bool splash, bool slim,
+                                                          bool promotion, bool noTop) {
   auto data = std::make_shared<MenuScreenData>(this, label, classPath, showTitle, titleText, showMute, mutePosition,
                                                splash, slim, promotion, noTop);
   screenDataFiles.push_back(data);
@@ -100,11 +102,17 @@ void DovetackAPI::removeScreen(const std::string& label) {
   unlist(screen.get());
 }
 
-void DovetackAPI::removeScreen(const MenuScreenData& definition) { removeScreen(std::string(definition.label)); }
+void DovetackAPI::removeScreen(const MenuScreenData& definition) {
+  removeScreen(std::string(definition.label));
+}
 
-void DovetackAPI::removeScreen(const MenuScreen& screen) { removeScreen(std::string(screen.getLabel())); }
+void DovetackAPI::removeScreen(const MenuScreen& screen) {
+  removeScreen(std::string(screen.getLabel()));
+}
 
-bool DovetackAPI::hasScreen(const std::string& label) const { return getScreen(label) != nullptr; }
+bool DovetackAPI::hasScreen(const std::string& label) const {
+  return getScreen(label) != nullptr;
+}
 
 std::shared_ptr<MenuScreen> DovetackAPI::getScreen(const std::string& label) const {
   for (const auto& screen : screenSet)
@@ -151,8 +159,12 @@ void DovetackAPI::initMuteListeners(rt::EventDispatcher& soundSource) {
   muteListeners_ += soundSource.listen(SOUND_IS_NOT_MUTED, [this](rt::Event& e) { getSoundIsNotMuted(e); });
 }
 
-void DovetackAPI::getSoundIsMuted(rt::Event&) { isMuted = true; }
-void DovetackAPI::getSoundIsNotMuted(rt::Event&) { isMuted = false; }
+void DovetackAPI::getSoundIsMuted(rt::Event&) {
+  isMuted = true;
+}
+void DovetackAPI::getSoundIsNotMuted(rt::Event&) {
+  isMuted = false;
+}
 
 void DovetackAPI::setSoundMute() {
   dispatch(MUTE_SOUND, true);
@@ -195,6 +207,8 @@ void DovetackAPI::removeMessageBar() {
   bar->destroy();
 }
 
-void DovetackAPI::debugTrace(const std::string& message) const { Tracer::debug("[Dovetack API]: " + message); }
+void DovetackAPI::debugTrace(const std::string& message) const {
+  Tracer::debug("[Dovetack API]: " + message);
+}
 
 }  // namespace slush

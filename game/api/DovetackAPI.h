@@ -56,16 +56,15 @@ class DovetackAPI : public rt::EventDispatcher {
   static constexpr const char* SOUND_IS_NOT_MUTED = "soundIsNotMuted";
 
   // What the message bar says when an address cannot be opened.
-  static constexpr const char* LINK_REFUSED_TEXT =
-      "<b>Sorry!</b> That page could not be opened on this device.";
+  static constexpr const char* LINK_REFUSED_TEXT = "<b>Sorry!</b> That page could not be opened on this device.";
 
   using ButtonTexts = std::optional<std::vector<std::string>>;
 
   // `gameModule` is handed to every hosted screen; `gameRoot` is the game
   // module's own display object, where the message bar lies above every
   // layer; `container` is the layer open screens go onto (the game overlay).
-  DovetackAPI(GameModule* gameModule, std::shared_ptr<rt::Container> gameRoot,
-              std::shared_ptr<rt::Container> container, double gameWidth, double gameHeight);
+  DovetackAPI(GameModule* gameModule, std::shared_ptr<rt::Container> gameRoot, std::shared_ptr<rt::Container> container,
+              double gameWidth, double gameHeight);
   ~DovetackAPI() override;
 
   // The visible area's left and right edges in design units (the game
@@ -128,8 +127,8 @@ class DovetackAPI : public rt::EventDispatcher {
 
   // --- usage metrics: accepted and delivered nowhere
   void trackCustomMetric(const std::string& name, const std::string& category = "", bool unique = false) {}
-  void trackLevelMetric(const std::string& name, double level, const std::string& kind = "counter",
-                        double value = -1) {}
+  void trackLevelMetric(const std::string& name, double level, const std::string& kind = "counter", double value = -1) {
+  }
   void trackHeatMap(const std::string& name, const std::string& category, double x, double y) {}
   void trackStartPlay() {}
   void trackStartLevel(int level = 1) {}

@@ -39,8 +39,8 @@ void APIHelper::defineScreens() {
   DovetackAPI& a = *api;
 
   // 1. The title-screen definition: set up in full, never shown.
-  auto splash = a.defineScreen("SplashScreen", CLASS_SPLASH_SCREEN, false, "", true, "bottom right", false, false,
-                               true);
+  auto splash =
+      a.defineScreen("SplashScreen", CLASS_SPLASH_SCREEN, false, "", true, "bottom right", false, false, true);
   splash->setupLargeButton("Play >", "clickStart", true, false, -1, true);
   splash->setupGetThisGame(true, GET_THIS_GAME_URL);
   splash->setupCopyrightMessage(true, COPYRIGHT_LINE);
@@ -93,9 +93,13 @@ void APIHelper::defineScreens() {
   lobbyHelp->setupLargeButton("Back to Lobby >", "clickBackToGame");
 }
 
-void APIHelper::initMuteListeners(rt::EventDispatcher& soundManager) { api->initMuteListeners(soundManager); }
+void APIHelper::initMuteListeners(rt::EventDispatcher& soundManager) {
+  api->initMuteListeners(soundManager);
+}
 
-bool APIHelper::isInfoMenuOpen() const { return api->hasScreen("MainMenu") || api->hasScreen("LobbyHelp"); }
+bool APIHelper::isInfoMenuOpen() const {
+  return api->hasScreen("MainMenu") || api->hasScreen("LobbyHelp");
+}
 
 bool APIHelper::showInfoMenu(const std::string& section, const std::function<void()>& beforeOpen) {
   if (isInfoMenuOpen()) {
@@ -103,8 +107,10 @@ bool APIHelper::showInfoMenu(const std::string& section, const std::function<voi
     return false;
   }
   if (beforeOpen) beforeOpen();
-  if (section == "help") api->showScreen("LobbyHelp", rt::Value::object({{"useSection", "help"}}));
-  else api->showScreen("MainMenu");
+  if (section == "help")
+    api->showScreen("LobbyHelp", rt::Value::object({{"useSection", "help"}}));
+  else
+    api->showScreen("MainMenu");
   return true;
 }
 
@@ -113,7 +119,9 @@ void APIHelper::removeInfoMenu() {
   api->removeScreen("LobbyHelp");
 }
 
-void APIHelper::showAppStoreProduct(const std::string& address) { api->goToLink(address, "AppStore", "StoreLinks"); }
+void APIHelper::showAppStoreProduct(const std::string& address) {
+  api->goToLink(address, "AppStore", "StoreLinks");
+}
 
 void APIHelper::submitStats() {
   if (!badgeStats.count) return;
@@ -127,8 +135,7 @@ void APIHelper::submitStats() {
         if (percent > 0) submitAchievement(i, percent);
       }
     } catch (const std::exception& e) {
-      Tracer::error("Error iterating and submitting Badge progress!  Stuck on #" + std::to_string(i) + ". " +
-                    e.what());
+      Tracer::error("Error iterating and submitting Badge progress!  Stuck on #" + std::to_string(i) + ". " + e.what());
     }
   }
 }

@@ -66,8 +66,8 @@ class APIHelper {
   bool canUseBackups() const { return false; }
   bool canTakeScreenshots() const { return false; }
   // Hooks of an outside score service this game has none of.
-  void submitScore(double score, const std::string& name = "Anonymous",
-                   const std::function<void()>& callback = nullptr, const rt::Value& customData = rt::Value()) {}
+  void submitScore(double score, const std::string& name = "Anonymous", const std::function<void()>& callback = nullptr,
+                   const rt::Value& customData = rt::Value()) {}
   void submitAchievement(int badgeNumber, double percent = 100) {}
   void showLeaderboard(const std::function<void()>& callback = nullptr) {}
   void showAchievements(const std::function<void()>& callback = nullptr) {}

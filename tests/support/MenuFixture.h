@@ -5,8 +5,8 @@
 // library relies on, a top panel of any height and symbols left out.
 #pragma once
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -65,8 +65,8 @@ class MenuArt {
   // The logos, tags, get-this-game buttons and promotion panels that only
   // the title-screen definition asks for.
   void addBranding() {
-    for (const char* n : {MenuScreen::doveLogoClassName, MenuScreen::sponsorLogoClassName,
-                          MenuScreen::licenseLogoClassName})
+    for (const char* n :
+         {MenuScreen::doveLogoClassName, MenuScreen::sponsorLogoClassName, MenuScreen::licenseLogoClassName})
       clip(n, rectArt(60, 30, 0x4466aa));
     for (const char* n : {MenuScreen::doveLogoLargeClassName, MenuScreen::sponsorLogoLargeClassName,
                           MenuScreen::licenseLogoLargeClassName})
@@ -227,13 +227,13 @@ class MenuFixture {
     api->setVisibleEdges([this] { return offscreenLeft; }, [this] { return offscreenRight; });
     links = std::make_shared<rt::RecordingLinkLauncher>();
     rt::UrlOpener::setLauncher(links);
-    APIUtility::registerHostedScreen(PROBE_CLASS, [this](GameModule* game,
-                                                         const std::shared_ptr<rt::MovieClip>& container,
-                                                         const rt::Value& params) {
-      auto probe = std::make_shared<ProbeScreen>(game, container, params, onBuild, listenFor);
-      probes.push_back(probe);
-      return std::static_pointer_cast<HostedScreen>(probe);
-    });
+    APIUtility::registerHostedScreen(
+        PROBE_CLASS,
+        [this](GameModule* game, const std::shared_ptr<rt::MovieClip>& container, const rt::Value& params) {
+          auto probe = std::make_shared<ProbeScreen>(game, container, params, onBuild, listenFor);
+          probes.push_back(probe);
+          return std::static_pointer_cast<HostedScreen>(probe);
+        });
   }
   ~MenuFixture() { rt::UrlOpener::setLauncher(nullptr); }
 
@@ -246,8 +246,7 @@ class MenuFixture {
   std::shared_ptr<MenuScreenData> defineStartDayPanel() {
     auto d = define("StartDayPanel");
     d->setupTopButton("QUIT", "clickQuit", true);
-    for (const char* text : {"View Parade", "Visit Shop", "Decorate Lobby"})
-      d->setupNormalButton(text, "x", true, 130);
+    for (const char* text : {"View Parade", "Visit Shop", "Decorate Lobby"}) d->setupNormalButton(text, "x", true, 130);
     d->setupLargeButton("Continue >", "clickContinue", false, true, -1, true);
     return d;
   }

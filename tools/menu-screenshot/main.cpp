@@ -146,9 +146,9 @@ int main(int argc, char** argv) {
     helper.initAPI();
     helper.api->setVisibleEdges([left] { return left; }, [right] { return right; });
     helper.api->isMuted = muted;
-    for (const char* path : {APIHelper::CLASS_SLOT_SELECT, APIHelper::CLASS_CHARACTER_EDITOR,
-                             APIHelper::CLASS_END_OF_DAY, APIHelper::CLASS_START_DAY_PANEL, APIHelper::CLASS_SHOP,
-                             APIHelper::CLASS_MAIN_MENU})
+    for (const char* path :
+         {APIHelper::CLASS_SLOT_SELECT, APIHelper::CLASS_CHARACTER_EDITOR, APIHelper::CLASS_END_OF_DAY,
+          APIHelper::CLASS_START_DAY_PANEL, APIHelper::CLASS_SHOP, APIHelper::CLASS_MAIN_MENU})
       APIUtility::registerHostedScreen<StandInScreen>(path);
 
     if (!helper.api->getScreenData(label)) {

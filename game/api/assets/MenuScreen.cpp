@@ -32,9 +32,13 @@ bool listed(const MenuScreen::ButtonTexts& texts, const std::string& label) {
 MenuScreen::MenuScreen(DovetackAPI* api, std::shared_ptr<MenuScreenData> data, rt::Value paramsForClass)
     : api(api), data(std::move(data)), paramsForClass(std::move(paramsForClass)) {}
 
-MenuScreen::~MenuScreen() { motionHandle_.remove(); }
+MenuScreen::~MenuScreen() {
+  motionHandle_.remove();
+}
 
-const std::string& MenuScreen::getLabel() const { return data->label; }
+const std::string& MenuScreen::getLabel() const {
+  return data->label;
+}
 
 rt::TextFormat MenuScreen::getTextFormat() const {
   rt::TextFormat f(DovetackAPI::BUTTON_FONT_FAMILY, 30, 0xAEAEAE, false, false, false, rt::TextAlign::Center);
@@ -108,8 +112,7 @@ void MenuScreen::setupScreen() {
   setupBranding();
 
   if (!d.gameClass.empty()) {
-    if (!api->util.hasClass(d.gameClass))
-      throw std::runtime_error("no screen class is registered as " + d.gameClass);
+    if (!api->util.hasClass(d.gameClass)) throw std::runtime_error("no screen class is registered as " + d.gameClass);
     gameClass = api->util.getClassInstance(d.gameClass, api->gameModule, clip, paramsForClass);
   }
 
@@ -143,8 +146,10 @@ void MenuScreen::placeButtons() {
     } else if (record.size == MenuButtonData::SIZE_LARGE) {
       const double x = std::floor((gameW - button->buttonWidth) / 2);
       double y = normalLargeY;
-      if (record.isRaised) y = splashLargeY;
-      else if (layout_ == Layout::Slim || layout_ == Layout::NoTop) y = slimLargeY;
+      if (record.isRaised)
+        y = splashLargeY;
+      else if (layout_ == Layout::Slim || layout_ == Layout::NoTop)
+        y = slimLargeY;
       if (record.isRaised) {
         raisedButtonBG = api->util.getNewClip(largeRaisedBGName);
         raisedButtonBG->setPosition(x + largeRaisedXoffset, splashLargeY + largeRaisedYoffset);
@@ -229,7 +234,8 @@ void MenuScreen::setupMuteButtons() {
   }
   const double w = muteButton->width();
   double x = 0;
-  if (hasWord(d.mutePosition, "left")) x = mutePadX;
+  if (hasWord(d.mutePosition, "left"))
+    x = mutePadX;
   else if (hasWord(d.mutePosition, "right"))
     x = promo ? gameW - mutePadPromoX - w : readEdge(false, gameW) - mutePadX - w;
   else if (hasWord(d.mutePosition, "center"))
@@ -280,8 +286,10 @@ void MenuScreen::setupBranding() {
 
   if (d.showGetThisGame) {
     getThisGameButton = api->util.getNewClip(promo ? getThisGamePromoClassName : getThisGameClassName);
-    if (promo) getThisGameButton->setPosition(getThisGamePromoPadX, getThisGamePromoPadY);
-    else getThisGameButton->setPosition((gameW - getThisGameButton->width()) / 2, getThisGamePadY);
+    if (promo)
+      getThisGameButton->setPosition(getThisGamePromoPadX, getThisGamePromoPadY);
+    else
+      getThisGameButton->setPosition((gameW - getThisGameButton->width()) / 2, getThisGamePadY);
     std::string url = d.getThisGameURL;
     makePressable(getThisGameButton, [facade, url] {
       if (!url.empty()) facade->goToLink(url, "GetThisGame", "LogoLinks");
@@ -302,19 +310,18 @@ void MenuScreen::setupBranding() {
     devLogo = setupLogo(d.dovetackLogoPosition, d.dovetackLogoSize, doveLogoClassName, doveLogoLargeClassName,
                         d.showDevTag, devTagClassName, d.dovetackLogoURL, "DovetackLogo");
   if (d.showSponsorLogo)
-    sponsorLogo = setupLogo(d.sponsorLogoPosition, d.sponsorLogoSize, sponsorLogoClassName,
-                            sponsorLogoLargeClassName, d.showSponsorTag, sponsorTagClassName, d.sponsorLogoURL,
-                            "SponsorLogo");
+    sponsorLogo = setupLogo(d.sponsorLogoPosition, d.sponsorLogoSize, sponsorLogoClassName, sponsorLogoLargeClassName,
+                            d.showSponsorTag, sponsorTagClassName, d.sponsorLogoURL, "SponsorLogo");
   if (d.showLicenseLogo)
-    licenseLogo = setupLogo(d.licenseLogoPosition, d.licenseLogoSize, licenseLogoClassName,
-                            licenseLogoLargeClassName, false, nullptr, d.licenseLogoURL, "LicenseLogo");
+    licenseLogo = setupLogo(d.licenseLogoPosition, d.licenseLogoSize, licenseLogoClassName, licenseLogoLargeClassName,
+                            false, nullptr, d.licenseLogoURL, "LicenseLogo");
   if (promo && d.promoData) setupPromoPanel();
 }
 
 std::shared_ptr<rt::MovieClip> MenuScreen::setupLogo(const std::string& position, const std::string& size,
-                                                    const char* smallName, const char* largeName, bool showTag,
-                                                    const char* tagName, const std::string& url,
-                                                    const std::string& trackingName) {
+                                                     const char* smallName, const char* largeName, bool showTag,
+                                                     const char* tagName, const std::string& url,
+                                                     const std::string& trackingName) {
   const double gameW = api->gameWidth;
   auto logo = api->util.getNewClip(size == "small" ? smallName : largeName);
   rt::Container* panel = nullptr;
@@ -330,16 +337,21 @@ std::shared_ptr<rt::MovieClip> MenuScreen::setupLogo(const std::string& position
   double x = 0;
   const bool left = hasWord(position, "left"), right = !left && hasWord(position, "right");
   const bool center = !left && !right && hasWord(position, "center");
-  if (left) x = logoPaddingX;
-  else if (right) x = gameW - w - logoPaddingX;
-  else if (center) x = (gameW - w) / 2;
+  if (left)
+    x = logoPaddingX;
+  else if (right)
+    x = gameW - w - logoPaddingX;
+  else if (center)
+    x = (gameW - w) / 2;
   logo->setPosition(x, y);
 
   if (showTag && tagName) {
     auto tag = api->util.getNewClip(tagName);
     double tx = x;
-    if (right) tx = x + w - tag->width();
-    else if (center) tx = x + (w - tag->width()) / 2;
+    if (right)
+      tx = x + w - tag->width();
+    else if (center)
+      tx = x + (w - tag->width()) / 2;
     tag->setPosition(tx, y - tag->height());
     if (panel) panel->addChild(tag);
   }
@@ -391,15 +403,19 @@ void MenuScreen::attachMotion() {
   motionHandle_ = topPanel->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { animatePanels(); });
 }
 
-bool MenuScreen::isMoving() const { return motionHandle_.active(); }
+bool MenuScreen::isMoving() const {
+  return motionHandle_.active();
+}
 
 void MenuScreen::animatePanels() {
   ++openDelayTimer;
   if (openDelayTimer <= openDelayTimerMax && !isTransitioningOut) return;
   auto ease = [](rt::DisplayObject& panel, double target) {
     const double d = target - panel.y();
-    if (std::abs(d) > 1) panel.setY(panel.y() + d / easeSpeed);
-    else panel.setY(target);
+    if (std::abs(d) > 1)
+      panel.setY(panel.y() + d / easeSpeed);
+    else
+      panel.setY(target);
   };
   ease(*topPanel, topTargetY);
   ease(*bottomPanel, bottomTargetY);

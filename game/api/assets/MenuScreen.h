@@ -18,8 +18,8 @@
 
 #include "api/HostedScreen.h"
 #include "api/data/MenuScreenData.h"
-#include "rt/text.h"
 #include "rt/display.h"
+#include "rt/text.h"
 #include "rt/value.h"
 
 namespace slush {
@@ -138,10 +138,9 @@ class MenuScreen {
   void setupMuteButtons();
   void setupBranding();
   void setupPromoPanel();
-  std::shared_ptr<rt::MovieClip> setupLogo(const std::string& position, const std::string& size,
-                                           const char* smallName, const char* largeName, bool showTag,
-                                           const char* tagName, const std::string& url,
-                                           const std::string& trackingName);
+  std::shared_ptr<rt::MovieClip> setupLogo(const std::string& position, const std::string& size, const char* smallName,
+                                           const char* largeName, bool showTag, const char* tagName,
+                                           const std::string& url, const std::string& trackingName);
   std::shared_ptr<rt::TextField> makeSmallPrint(const std::string& text);
   void makePressable(const std::shared_ptr<rt::DisplayObject>& obj, std::function<void()> onPress);
   void attachMotion();

@@ -9,18 +9,24 @@ MessageBar::MessageBar(DovetackAPI* api, const std::string& text, bool formatted
   setupScreen(text);
 }
 
-MessageBar::~MessageBar() { closeHandle_.remove(); }
+MessageBar::~MessageBar() {
+  closeHandle_.remove();
+}
 
 void MessageBar::setupScreen(const std::string& text) {
   clip_ = api_->util.getNewClip(SYMBOL_NAME);
   auto field = clip_->childAs<rt::TextField>("message_txt");
-  if (formatted_) field->setHtmlText(text);
-  else field->setText(text);
+  if (formatted_)
+    field->setHtmlText(text);
+  else
+    field->setText(text);
   closeHandle_ = clip_->child("close_btn")->listen(rt::EventType::POINTER_DOWN, [this](rt::Event&) { closeBanner(); });
   if (auto root = api_->gameRoot.lock()) root->addChild(clip_);
 }
 
-void MessageBar::closeBanner() { api_->removeMessageBar(); }
+void MessageBar::closeBanner() {
+  api_->removeMessageBar();
+}
 
 void MessageBar::destroy() {
   closeHandle_.remove();

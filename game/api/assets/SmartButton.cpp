@@ -18,7 +18,9 @@ constexpr const char* FRAME_DISABLED = "disabled";
 }  // namespace
 
 SmartButton::SmartButton(Key) {}
-SmartButton::~SmartButton() { pressHandle_.remove(); }
+SmartButton::~SmartButton() {
+  pressHandle_.remove();
+}
 
 std::shared_ptr<SmartButton> SmartButton::create(const MenuButtonData& record) {
   auto b = std::make_shared<SmartButton>(Key{});
@@ -39,8 +41,8 @@ std::shared_ptr<SmartButton> SmartButton::create(const MenuButtonData& record) {
 }
 
 std::shared_ptr<SmartButton> SmartButton::create(std::string label, std::string size, std::string type,
-                                                 std::string eventLabel, std::string linkURL, bool isRed,
-                                                 bool isRaised, bool isTopButton, rt::Listener customClickHandler,
+                                                 std::string eventLabel, std::string linkURL, bool isRed, bool isRaised,
+                                                 bool isTopButton, rt::Listener customClickHandler,
                                                  bool disabledAtStart, double fixedWidth, bool isFlashing) {
   return create(MenuButtonData(std::move(label), std::move(size), isRed, isRaised, std::move(type),
                                std::move(eventLabel), std::move(linkURL), std::move(customClickHandler),
@@ -59,12 +61,12 @@ int SmartButton::middleUnits(double width, double unit) {
 }
 
 rt::TextFormat SmartButton::getTextFormat(bool disabled) const {
-  rt::TextFormat f(DovetackAPI::BUTTON_FONT_FAMILY,
-                   size == MenuButtonData::SIZE_LARGE ? DovetackAPI::LARGE_BUTTON_FONT_SIZE
-                                                      : DovetackAPI::SMALL_BUTTON_FONT_SIZE,
-                   disabled ? DovetackAPI::BUTTON_FONT_DISABLED_COLOR
-                            : (isRed ? DovetackAPI::RED_BUTTON_FONT_COLOR : DovetackAPI::BUTTON_FONT_COLOR),
-                   DovetackAPI::BUTTON_TEXT_BOLD, false, false, rt::TextAlign::Center);
+  rt::TextFormat f(
+      DovetackAPI::BUTTON_FONT_FAMILY,
+      size == MenuButtonData::SIZE_LARGE ? DovetackAPI::LARGE_BUTTON_FONT_SIZE : DovetackAPI::SMALL_BUTTON_FONT_SIZE,
+      disabled ? DovetackAPI::BUTTON_FONT_DISABLED_COLOR
+               : (isRed ? DovetackAPI::RED_BUTTON_FONT_COLOR : DovetackAPI::BUTTON_FONT_COLOR),
+      DovetackAPI::BUTTON_TEXT_BOLD, false, false, rt::TextAlign::Center);
   f.kerning = true;
   f.letterSpacing = -0.5;
   return f;
@@ -119,8 +121,8 @@ void SmartButton::setupButton() {
   isEnabled = !disabledAtStart;
 }
 
-void SmartButton::addSkinPieces(rt::Container& holder, const SkinNames& names, double unit, int n,
-                                bool stretchOverlap, const char* frame) {
+void SmartButton::addSkinPieces(rt::Container& holder, const SkinNames& names, double unit, int n, bool stretchOverlap,
+                                const char* frame) {
   auto left = ClipUtility::getNewClip(names[0]);
   auto middle = ClipUtility::getNewClip(names[1]);
   auto right = ClipUtility::getNewClip(names[2]);

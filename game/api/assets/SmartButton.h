@@ -16,8 +16,8 @@
 #include <string>
 
 #include "api/data/MenuButtonData.h"
-#include "rt/text.h"
 #include "rt/movieclip.h"
+#include "rt/text.h"
 
 namespace slush {
 
@@ -45,8 +45,8 @@ class SmartButton : public rt::MovieClip {
   static std::shared_ptr<SmartButton> create(const MenuButtonData& record);
   static std::shared_ptr<SmartButton> create(std::string label, std::string size = MenuButtonData::SIZE_SMALL,
                                              std::string type = MenuButtonData::CLICK_BUTTON,
-                                             std::string eventLabel = "", std::string linkURL = "",
-                                             bool isRed = false, bool isRaised = false, bool isTopButton = false,
+                                             std::string eventLabel = "", std::string linkURL = "", bool isRed = false,
+                                             bool isRaised = false, bool isTopButton = false,
                                              rt::Listener customClickHandler = nullptr, bool disabledAtStart = false,
                                              double fixedWidth = 0, bool isFlashing = false);
   explicit SmartButton(Key);

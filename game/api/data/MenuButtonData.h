@@ -19,8 +19,8 @@ class MenuButtonData {
   static constexpr const char* SIZE_LARGE = "large";
 
   MenuButtonData(std::string label, std::string size, bool isRed, bool isRaised, std::string clickType,
-                 std::string eventLabel, std::string linkURL, rt::Listener customClickHandler,
-                 bool disabledAtStart, bool isTopButton, double fixedWidth = -1, bool isFlashing = false);
+                 std::string eventLabel, std::string linkURL, rt::Listener customClickHandler, bool disabledAtStart,
+                 bool isTopButton, double fixedWidth = -1, bool isFlashing = false);
 
   // The caption; strip buttons are enabled and disabled by it.
   std::string label;

@@ -12,6 +12,8 @@ void MenuPromoData::setupFacebookAndTwitter(bool facebookOn, std::string faceboo
   twitterURL = std::move(twitterAddress);
 }
 
-void MenuPromoData::setupGameLink(std::string address) { panelLinks.push_back(std::move(address)); }
+void MenuPromoData::setupGameLink(std::string address) {
+  panelLinks.push_back(std::move(address));
+}
 
 }  // namespace slush

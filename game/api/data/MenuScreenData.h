@@ -37,8 +37,7 @@ class MenuScreenData {
 
   // --- branding extras
   void setupDovetackLogo(bool show = true, std::string position = "bottom left",
-                         std::string address = DEFAULT_DOVETACK_URL, bool showTag = false,
-                         std::string size = "small");
+                         std::string address = DEFAULT_DOVETACK_URL, bool showTag = false, std::string size = "small");
   void setupSponsorLogo(bool show, std::string position, std::string address, bool showTag, std::string size);
   void setupLicenseLogo(bool show, std::string position, std::string address, std::string size);
   void setupGetThisGame(bool show, std::string address);

@@ -9,6 +9,8 @@ std::unique_ptr<rt::Event> MenuButtonEvent::clone() const {
   return std::make_unique<MenuButtonEvent>(type, bubbles, cancelable);
 }
 
-std::string MenuButtonEvent::toString() const { return formatToString("MenuButtonEvent"); }
+std::string MenuButtonEvent::toString() const {
+  return formatToString("MenuButtonEvent");
+}
 
 }  // namespace slush

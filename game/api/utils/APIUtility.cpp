@@ -14,7 +14,9 @@ std::shared_ptr<rt::SimpleButton> APIUtility::getNewButton(std::string_view clas
   return button;
 }
 
-bool APIUtility::hasClass(std::string_view classPath) const { return rt::Library::global()->hasClass(classPath); }
+bool APIUtility::hasClass(std::string_view classPath) const {
+  return rt::Library::global()->hasClass(classPath);
+}
 
 std::shared_ptr<HostedScreen> APIUtility::getClassInstance(std::string_view classPath, GameModule* game,
                                                            const std::shared_ptr<rt::MovieClip>& container,

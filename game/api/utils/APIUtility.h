@@ -43,10 +43,9 @@ class APIUtility {
   static void registerHostedScreen(std::string_view classPath, HostedFactory factory);
   template <class T>
   static void registerHostedScreen(std::string_view classPath) {
-    registerHostedScreen(classPath, [](GameModule* game, const std::shared_ptr<rt::MovieClip>& container,
-                                       const rt::Value& params) -> std::shared_ptr<HostedScreen> {
-      return std::make_shared<T>(game, container, params);
-    });
+    registerHostedScreen(classPath,
+                         [](GameModule* game, const std::shared_ptr<rt::MovieClip>& container, const rt::Value& params)
+                             -> std::shared_ptr<HostedScreen> { return std::make_shared<T>(game, container, params); });
   }
 };
 

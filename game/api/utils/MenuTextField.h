@@ -17,8 +17,7 @@ class MenuTextField {
   // A field holding `text` in `format` (also its default format, so text
   // set later keeps it), its box `width` wide (0: the text's width + 4) and
   // as tall as the text + 4.
-  static std::shared_ptr<rt::TextField> create(const rt::TextFormat& format, const std::string& text,
-                                               double width = 0);
+  static std::shared_ptr<rt::TextField> create(const rt::TextFormat& format, const std::string& text, double width = 0);
   // New text, kept in the field's format; the box follows the text's height.
   static void setText(rt::TextField& field, const std::string& text);
 };
