@@ -21,8 +21,11 @@ DovetackAPI::DovetackAPI(GameModule* gameModule, std::shared_ptr<rt::Container> 
 }
 
 DovetackAPI::~DovetackAPI() {
-  for (const auto& screen : screenSet) screen->destroy();
-  if (messageBar_) messageBar_->destroy();
+  // Unlisted first: a hosted screen's destroy may still call the facade.
+  const auto open = std::move(screenSet);
+  screenSet.clear();
+  for (const auto& screen : open) screen->destroy();
+  removeMessageBar();
 }
 
 void DovetackAPI::initAPI() {
