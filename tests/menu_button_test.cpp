@@ -163,9 +163,19 @@ TEST(SmartButton, PressesActOnlyWhileEnabledAndByType) {
   EXPECT_EQ(go.count, 1);
   EXPECT_TRUE(go.bubbled);
 
+  // Something pressable under the button.
+  auto beneath = std::make_shared<rt::Sprite>();
+  beneath->graphics().beginFill(0x00ff00);
+  beneath->graphics().drawRect(0, 0, 640, 480);
+  beneath->graphics().endFill();
+  f.overlay->addChildAt(beneath, 0);
+  int beneathPresses = 0;
+  auto onBeneath = beneath->listen(rt::EventType::POINTER_DOWN, [&](rt::Event&) { ++beneathPresses; });
+
   go.button->disable();
   f.h.pressCentreOf(*go.button);
   EXPECT_EQ(go.count, 1) << "a disabled button swallows presses";
+  EXPECT_EQ(beneathPresses, 0);
   go.button->enable();
   f.h.pressCentreOf(*go.button);
   EXPECT_EQ(go.count, 2);
