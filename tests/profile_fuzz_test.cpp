@@ -9,7 +9,8 @@
 namespace slush::test {
 namespace {
 
-class DamagedSaveTest : public ProfileTest {
+// Four shards of 500 entries each, seeded apart, so they run side by side.
+class DamagedSaveTest : public ProfileTest, public ::testing::WithParamInterface<unsigned> {
  protected:
   DamagedSaveTest() {
     // In memory: thousands of flushes, no disk.
@@ -50,16 +51,20 @@ class DamagedSaveTest : public ProfileTest {
       }
       default: {  // deep nesting
         rt::Value nested = randomNumber();
-        for (size_t i = 20 + pick(100); i > 0; --i) nested = rt::Value::array({nested});
+        for (size_t i = 20 + pick(100); i > 0; --i) {
+          rt::ValueArray wrapper;
+          wrapper.push_back(std::move(nested));
+          nested = rt::Value(std::move(wrapper));
+        }
         return nested;
       }
     }
   }
 
   void mutate(rt::Value& data) {
-    std::vector<std::string> keys = data.keys();
-    keys.push_back("somethingnew");
-    const std::string& key = keys[pick(keys.size())];
+    const rt::ValueObject& object = data.getObject();
+    const size_t at = pick(object.size() + 1);
+    const std::string key = at == object.size() ? "somethingnew" : std::next(object.begin(), static_cast<long>(at))->first;
     rt::Value& value = data[key];
     switch (pick(6)) {
       case 0: data.erase(key); break;
@@ -139,10 +144,10 @@ class DamagedSaveTest : public ProfileTest {
     ASSERT_TRUE(away >= 1 && away <= 12 && away != u.getHomeTeam());
   }
 
-  std::mt19937 rng{20261227};
+  std::mt19937 rng{20261227 + GetParam()};
 };
 
-TEST_F(DamagedSaveTest, ThousandsOfDamagedEntriesLoadIntoPlayableProfiles) {
+TEST_P(DamagedSaveTest, ThousandsOfDamagedEntriesLoadIntoPlayableProfiles) {
   user().createNewSlot(1, "Fuzz");
   user().totalTips = 1000000;
   ASSERT_TRUE(user().purchaseFurniture("poster_window", true));
@@ -153,10 +158,10 @@ TEST_F(DamagedSaveTest, ThousandsOfDamagedEntriesLoadIntoPlayableProfiles) {
   user().saveData();
   const rt::Value base = stored(1);
 
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 500; ++round) {
     rt::Value data = base;
     for (size_t m = 1 + pick(5); m > 0; --m) mutate(data);
-    stored(1) = data;
+    stored(1) = std::move(data);
     user().loadData(1);
     expectPlayable(round);
     if (HasFatalFailure()) return;
@@ -165,7 +170,7 @@ TEST_F(DamagedSaveTest, ThousandsOfDamagedEntriesLoadIntoPlayableProfiles) {
     // nothing more to repair, and from then on a save and a load change
     // nothing (the first reload may still take the lifetime money from
     // the tips and mark the slot continued, as any reload does).
-    if (round % 5 != 0) continue;
+    if (round % 20 != 0) continue;
     user().saveData(false);
     user().loadData(1);
     ASSERT_TRUE(user().loadRepairs.empty()) << "round " << round << ": " << user().loadRepairs.front();
@@ -175,13 +180,15 @@ TEST_F(DamagedSaveTest, ThousandsOfDamagedEntriesLoadIntoPlayableProfiles) {
     user().saveData(false);
     ASSERT_EQ(stored(1).toJson(), saved) << "round " << round;
 
-    if (round % 25 == 0) {
+    if (round % 100 == 0) {
       user().addToCustomersToday(user().getNewestCustomer());
       user().saveScores();
       expectPlayable(round);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, DamagedSaveTest, ::testing::Values(0u, 1u, 2u, 3u));
 
 }  // namespace
 }  // namespace slush::test

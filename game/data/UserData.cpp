@@ -1035,9 +1035,7 @@ class UserData::SlotReader {
   static constexpr size_t MAX_REPAIR_LINES = 50;
 
   SlotReader(UserData& user, const rt::Value& data, int slot, bool quiet = false)
-      : user_(user), data_(data), slot_(slot), quiet_(quiet) {
-    for (const FurniData& row : user.gameObj.gameData().furniItems) furni_.emplace(row.tag, &row);
-  }
+      : user_(user), data_(data), slot_(slot), quiet_(quiet) {}
   ~SlotReader() {
     if (unlisted_ > 0)
       note("and " + std::to_string(unlisted_) + " more repairs of the same kinds");
@@ -1057,8 +1055,9 @@ class UserData::SlotReader {
   // The catalogue row of a tag, or null (quietly: a damaged save may name
   // thousands of unknown tags).
   const FurniData* lookUp(const std::string& tag) const {
-    auto at = furni_.find(tag);
-    return at == furni_.end() ? nullptr : at->second;
+    const auto& furni = user_.furniByTag();
+    auto at = furni.find(tag);
+    return at == furni.end() ? nullptr : at->second;
   }
 
   // A number. A required key is read as stored (a missing one takes the
@@ -1200,7 +1199,6 @@ class UserData::SlotReader {
   int slot_;
   bool quiet_;
   size_t unlisted_ = 0;
-  std::unordered_map<std::string, const FurniData*> furni_;
 };
 
 void UserData::SlotReader::readTotals() {
@@ -1250,6 +1248,7 @@ void UserData::SlotReader::readInventory() {
   UserData& u = user_;
   u.furniInventory.clear();
   if (!isList("inventory", true)) return;
+  std::unordered_map<std::string, size_t> rowOf;
   for (const rt::Value& entry : get("inventory").getArray()) {
     if (!entry.isArray() || !entry.at(0).isString()) {
       repaired("an inventory row was not a furniture row");
@@ -1269,13 +1268,17 @@ void UserData::SlotReader::readInventory() {
         repaired("a field of the inventory row '" + row.tag + "' was not a number");
         return fallback;
       }
-      return bring("inventory " + row.tag, n, 0, max, max > 1);
+      double kept = std::clamp(max > 1 ? std::floor(n) : n, 0.0, max);
+      if (kept != n) repaired("a field of the inventory row '" + row.tag + "' was out of range");
+      return kept;
     };
     row.stock = field(1, 0, MAX_AMOUNT);
     row.placed = field(2, 0, MAX_AMOUNT);
     row.freshness = field(3, 1, 1);
     row.daysPlaced = field(4, 0, MAX_DAY);
-    if (FurniRow* same = u.findFurniRow(row.tag)) {
+    auto [seen, fresh] = rowOf.emplace(row.tag, u.furniInventory.size());
+    if (!fresh) {
+      FurniRow* same = &u.furniInventory[seen->second];
       repaired("two inventory rows of '" + row.tag + "' were merged");
       same->stock = std::min(MAX_AMOUNT, same->stock + row.stock);
       same->placed = std::min(MAX_AMOUNT, same->placed + row.placed);
@@ -1458,8 +1461,7 @@ void UserData::SlotReader::readWardrobeAndBadges() {
   UserData& u = user_;
   if (isList("clothinginventory", true)) {
     u.clothingInventory.clear();
-    std::unordered_set<std::string> known;
-    for (const ClothingItem& item : u.gameObj.clothingData().clothing) known.insert(item.tag);
+    const std::unordered_set<std::string>& known = u.clothingTags();
     size_t unknown = 0;
     for (std::string& tag : texts("clothinginventory")) {
       if (known.count(tag) > 0) u.clothingInventory.push_back(std::move(tag));
@@ -1504,6 +1506,18 @@ void UserData::SlotReader::readFlags() {
   u.hasVisitedBadgesScreen = flag("visitedbadges");
   u.hasVisitedLobbyEditor = flag("visitedlobby");
   u.hasPlacedFurniture = flag("placedfurni");
+}
+
+const std::unordered_map<std::string, const FurniData*>& UserData::furniByTag() {
+  if (furniByTag_.empty())
+    for (const FurniData& row : gameObj.gameData().furniItems) furniByTag_.emplace(row.tag, &row);
+  return furniByTag_;
+}
+
+const std::unordered_set<std::string>& UserData::clothingTags() {
+  if (clothingTags_.empty())
+    for (const ClothingItem& item : gameObj.clothingData().clothing) clothingTags_.insert(item.tag);
+  return clothingTags_;
 }
 
 std::string UserData::slotEntryName(int slot) const { return saveSlotPrefix + std::to_string(slot); }

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "data/CatalogProfile.h"
@@ -35,6 +36,7 @@ class StoreEntry;
 
 namespace slush {
 
+class FurniData;
 class ProfileHost;
 
 // One owned furniture item, poster, wallpaper or flooring.
@@ -379,7 +381,14 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   bool validCustomer(int index) const;
   void unlockCustomer(int index, bool reveal);
 
+  // Lookups a load makes thousands of times, built on the first load (the
+  // catalogue and the wardrobe never change).
+  const std::unordered_map<std::string, const FurniData*>& furniByTag();
+  const std::unordered_set<std::string>& clothingTags();
+
   std::unordered_map<std::string, int> toppingLookup_;
+  std::unordered_map<std::string, const FurniData*> furniByTag_;
+  std::unordered_set<std::string> clothingTags_;
   // The message bar this profile put up and has not taken away.
   bool messageBarShown_ = false;
   rt::ListenerHandle flushStatusListener_;
