@@ -5,7 +5,7 @@
 
 #include "data/CatalogReader.h"
 #include "data/WardrobeProfile.h"
-#include "rt/log.h"
+#include "api/utils/Tracer.h"
 
 namespace slush {
 
@@ -79,7 +79,7 @@ std::vector<std::string> ClothingData::getAvailableClothingTags(std::string_view
     return tags;
   }
   if (!profile_) {
-    rt::logError("ClothingData: the owned or shop clothing asked for before the profile is attached");
+    Tracer::error("ClothingData: the owned or shop clothing asked for before the profile is attached");
     return tags;
   }
   if (fromStore) {
@@ -131,7 +131,7 @@ std::vector<std::string> ClothingData::getSKUsForInventory(std::string_view char
   }
   std::string line = "Generate Inventory: ";
   for (size_t i = 0; i < tags.size(); ++i) line += (i ? "," : "") + tags[i];
-  rt::logDebug(line);
+  Tracer::debug(line);
   return tags;
 }
 

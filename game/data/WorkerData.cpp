@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "data/ClothingData.h"
-#include "rt/log.h"
+#include "api/utils/Tracer.h"
+#include "rt/random.h"
 
 namespace slush {
 
@@ -68,13 +68,8 @@ std::string cutGenderEnding(const std::string& tag) {
   return at == std::string::npos ? tag : tag.substr(0, at);
 }
 
-double defaultRandom() {
-  static std::mt19937_64 engine{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
-
 void logRepair(std::string_view key, const std::string& from, const std::string& to) {
-  rt::logWarn("Worker look repaired: " + std::string(key) + " " + from + " -> " + to);
+  Tracer::warn("Worker look repaired: " + std::string(key) + " " + from + " -> " + to);
 }
 
 }  // namespace
@@ -104,11 +99,11 @@ const std::string* WorkerData::slot(std::string_view type) const {
 
 void WorkerData::populateWorkerData(const rt::Value& saved) {
   if (!saved.isObject()) {
-    rt::logWarn(std::string("WorkerData: the saved look is not an object (") + saved.typeName() + "); kept as it was");
+    Tracer::warn(std::string("WorkerData: the saved look is not an object (") + saved.typeName() + "); kept as it was");
     return;
   }
   auto wrongKind = [](std::string_view key, const rt::Value& v) {
-    rt::logWarn("WorkerData: saved key " + std::string(key) + " holds " + v.toJson() + ", not read");
+    Tracer::warn("WorkerData: saved key " + std::string(key) + " holds " + v.toJson() + ", not read");
   };
   if (saved.hasOwn("gender")) {
     const rt::Value& v = saved.get("gender");
@@ -234,7 +229,7 @@ void WorkerData::setGender(std::string_view newGender) {
   accb = "";
 }
 
-void WorkerData::randomizeFace() { randomizeFace(defaultRandom); }
+void WorkerData::randomizeFace() { randomizeFace(rt::randomUniform); }
 
 void WorkerData::randomizeFace(const RandomSource& random) {
   // A pick from n choices; a source that answers 1 or more still stays inside.
@@ -293,7 +288,7 @@ void WorkerData::adjustValue(std::string_view name, double value) {
     else if (value >= 0) eyeDefaultExpression = eyeDefaultOptions[static_cast<size_t>(value)];
     return;
   }
-  rt::logError("No such type: " + std::string(name) + " (Value " + rt::numberToString(value) + ")");
+  Tracer::error("No such type: " + std::string(name) + " (Value " + rt::numberToString(value) + ")");
 }
 
 int WorkerData::repair(const ClothingData& clothing) {

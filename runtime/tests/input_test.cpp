@@ -307,3 +307,29 @@ TEST(Input, KeysGoToTheFocusThenBubble) {
   h.keyDown(Key::BACKSPACE);
   EXPECT_EQ(downs, 1);
 }
+
+TEST(Input, HarnessPressesTheCentreOfANamedObject) {
+  Harness h;
+  auto layer = std::make_shared<Sprite>();
+  layer->setName("gameOverlay");
+  layer->setPosition(100, 40);
+  auto ok = box("ok_btn", 20, 10, 60, 20);
+  layer->addChild(ok);
+  h.stage().addChild(layer);
+  int presses = 0;
+  ok->listen(EventType::POINTER_DOWN, [&](Event& e) {
+    auto& pe = static_cast<PointerEvent&>(e);
+    EXPECT_DOUBLE_EQ(pe.stageX, 150);
+    EXPECT_DOUBLE_EQ(pe.stageY, 60);
+    ++presses;
+  });
+  h.pressCentreOf("gameOverlay.ok_btn");
+  EXPECT_EQ(presses, 1);
+  EXPECT_THROW(h.pressCentreOf("gameOverlay.missing_btn"), ChildNotFound);
+  // Focus given to the stage itself: keys go to the stage.
+  h.stage().setFocus(h.stage().self());
+  int keys = 0;
+  h.stage().listen(EventType::KEY_UP, [&](Event&) { ++keys; });
+  h.keyUp(Key::ENTER);
+  EXPECT_EQ(keys, 1);
+}

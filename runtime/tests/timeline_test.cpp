@@ -609,3 +609,18 @@ TEST(RigProps, SpectatorHaltsOnFrameOneAfterItsSettings) {
   auto empty = h.library().createClip("spectatorMC");
   EXPECT_FALSE(empty->isPlaying());
 }
+
+TEST(Timeline, AChildJumpedBeforeItsFirstFrameStillPlaysOn) {
+  Harness h;
+  ClipBuilder("inner", 5).addTo(h.library());
+  ClipBuilder("outer", 2).place("inner", "inner", 2, 2).addTo(h.library());
+  auto outer = h.library().createClip("outer");
+  outer->listen(EventType::ADDED, [](Event& e) {
+    if (auto* c = e.targetAs<MovieClip>()) c->gotoAndPlay(3);
+  });
+  outer->gotoAndStop(2);
+  auto inner = outer->childAs<MovieClip>("inner");
+  EXPECT_EQ(inner->currentFrame(), 3);
+  h.step();
+  EXPECT_EQ(inner->currentFrame(), 4);
+}

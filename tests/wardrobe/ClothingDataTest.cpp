@@ -11,7 +11,7 @@
 #include "data/ClothingShopWardrobe.h"
 #include "data/WardrobeProfile.h"
 #include "data/WorkerData.h"
-#include "rt/log.h"
+#include "support/TraceCapture.h"
 
 namespace slush {
 namespace {
@@ -241,7 +241,7 @@ TEST(ClothingData, LookupsByTag) {
 
 TEST(ClothingData, StartingWardrobes) {
   const ClothingData data;
-  rt::LogCapture log;
+  test::TraceCapture log;
   EXPECT_EQ(data.getSKUsForInventory("dizer", "male"),
             (std::vector<std::string>{"pants_vazuzav_male", "jacket_uniform_male", "hair_vazuzav_1", "shoes17",
                                       "shoes18", "visor_vazuzav", "jacket_vazuzav_male"}));
@@ -270,7 +270,7 @@ TEST(ClothingData, TheThreeQueryModes) {
   ClothingData data;
   // Without a profile only the default-inventory mode can answer.
   {
-    rt::LogCapture log;
+    test::TraceCapture log;
     EXPECT_TRUE(data.getAvailableClothingTags("any", "female").empty());
     EXPECT_TRUE(data.getAvailableClothingTags("hat", "female", false).empty());
     EXPECT_TRUE(log.contains("before the profile is attached"));

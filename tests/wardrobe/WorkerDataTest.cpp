@@ -7,7 +7,7 @@
 
 #include "data/ClothingData.h"
 #include "data/WorkerData.h"
-#include "rt/log.h"
+#include "support/TraceCapture.h"
 
 namespace slush {
 namespace {
@@ -124,7 +124,7 @@ TEST(WorkerData, MissingKeysKeepWhatTheRecordHeld) {
 }
 
 TEST(WorkerData, ValuesOfTheWrongKindAreSkippedAndLogged) {
-  rt::LogCapture log;
+  test::TraceCapture log;
   WorkerData look(Value::object({{"skinTone", "pink"},
                                  {"hairColor", -5},
                                  {"eyeHeight", "2"},
@@ -236,13 +236,13 @@ TEST(WorkerData, AdjustValueHoldsEachControlInItsRange) {
 }
 
 TEST(WorkerData, AdjustValueLogsUnknownControls) {
-  rt::LogCapture log;
+  test::TraceCapture log;
   WorkerData look;
   look.setupPremadeMale();
   const WorkerData before = look;
   look.adjustValue("neckScale", 1.5);
   EXPECT_EQ(look, before);
-  EXPECT_TRUE(log.contains("No such type: neckScale (Value 1.5)")) << log.text();
+  EXPECT_TRUE(log.contains("No such type: neckScale (Value 1.5)")) << ::testing::PrintToString(log.lines);
 }
 
 TEST(WorkerData, ClothingTagsDropTheGenderEnding) {
@@ -307,7 +307,7 @@ TEST(WorkerData, RepairBringsASavedLookIntoRange) {
     EXPECT_EQ(look.repair(clothing), 0) << "the presets need no repair";
   }
 
-  rt::LogCapture log;
+  test::TraceCapture log;
   WorkerData look(Value::object({{"gender", "female"},
                                  {"skinTone", 0x1FFFFFF},
                                  {"eyeStyle", 14},
@@ -336,7 +336,7 @@ TEST(WorkerData, RepairBringsASavedLookIntoRange) {
   EXPECT_EQ(look.hair, "hair_ponytailbangs_1");
   EXPECT_EQ(look.hat, "");
   EXPECT_EQ(look.accd, "glasses05");
-  EXPECT_TRUE(log.contains("Worker look repaired: hat \"no_such_hat\" -> \"\"")) << log.text();
+  EXPECT_TRUE(log.contains("Worker look repaired: hat \"no_such_hat\" -> \"\"")) << ::testing::PrintToString(log.lines);
   EXPECT_EQ(look.repair(clothing), 0) << "a repaired look stays repaired";
 
   WorkerData odd;

@@ -12,8 +12,14 @@
 // args...) make the game's own objects by class path (hosted screens such as
 // "frostPlay.screens.EndOfDayScreen" with (game module, container, parameter
 // object), "Main", "Topping_" + id). Arguments travel as a ClassArgs pack of
-// std::any; a class is registered under the static type it is handed out as,
-// and createInstance<T> checks that T is that type.
+// std::any, so a factory reads each with the exact type the caller passed
+// (a shared_ptr<Derived> is not a shared_ptr<Base>: pass what the factory
+// documents). A class is registered under the static type it is handed out
+// as, and createInstance<T> checks that T is that type.
+//
+// Clip classes are made through the library (create / createClip), which
+// runs frame 1 after the constructor; a MovieClip subclass made with
+// make_shared alone has no timeline.
 //
 // Strict mode (tests): asking for a symbol, class, child or label that does
 // not exist is recorded (and still throws), unless the code asked whether it

@@ -134,9 +134,6 @@ void MovieClip::attach(std::shared_ptr<const SymbolEntry> entry, std::weak_ptr<L
 
 void MovieClip::startTimeline() {
   if (started_) return;
-  started_ = true;
-  auto keep = std::static_pointer_cast<MovieClip>(shared_from_this());
-  if (totalFrames() > 1) FrameDriver::instance().registerClip(keep);
   enterFrame(1);
 }
 
@@ -163,7 +160,13 @@ void MovieClip::enterFrame(int frame) {
     return;
   }
   ++jumpDepth_;
-  started_ = true;
+  if (!started_) {
+    // The first frame entry (normally frame 1 at construction) makes the
+    // clip live: from the next tick on it advances.
+    started_ = true;
+    if (totalFrames() > 1)
+      if (auto self = std::static_pointer_cast<MovieClip>(weak_from_this().lock())) FrameDriver::instance().registerClip(self);
+  }
   frame_ = frame;
   uint64_t mark = ++frameEntries_;
   updatePlacements();
