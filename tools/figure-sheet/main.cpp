@@ -203,10 +203,15 @@ int main(int argc, char** argv) {
         std::string what = row.tag;
         if (row.type == "wallpaper" || row.type == "flooring") {
           bool wall = row.type == "wallpaper";
+          if (!lib->hasSymbol(wall ? "wallpaper_holder" : "flooring_chunk")) continue;
           auto clip = lib->createClip(wall ? "wallpaper_holder" : "flooring_chunk");
           clip->gotoAndStop(std::atoi(row.tag.c_str() + (wall ? 4 : 5)));
           art = clip;
         } else {
+          if (!lib->hasSymbol(row.tag)) {
+            std::fprintf(stderr, "figure-sheet: no art for %s\n", row.tag.c_str());
+            continue;
+          }
           art = lib->create(row.tag);
           if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(art)) clip->stop();
         }
