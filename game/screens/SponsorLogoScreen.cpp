@@ -1,0 +1,24 @@
+#include "screens/SponsorLogoScreen.h"
+
+#include "screens/PreRollHost.h"
+
+namespace slush {
+
+SponsorLogoScreen::SponsorLogoScreen(Key, PreRollHost& gameObj) : PreRollLogo(gameObj, SITE_URL, "SponsorPreRoll") {}
+
+std::shared_ptr<SponsorLogoScreen> SponsorLogoScreen::create(PreRollHost& gameObj) {
+  auto screen = std::make_shared<SponsorLogoScreen>(Key{}, gameObj);
+  screen->setupClip(CLIP_NAME);
+  gameObj.setFrameRate(FRAME_RATE);
+  gameObj.trackCustomMetric("SponsorLogoScreen", "PreGame");
+  return screen;
+}
+
+void SponsorLogoScreen::onFrame() {
+  if (!clip || clip->currentFrame() < clip->totalFrames()) return;
+  gameObj.setFrameRate(30);
+  gameObj.showDovetackLogoScreen();
+  gameObj.removeSponsorLogoScreen();
+}
+
+}  // namespace slush
