@@ -11,7 +11,7 @@
 #include "screens/LoadingScreen.h"
 #include "screens/PreRollHost.h"
 #include "screens/SponsorLogoScreen.h"
-#include "support/GameArt.h"
+#include "support/MenuFixture.h"
 
 namespace slush {
 namespace {
@@ -36,7 +36,7 @@ struct RecordingHost : PreRollHost {
 
 class PreRollTest : public ::testing::Test {
  protected:
-  test::GameArtHarness art;
+  test::MenuFixture art;
   rt::Harness& h = art.h;
   RecordingHost host{h};
 };

@@ -13,7 +13,7 @@
 #include "rt/bitmap.h"
 #include "rt/main_queue.h"
 #include "rt/net.h"
-#include "support/GameArt.h"
+#include "support/MenuFixture.h"
 #include "utils/AppPromoLoader.h"
 #include "utils/PromoColorCode.h"
 
@@ -153,7 +153,7 @@ class PromoFetch : public ::testing::Test {
     art.h.release(p.x, p.y);
   }
 
-  test::GameArtHarness art;
+  test::MenuFixture art;
   TestHttpServer server;
   TestHttpServer::Reply hang;
   std::shared_ptr<CountingBackend> backend = std::make_shared<CountingBackend>();
