@@ -9,9 +9,7 @@ DovetackLogoScreen::DovetackLogoScreen(Key, PreRollHost& gameObj)
 
 std::shared_ptr<DovetackLogoScreen> DovetackLogoScreen::create(PreRollHost& gameObj) {
   auto screen = std::make_shared<DovetackLogoScreen>(Key{}, gameObj);
-  screen->setupClip(CLIP_NAME);
-  gameObj.setFrameRate(FRAME_RATE);
-  gameObj.trackCustomMetric("DovetackLogoScreen", "PreGame");
+  screen->start(CLIP_NAME, FRAME_RATE, "DovetackLogoScreen");
   return screen;
 }
 

@@ -5,6 +5,20 @@
 
 namespace slush {
 
+namespace {
+
+// Forgets the screen first, so a screen that removes itself from its own
+// handler finds the field already clear.
+template <class Screen>
+void removeScreen(std::shared_ptr<Screen>& field) {
+  if (!field) return;
+  auto screen = std::move(field);
+  field.reset();
+  screen->destroy();
+}
+
+}  // namespace
+
 PreRollHost::~PreRollHost() {
   removeSponsorLogoScreen();
   removeDovetackLogoScreen();
@@ -15,23 +29,13 @@ void PreRollHost::showSponsorLogoScreen() {
   sponsorLogoScreen = SponsorLogoScreen::create(*this);
 }
 
-void PreRollHost::removeSponsorLogoScreen() {
-  if (!sponsorLogoScreen) return;
-  auto screen = std::move(sponsorLogoScreen);
-  sponsorLogoScreen.reset();
-  screen->destroy();
-}
+void PreRollHost::removeSponsorLogoScreen() { removeScreen(sponsorLogoScreen); }
 
 void PreRollHost::showDovetackLogoScreen() {
   if (dovetackLogoScreen) return;
   dovetackLogoScreen = DovetackLogoScreen::create(*this);
 }
 
-void PreRollHost::removeDovetackLogoScreen() {
-  if (!dovetackLogoScreen) return;
-  auto screen = std::move(dovetackLogoScreen);
-  dovetackLogoScreen.reset();
-  screen->destroy();
-}
+void PreRollHost::removeDovetackLogoScreen() { removeScreen(dovetackLogoScreen); }
 
 }  // namespace slush

@@ -10,7 +10,7 @@ PreRollLogo::PreRollLogo(PreRollHost& gameObj, std::string siteURL, std::string 
 
 PreRollLogo::~PreRollLogo() { destroy(); }
 
-void PreRollLogo::setupClip(const std::string& symbol) {
+void PreRollLogo::start(const std::string& symbol, double frameRate, const std::string& metric) {
   clip = rt::Library::global()->createClip(symbol);
   gameObj.preRollLayer()->addChild(clip);
   // The handlers hold the screen weakly: the game module owns it, and a
@@ -22,6 +22,8 @@ void PreRollLogo::setupClip(const std::string& symbol) {
   listeners_ += clip->child("btn")->listen(rt::EventType::POINTER_DOWN, [weak](rt::Event&) {
     if (auto self = weak.lock()) self->clickLogo();
   });
+  gameObj.setFrameRate(frameRate);
+  gameObj.trackCustomMetric(metric, "PreGame");
 }
 
 void PreRollLogo::clickLogo() { gameObj.goToLink(siteURL_, trackingName_, "LogoLinks"); }

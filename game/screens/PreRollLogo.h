@@ -28,8 +28,9 @@ class PreRollLogo : public std::enable_shared_from_this<PreRollLogo> {
 
  protected:
   PreRollLogo(PreRollHost& gameObj, std::string siteURL, std::string trackingName);
-  // Makes the clip, lays it on the host's layer and attaches the handlers.
-  void setupClip(const std::string& symbol);
+  // Makes the clip, lays it on the host's layer, attaches the handlers,
+  // sets the frame rate and reports the metric named after the screen.
+  void start(const std::string& symbol, double frameRate, const std::string& metric);
   // Called every frame while the screen is shown; the screen may remove
   // itself here.
   virtual void onFrame() = 0;

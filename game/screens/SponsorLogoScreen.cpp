@@ -8,9 +8,7 @@ SponsorLogoScreen::SponsorLogoScreen(Key, PreRollHost& gameObj) : PreRollLogo(ga
 
 std::shared_ptr<SponsorLogoScreen> SponsorLogoScreen::create(PreRollHost& gameObj) {
   auto screen = std::make_shared<SponsorLogoScreen>(Key{}, gameObj);
-  screen->setupClip(CLIP_NAME);
-  gameObj.setFrameRate(FRAME_RATE);
-  gameObj.trackCustomMetric("SponsorLogoScreen", "PreGame");
+  screen->start(CLIP_NAME, FRAME_RATE, "SponsorLogoScreen");
   return screen;
 }
 

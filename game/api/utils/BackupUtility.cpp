@@ -56,6 +56,39 @@ std::shared_ptr<SmartButton> BackupUtility::addButton(rt::MovieClip& panel, cons
   return button;
 }
 
+void BackupUtility::buildPanel(const char* symbol, const std::string& caption, const std::string& event,
+                               void (BackupUtility::*onFirst)(), const std::string& closeEvent,
+                               void (BackupUtility::*onClose)(), rt::ListenerBag& bag,
+                               std::shared_ptr<rt::MovieClip>& panel, std::shared_ptr<SmartButton>& first,
+                               std::shared_ptr<SmartButton>& close) {
+  panel = openPanel(symbol);
+  first = addButton(*panel, caption, MenuButtonData::SIZE_LARGE, event, FIRST_BUTTON_Y, onFirst, bag);
+  close = addButton(*panel, "CLOSE", MenuButtonData::SIZE_SMALL, closeEvent, CLOSE_BUTTON_Y, onClose, bag);
+}
+
+void BackupUtility::beginWork(rt::MovieClip& panel, const char* label, SmartButton& first, SmartButton& close) {
+  first.setVisible(false);
+  close.setVisible(false);
+  panel.gotoAndStop(label);
+}
+
+void BackupUtility::closePanel(rt::ListenerBag& bag, std::shared_ptr<rt::FileReference>& ref,
+                               std::shared_ptr<rt::MovieClip>& panel, std::shared_ptr<SmartButton>& first,
+                               std::shared_ptr<SmartButton>& close) {
+  bag.removeAll();
+  if (ref) ref->cancel();
+  ref.reset();
+  destroyButton(first);
+  destroyButton(close);
+  takeAway(panel);
+}
+
+void BackupUtility::callOnce(Callback& callback, bool call) {
+  Callback fn = std::move(callback);
+  callback = nullptr;
+  if (call && fn) fn();
+}
+
 void BackupUtility::showState(rt::MovieClip* panel, const char* label, SmartButton* closeButton) {
   if (!panel) return;
   panel->gotoAndStop(label);
@@ -71,18 +104,13 @@ void BackupUtility::saveBackup(const rt::Value& data, const std::string& gameSKU
   saveGameSKU = gameSKU;
   saveDefaultName = defaultName;
   saveCloseCallback = std::move(closeCallback);
-  saveMC = openPanel(SAVE_PANEL);
-  saveButton = addButton(*saveMC, "Save...", MenuButtonData::SIZE_LARGE, "clickSaveButton", FIRST_BUTTON_Y,
-                         &BackupUtility::clickSaveButton, saveListeners_);
-  saveCloseButton = addButton(*saveMC, "CLOSE", MenuButtonData::SIZE_SMALL, "clickSaveCloseButton", CLOSE_BUTTON_Y,
-                              &BackupUtility::clickSaveCloseButton, saveListeners_);
+  buildPanel(SAVE_PANEL, "Save...", "clickSaveButton", &BackupUtility::clickSaveButton, "clickSaveCloseButton",
+             &BackupUtility::clickSaveCloseButton, saveListeners_, saveMC, saveButton, saveCloseButton);
 }
 
 void BackupUtility::clickSaveButton() {
   if (!saveMC || saveRef) return;
-  saveButton->setVisible(false);
-  saveCloseButton->setVisible(false);
-  saveMC->gotoAndStop("saving");
+  beginWork(*saveMC, "saving", *saveButton, *saveCloseButton);
 
   // The mark goes into the copy that is written, never into the slot.
   rt::Value copy = saveData.isObject() ? saveData : rt::Value::object();
@@ -114,16 +142,9 @@ void BackupUtility::clickSaveCloseButton() { closeSavePanel(true); }
 
 void BackupUtility::closeSavePanel(bool callBack) {
   if (!saveMC) return;
-  saveListeners_.removeAll();
-  if (saveRef) saveRef->cancel();
-  saveRef.reset();
-  destroyButton(saveButton);
-  destroyButton(saveCloseButton);
-  takeAway(saveMC);
+  closePanel(saveListeners_, saveRef, saveMC, saveButton, saveCloseButton);
   saveData = rt::Value();
-  Callback callback = std::move(saveCloseCallback);
-  saveCloseCallback = nullptr;
-  if (callBack && callback) callback();
+  callOnce(saveCloseCallback, callBack);
 }
 
 // ------------------------------------------------------------------ loading
@@ -135,18 +156,13 @@ void BackupUtility::loadBackup(int slot, const std::string& prefix, const std::s
   loadPrefix = prefix;
   loadDirectory = directory;
   loadCloseCallback = std::move(closeCallback);
-  loadMC = openPanel(LOAD_PANEL);
-  loadButton = addButton(*loadMC, "Load...", MenuButtonData::SIZE_LARGE, "clickLoadButton", FIRST_BUTTON_Y,
-                         &BackupUtility::clickLoadButton, loadListeners_);
-  loadCloseButton = addButton(*loadMC, "CLOSE", MenuButtonData::SIZE_SMALL, "clickLoadCloseButton", CLOSE_BUTTON_Y,
-                              &BackupUtility::clickLoadCloseButton, loadListeners_);
+  buildPanel(LOAD_PANEL, "Load...", "clickLoadButton", &BackupUtility::clickLoadButton, "clickLoadCloseButton",
+             &BackupUtility::clickLoadCloseButton, loadListeners_, loadMC, loadButton, loadCloseButton);
 }
 
 void BackupUtility::clickLoadButton() {
   if (!loadMC || loadRef) return;
-  loadButton->setVisible(false);
-  loadCloseButton->setVisible(false);
-  loadMC->gotoAndStop("loading");
+  beginWork(*loadMC, "loading", *loadButton, *loadCloseButton);
   loadRef = std::make_shared<rt::FileReference>(dialogs);
   loadListeners_ += loadRef->listen(rt::FileReference::SELECT, [this](rt::Event&) {
     try {
@@ -263,15 +279,8 @@ void BackupUtility::clickLoadCloseButton() { closeLoadPanel(true); }
 
 void BackupUtility::closeLoadPanel(bool callBack) {
   if (!loadMC) return;
-  loadListeners_.removeAll();
-  if (loadRef) loadRef->cancel();
-  loadRef.reset();
-  destroyButton(loadButton);
-  destroyButton(loadCloseButton);
-  takeAway(loadMC);
-  Callback callback = std::move(loadCloseCallback);
-  loadCloseCallback = nullptr;
-  if (callBack && callback) callback();
+  closePanel(loadListeners_, loadRef, loadMC, loadButton, loadCloseButton);
+  callOnce(loadCloseCallback, callBack);
 }
 
 // ------------------------------------------------------------------ help

@@ -109,6 +109,17 @@ class BackupUtility {
   std::shared_ptr<SmartButton> addButton(rt::MovieClip& panel, const std::string& caption, const std::string& size,
                                          const std::string& event, double y, void (BackupUtility::*handler)(),
                                          rt::ListenerBag& bag);
+  // A save or load panel with its first button and CLOSE.
+  void buildPanel(const char* symbol, const std::string& caption, const std::string& event,
+                  void (BackupUtility::*onFirst)(), const std::string& closeEvent, void (BackupUtility::*onClose)(),
+                  rt::ListenerBag& bag, std::shared_ptr<rt::MovieClip>& panel, std::shared_ptr<SmartButton>& first,
+                  std::shared_ptr<SmartButton>& close);
+  // Both buttons go while the panel shows its working frame.
+  static void beginWork(rt::MovieClip& panel, const char* label, SmartButton& first, SmartButton& close);
+  static void closePanel(rt::ListenerBag& bag, std::shared_ptr<rt::FileReference>& ref,
+                         std::shared_ptr<rt::MovieClip>& panel, std::shared_ptr<SmartButton>& first,
+                         std::shared_ptr<SmartButton>& close);
+  static void callOnce(Callback& callback, bool call);
   void showState(rt::MovieClip* panel, const char* label, SmartButton* closeButton);
   void closeSavePanel(bool callBack);
   void closeLoadPanel(bool callBack);
