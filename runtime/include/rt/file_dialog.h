@@ -142,7 +142,7 @@ class FileReference : public EventDispatcher {
  private:
   struct Pending;
   std::shared_ptr<Pending> begin();
-  void deliver(const std::shared_ptr<Pending>& p, const std::function<void()>& fn);
+  static void deliver(const std::shared_ptr<Pending>& p, std::function<void(FileReference&)> fn);
   std::shared_ptr<FileDialogBackend> backend_;
   std::shared_ptr<Pending> pending_;
   std::string path_;

@@ -262,58 +262,59 @@ std::shared_ptr<FileReference::Pending> FileReference::begin() {
 
 // Runs `fn` on the main thread between frames, unless the request was
 // abandoned meanwhile.
-void FileReference::deliver(const std::shared_ptr<Pending>& p, const std::function<void()>& fn) {
-  MainQueue::instance().post([p, fn] {
+// The reference itself is reached only there, through the request: the
+// dialog's answer may come after the reference is gone.
+void FileReference::deliver(const std::shared_ptr<Pending>& p, std::function<void(FileReference&)> fn) {
+  MainQueue::instance().post([p, fn = std::move(fn)] {
     if (p->cancelled) return;
     FileReference* self = p->owner;
     if (self->pending_ != p) return;
     self->pending_.reset();
-    fn();
+    auto keep = self->weak_from_this().lock();
+    fn(*self);
   });
 }
 
 void FileReference::save(std::string bytes, const std::string& suggestedName, const std::vector<FileFilter>& filters) {
   auto p = begin();
   auto shared = std::make_shared<std::string>(std::move(bytes));
-  backend_->chooseSaveFile(suggestedName, filters, [this, p, shared](DialogAnswer a) {
-    deliver(p, [this, a, shared] {
-      auto keep = weak_from_this().lock();
+  backend_->chooseSaveFile(suggestedName, filters, [p, shared](DialogAnswer a) {
+    deliver(p, [a, shared](FileReference& self) {
       if (a.kind == DialogAnswer::Kind::Cancelled) {
-        dispatch(CANCEL);
+        self.dispatch(CANCEL);
         return;
       }
       if (a.kind == DialogAnswer::Kind::Failed) {
         ErrorEvent e(EventType::IO_ERROR, a.error);
-        dispatch(e);
+        self.dispatch(e);
         return;
       }
-      path_ = a.path;
+      self.path_ = a.path;
       try {
         writeFileAtomically(a.path, *shared);
       } catch (const std::exception& ex) {
         ErrorEvent e(EventType::IO_ERROR, ex.what());
-        dispatch(e);
+        self.dispatch(e);
         return;
       }
-      dispatch(EventType::COMPLETE);
+      self.dispatch(EventType::COMPLETE);
     });
   });
 }
 
 void FileReference::browse(const std::vector<FileFilter>& filters) {
   auto p = begin();
-  backend_->chooseOpenFile(filters, [this, p](DialogAnswer a) {
-    deliver(p, [this, a] {
-      auto keep = weak_from_this().lock();
+  backend_->chooseOpenFile(filters, [p](DialogAnswer a) {
+    deliver(p, [a](FileReference& self) {
       if (a.kind == DialogAnswer::Kind::Cancelled) {
-        dispatch(CANCEL);
+        self.dispatch(CANCEL);
       } else if (a.kind == DialogAnswer::Kind::Failed) {
         ErrorEvent e(EventType::IO_ERROR, a.error);
-        dispatch(e);
+        self.dispatch(e);
       } else {
-        path_ = a.path;
-        data_.clear();
-        dispatch(SELECT);
+        self.path_ = a.path;
+        self.data_.clear();
+        self.dispatch(SELECT);
       }
     });
   });
@@ -328,15 +329,14 @@ void FileReference::load(size_t maxBytes) {
   } catch (const std::exception& ex) {
     error = ex.what();
   }
-  deliver(p, [this, bytes = std::move(bytes), error = std::move(error)] {
-    auto keep = weak_from_this().lock();
+  deliver(p, [bytes = std::move(bytes), error = std::move(error)](FileReference& self) {
     if (!error.empty()) {
       ErrorEvent e(EventType::IO_ERROR, error);
-      dispatch(e);
+      self.dispatch(e);
       return;
     }
-    data_ = bytes;
-    dispatch(EventType::COMPLETE);
+    self.data_ = bytes;
+    self.dispatch(EventType::COMPLETE);
   });
 }
 
