@@ -3,13 +3,13 @@
 // Scene: a station-like frame at the device's pixel size (the 640 x 480
 // design scaled by the short side / 480, centred): a backdrop across the
 // whole visible width, 12 customer-like figures of 16 curved, outlined parts,
-// 30 text-sized labels (plain shapes standing in for text fields, which are
-// drawn by the text module), and one 1452 x 1200 bitmap shown at one device
-// pixel per pixel. Every frame half of the figures walk (they move, and
+// 30 text fields (Liberation Sans, as the HUD and tickets use), and one
+// 1452 x 1200 bitmap shown at one device pixel per pixel. Every frame half of the figures walk (they move, and
 // their limbs swing). Three ways to draw it:
 //   Station/DisplayTree  the display tree through the screen renderer
-//   Station/PlainCairo   the same paths with plain cairo calls, no tree, no
-//                        cache: the floor to compare against
+//   Station/PlainCairo   the same paths with plain cairo calls (and the same
+//                        text fields painted directly), no tree, no cache:
+//                        the floor to compare against
 //   PieceIntoBitmap      one small turned piece drawn into a 1452 x 1200
 //                        bitmap with BitmapData::draw (the pour bake)
 // Targets (reported, not asserted): the tree under 8 ms a frame at
@@ -25,6 +25,7 @@
 #include "rt/display.h"
 #include "rt/paint.h"
 #include "rt/render.h"
+#include "rt/text.h"
 
 using namespace rt;
 
@@ -82,20 +83,13 @@ std::shared_ptr<Graphics> backdrop(Lcg& r) {
   return g;
 }
 
-std::shared_ptr<Graphics> labelShape(Lcg& r) {
-  auto g = std::make_shared<Graphics>();
-  double x = 0;
-  for (int i = 0; i < 7; ++i) {
-    double w = 5 + 4 * r.next();
-    g->beginFill(0x3A2A1A);
-    g->moveTo(x, 12);
-    g->curveTo(x + w / 2, -2, x + w, 12);
-    g->lineTo(x + w - 1.5, 12);
-    g->curveTo(x + w / 2, 2, x + 1.5, 12);
-    g->endFill();
-    x += w + 1.5;
-  }
-  return g;
+std::shared_ptr<TextField> label(int i) {
+  static const char* texts[] = {"$12.50", "Rank 4", "Day 17", "Tips: $3.25", "Chunky", "Order #12"};
+  auto t = std::make_shared<TextField>();
+  t->setDefaultTextFormat(TextFormat("Liberation Sans", 14, 0x3A2A1A, i % 2 == 0));
+  t->setBoxSize(110, 20);
+  t->setText(texts[i % 6]);
+  return t;
 }
 
 // Where the 16 parts of a figure sit (x, y, rx, ry), roughly a person.
@@ -115,7 +109,7 @@ struct Scene {
   double u, left;
   std::shared_ptr<Graphics> back;
   std::vector<std::vector<std::shared_ptr<Graphics>>> figures;  // 12 x 16
-  std::vector<std::shared_ptr<Graphics>> labels;                // 30
+  std::vector<std::shared_ptr<TextField>> labels;               // 30
   std::shared_ptr<BitmapData> baked;
   // Display tree
   std::shared_ptr<Stage> stage;
@@ -132,10 +126,10 @@ struct Scene {
       for (auto& p : kParts) parts.push_back(blob(r, p.rx, p.ry, p.color));
       figures.push_back(parts);
     }
-    for (int i = 0; i < 30; ++i) labels.push_back(labelShape(r));
+    for (int i = 0; i < 30; ++i) labels.push_back(label(i));
     baked = BitmapData::create(1452, 1200, true, 0);
     for (int i = 0; i < 60; ++i)
-      baked->fillRect({400 + 10.0 * i, 900 + 3.0 * (i % 7), 40, 300}, 0xFF000000u | (0x402010u * (i % 4 + 1)));
+      baked->fillRect({400 + 10.0 * i, 560 + 3.0 * (i % 7), 40, 300}, 0xFF000000u | (0x402010u * (i % 4 + 1)));
     buildTree();
   }
 
@@ -170,10 +164,8 @@ struct Scene {
       resizer->addChild(fig);
     }
     for (int i = 0; i < 30; ++i) {
-      auto label = std::make_shared<Shape>();
-      label->shareGraphics(labels[i]);
-      label->setPosition(labelX(i), labelY(i));
-      resizer->addChild(label);
+      labels[i]->setPosition(labelX(i), labelY(i));
+      resizer->addChild(labels[i]);
     }
     // The baked bitmap, made at device scale and shown at 1 / u.
     auto holder = std::make_shared<Sprite>();
@@ -215,7 +207,13 @@ struct Scene {
         paint(*figures[f][p], pm);
       }
     }
-    for (int i = 0; i < 30; ++i) paint(*labels[i], Matrix::translation(labelX(i), labelY(i)).then(root));
+    for (int i = 0; i < 30; ++i) {
+      Matrix m = Matrix::translation(labelX(i), labelY(i)).then(root);
+      cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+      cairo_set_matrix(cr, &cm);
+      ctx.matrix = m;
+      labels[i]->paintContent(ctx);
+    }
     Matrix bm = Matrix::translation(78, 40).then(root);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, baked->surface(), std::round(bm.tx), std::round(bm.ty));

@@ -10,6 +10,7 @@
 #include "rt/bitmap.h"
 #include "rt/display.h"
 #include "rt/input.h"
+#include "rt/library.h"
 #include "rt/render.h"
 
 using namespace rt;
@@ -94,6 +95,12 @@ TEST(RenderDraw, SourceTransformIgnoredChildrenTransformsAndBlendingApply) {
   EXPECT_EQ(p >> 24, 0xFFu);
   EXPECT_NEAR(int(p & 0xFF), 128, 1);
   EXPECT_NEAR(int((p >> 8) & 0xFF), 127, 1);
+
+  // Onto an opaque bitmap the result stays opaque.
+  auto opaque = BitmapData::create(60, 40, false, 0xFFFFFFFF);
+  opaque->draw(*src);
+  EXPECT_EQ(opaque->getPixel32(5, 25) >> 24, 0xFFu);
+  EXPECT_NEAR(int((opaque->getPixel32(5, 25) >> 16) & 0xFF), 128, 1);
 
   // The caller's matrix and clip rectangle.
   auto clipped = BitmapData::create(60, 40, true, 0);
@@ -429,4 +436,35 @@ TEST(RenderScreen, CacheReusesContentUntilItsIdOrTransformChanges) {
   EXPECT_EQ(draws, 4);
   cairo_destroy(cr);
   cairo_surface_destroy(target);
+}
+
+TEST(RenderPictures, LibraryBitmapsArePixelExactAndFresh) {
+  auto lib = std::make_shared<Library>();
+  installBitmapSymbols(*lib);
+  SymbolDef def;
+  def.name = "colorswatches";
+  def.kind = SymbolKind::Bitmap;
+  def.sourceFile = "test.json";
+  BitmapSymbol sym;
+  sym.width = 2;
+  sym.height = 1;
+  sym.pixels = {0xFFB63FFF, 0x80102030};
+  def.body = sym;
+  lib->addSymbol(def);
+  SymbolDef shape;
+  shape.name = "dot";
+  shape.kind = SymbolKind::Shape;
+  shape.body = ShapeSymbol{};
+  lib->addSymbol(shape);
+
+  auto placed = std::dynamic_pointer_cast<Bitmap>(lib->create("colorswatches"));
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->bitmapData()->getPixel32(0, 0), 0xFFB63FFFu);
+  EXPECT_EQ(placed->bitmapData()->getPixel32(1, 0) >> 24, 0x80u);
+  auto a = createLibraryBitmapData(*lib, "colorswatches");
+  auto b = createLibraryBitmapData(*lib, "colorswatches");
+  a->dispose();  // each caller owns its own pixels
+  EXPECT_EQ(b->getPixel(0, 0), 0xB63FFFu);
+  EXPECT_THROW(createLibraryBitmapData(*lib, "nothing"), UnknownSymbol);
+  EXPECT_THROW(createLibraryBitmapData(*lib, "dot"), DisplayError);
 }

@@ -17,6 +17,7 @@
 #include "rt/bitmap.h"
 #include "rt/headless.h"
 #include "rt/render.h"
+#include "rt/text.h"
 
 #if __has_include("rt/assets.h") && __has_include("embedded_assets.h")
 #include "embedded_assets.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     options.strict = false;
     rt::Harness h(options);
     rt::installBitmapSymbols(h.library());
+    rt::registerTextFields(h.library());
     if (!symbol.empty()) {
 #ifdef SCREENSHOT_HAS_ART
       rt::AssetSet art = rt::loadAssets(slush_embedded_assets());

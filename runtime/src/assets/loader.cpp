@@ -12,6 +12,10 @@
 
 #include "assets/loader_internal.h"
 #include "rt/assets.h"
+#include "rt/bitmap.h"
+#include "rt/synth.h"
+
+#include <cairo.h>
 
 namespace rt {
 
@@ -656,6 +660,14 @@ class Loader {
       } else {
         checkTreeRepeats(*r, w.at("recipe"));
         s.recipe = r->toValue();
+        // "layers[2].env.d: must be ..." names the recipe field at fault.
+        if (std::string msg = validateSoundRecipe(s.recipe); !msg.empty()) {
+          size_t colon = msg.find(": ");
+          if (colon != std::string::npos && msg.find(' ') > colon)
+            error(w.at("recipe").at(msg.substr(0, colon)), r->line, msg.substr(colon + 2));
+          else
+            error(w.at("recipe"), r->line, msg);
+        }
       }
       def.body = std::move(s);
     } else if (kind == "font") {
@@ -1672,10 +1684,38 @@ class Loader {
 };
 
 bool Loader::decodePng(std::string_view bytes, BitmapSymbol& out, std::string* error) {
-  (void)bytes;
-  (void)out;
-  *error = "PNG pictures are read once the bitmap codec is available";
-  return false;
+  try {
+    auto data = BitmapData::decodePNG(bytes);
+    if (data->width() > kMaxBitmapSide || data->height() > kMaxBitmapSide) {
+      *error = "the picture is larger than " + std::to_string(kMaxBitmapSide) + " pixels on a side";
+      return false;
+    }
+    out.width = data->width();
+    out.height = data->height();
+    out.pixels.resize(size_t(out.width) * size_t(out.height));
+    // The decoded surface holds premultiplied ARGB words; undo that row by row.
+    cairo_surface_t* surface = data->surface();
+    cairo_surface_flush(surface);
+    const unsigned char* base = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < out.height; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(base + size_t(y) * size_t(stride));
+      uint32_t* dst = &out.pixels[size_t(y) * size_t(out.width)];
+      for (int x = 0; x < out.width; ++x) {
+        uint32_t p = row[x], a = p >> 24;
+        if (a == 255 || a == 0) {
+          dst[x] = a ? p : 0;
+          continue;
+        }
+        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+        dst[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+      }
+    }
+    return true;
+  } catch (const std::exception& e) {
+    *error = e.what();
+    return false;
+  }
 }
 
 }  // namespace
@@ -1688,6 +1728,7 @@ AssetSet loadAssets(const std::vector<EmbeddedFile>& files, const AssetLoadOptio
     if (f.path == "STYLE.md") loader.add(f);
   for (auto& f : files)
     if (f.path != "STYLE.md") loader.add(f);
+  for (auto& f : options.extraFiles) loader.add(f);
   return loader.finish();
 }
 

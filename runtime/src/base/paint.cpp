@@ -40,6 +40,9 @@ void paintGraphicsDirect(const PaintContext& ctx, const Graphics& g) {
   cairo_t* cr = ctx.cr;
   cairo_save(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  // On screen curves are flattened to a quarter of a pixel (invisible under
+  // anti-aliasing, and much cheaper); bitmap draws keep cairo's finer default.
+  if (ctx.target == PaintTarget::Screen) cairo_set_tolerance(cr, 0.25);
   cairo_set_antialias(cr, ctx.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
   for (const auto& path : g.paths()) {
     cairo_new_path(cr);

@@ -1,0 +1,223 @@
+// SDL2_mixer backend: one mixer channel per sound channel, volume and pan
+// applied per channel. The device opens on the first play; when it cannot
+// be opened the backend logs once and plays silently through a null backend.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "rt/log.h"
+#include "rt/sound.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+
+class SdlSoundBackend final : public SoundBackend {
+ public:
+  ~SdlSoundBackend() override { close(); }
+
+  std::string name() const override { return fallback_ ? "sdl (silent: no audio device)" : "sdl"; }
+
+  void reserveVoices(int count) override {
+    voices_ = std::max(count, SoundMixer::DEFAULT_CHANNELS);
+    if (open_ && static_cast<int>(slots_.size()) < voices_) {
+      Mix_AllocateChannels(voices_);
+      slots_.resize(static_cast<size_t>(voices_));
+    }
+  }
+
+  bool start(SoundChannel& ch, const MixLevels& levels) override {
+    if (!ensureOpen()) return fallback_->start(ch, levels);
+    purgeChunks();
+    int slot = -1;
+    for (size_t i = 0; i < slots_.size(); i++)
+      if (!slots_[i].channel && !Mix_Playing(static_cast<int>(i))) {
+        slot = static_cast<int>(i);
+        break;
+      }
+    if (slot < 0) return false;
+    Converted& conv = chunkFor(ch.sound());
+    if (!conv.chunk) return false;
+    Slot& s = slots_[static_cast<size_t>(slot)];
+    Mix_Chunk* chunk = conv.chunk;
+    if (ch.startMs() > 0) {
+      size_t frame = static_cast<size_t>(ch.startMs() * kDeviceRate / 1000.0);
+      size_t frames = conv.pcm.size() / 2;
+      if (frame >= frames) return false;
+      s.offsetChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv.pcm.data() + frame * 2),
+                                        static_cast<Uint32>((frames - frame) * 2 * sizeof(int16_t)));
+      if (!s.offsetChunk) return false;
+      chunk = s.offsetChunk;
+    }
+    applyLevels(slot, levels);
+    int loops = ch.loopsForever() ? -1 : ch.loops();
+    if (Mix_PlayChannel(slot, chunk, loops) < 0) {
+      logWarn(std::string("sound: cannot play \"") + ch.name() + "\": " + Mix_GetError());
+      freeOffset(s);
+      return false;
+    }
+    s.channel = &ch;
+    ch.backendSlot = slot;
+    return true;
+  }
+
+  void setLevels(SoundChannel& ch, const MixLevels& levels) override {
+    if (fallback_) return fallback_->setLevels(ch, levels);
+    if (slotOf(ch)) applyLevels(ch.backendSlot, levels);
+  }
+
+  void stop(SoundChannel& ch) override {
+    if (fallback_) return fallback_->stop(ch);
+    if (Slot* s = slotOf(ch)) {
+      Mix_HaltChannel(ch.backendSlot);
+      freeOffset(*s);
+      s->channel = nullptr;
+    }
+    ch.backendSlot = -1;
+  }
+
+  void advance(double elapsedMs) override {
+    if (fallback_) fallback_->advance(elapsedMs);
+  }
+
+  bool hasFinished(const SoundChannel& ch) const override {
+    if (fallback_) return fallback_->hasFinished(ch);
+    int i = ch.backendSlot;
+    if (i < 0 || i >= static_cast<int>(slots_.size()) || slots_[static_cast<size_t>(i)].channel != &ch) return true;
+    return Mix_Playing(i) == 0;
+  }
+
+ private:
+  struct Converted {
+    std::weak_ptr<const Sound> sound;
+    std::vector<int16_t> pcm;  // interleaved stereo at the device rate
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Slot {
+    SoundChannel* channel = nullptr;
+    Mix_Chunk* offsetChunk = nullptr;  // a view into a converted sound, for a start offset
+  };
+
+  bool ensureOpen() {
+    if (tried_) return open_;
+    tried_ = true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failOpen();
+      ownsSubsystem_ = true;
+    }
+    // No format changes allowed: SDL converts to the hardware for us, so
+    // every chunk is 16-bit stereo at kDeviceRate.
+    if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return failOpen();
+    int freq = 0, chans = 0;
+    Uint16 fmt = 0;
+    if (!Mix_QuerySpec(&freq, &fmt, &chans) || freq != kDeviceRate || fmt != AUDIO_S16SYS || chans != 2) {
+      Mix_CloseAudio();
+      return failOpen();
+    }
+    Mix_AllocateChannels(voices_);
+    slots_.assign(static_cast<size_t>(voices_), Slot{});
+    open_ = true;
+    logInfo("sound: audio device open (" + std::to_string(voices_) + " channels)");
+    return true;
+  }
+
+  bool failOpen() {
+    logWarn(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsSubsystem_ = false;
+    fallback_ = std::make_unique<NullSoundBackend>();
+    return false;
+  }
+
+  void close() {
+    if (open_) {
+      Mix_HaltChannel(-1);
+      for (auto& s : slots_) freeOffset(s);
+      for (auto& [id, c] : chunks_)
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+      chunks_.clear();
+      Mix_CloseAudio();
+      open_ = false;
+    }
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsSubsystem_ = false;
+  }
+
+  Slot* slotOf(const SoundChannel& ch) {
+    int i = ch.backendSlot;
+    if (i < 0 || i >= static_cast<int>(slots_.size())) return nullptr;
+    Slot& s = slots_[static_cast<size_t>(i)];
+    return s.channel == &ch ? &s : nullptr;
+  }
+
+  static void applyLevels(int slot, const MixLevels& l) {
+    Mix_Volume(slot, static_cast<int>(std::lround(l.volume * MIX_MAX_VOLUME)));
+    Mix_SetPanning(slot, static_cast<Uint8>(std::lround(l.left * 255)), static_cast<Uint8>(std::lround(l.right * 255)));
+  }
+
+  static void freeOffset(Slot& s) {
+    if (s.offsetChunk) Mix_FreeChunk(s.offsetChunk);  // a QuickLoad chunk does not own its samples
+    s.offsetChunk = nullptr;
+  }
+
+  // Mono PCM at the sound's rate -> stereo at the device rate, interpolated
+  // linearly; a loop interpolates across its wrap so it stays seamless.
+  Converted& chunkFor(const SoundPtr& sound) {
+    auto it = chunks_.find(sound->id());
+    if (it != chunks_.end()) return it->second;
+    Converted& c = chunks_[sound->id()];
+    c.sound = sound;
+    const auto& in = sound->samples();
+    size_t n = in.size();
+    double ratio = static_cast<double>(sound->sampleRate()) / kDeviceRate;
+    size_t frames = sound->sampleRate() == kDeviceRate ? n : static_cast<size_t>(std::llround(n / ratio));
+    c.pcm.resize(frames * 2);
+    for (size_t j = 0; j < frames; j++) {
+      int16_t v;
+      if (sound->sampleRate() == kDeviceRate) {
+        v = in[j];
+      } else {
+        double pos = static_cast<double>(j) * ratio;
+        size_t i = static_cast<size_t>(pos);
+        double f = pos - static_cast<double>(i);
+        double a = i < n ? in[i] : 0;
+        double b = i + 1 < n ? in[i + 1] : (sound->isLoop() && n ? in[0] : 0);
+        v = static_cast<int16_t>(std::lround(a + (b - a) * f));
+      }
+      c.pcm[2 * j] = c.pcm[2 * j + 1] = v;
+    }
+    if (!c.pcm.empty())
+      c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
+    return c;
+  }
+
+  // Converted sounds nobody holds any more (their channels keep them alive
+  // while they play).
+  void purgeChunks() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+      if (it->second.sound.expired()) {
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        it = chunks_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  bool tried_ = false, open_ = false, ownsSubsystem_ = false;
+  int voices_ = SoundMixer::DEFAULT_CHANNELS;
+  std::unique_ptr<NullSoundBackend> fallback_;
+  std::vector<Slot> slots_;
+  std::unordered_map<uint64_t, Converted> chunks_;
+};
+
+}  // namespace
+
+std::shared_ptr<SoundBackend> makeSdlSoundBackend() { return std::make_shared<SdlSoundBackend>(); }
+
+}  // namespace rt
