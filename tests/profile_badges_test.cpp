@@ -61,12 +61,23 @@ TEST(BadgeTableTest, CountsTitlesAndNames) {
   ASSERT_EQ(table.size(), 100u);
   std::map<std::string, int> kinds;
   for (const Challenge& badge : table) ++kinds[badge.challengeType];
-  EXPECT_EQ(kinds, (std::map<std::string, int>{{"usetopping", 54},   {"purchases", 5},     {"seals", 5},
-                                               {"meter", 5},        {"score", 5},         {"rank", 4},
-                                               {"servecustomers", 4}, {"unlocktopping", 4}, {"ribbon", 2},
-                                               {"servicequality", 2}, {"payday", 2},       {"prize", 2},
-                                               {"multiprize", 2},   {"unlockcustomer", 1}, {"upgrades", 1},
-                                               {"tagged", 1},       {"minigame", 1}}));
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"usetopping", 54},
+                                               {"purchases", 5},
+                                               {"seals", 5},
+                                               {"meter", 5},
+                                               {"score", 5},
+                                               {"rank", 4},
+                                               {"servecustomers", 4},
+                                               {"unlocktopping", 4},
+                                               {"ribbon", 2},
+                                               {"servicequality", 2},
+                                               {"payday", 2},
+                                               {"prize", 2},
+                                               {"multiprize", 2},
+                                               {"unlockcustomer", 1},
+                                               {"upgrades", 1},
+                                               {"tagged", 1},
+                                               {"minigame", 1}}));
   EXPECT_EQ(table[0].title, "Work up the Ranks");
   EXPECT_EQ(table[26].title, "Perfect!");
   EXPECT_EQ(table[99].title, "Pom Topper");

@@ -18,7 +18,14 @@ class EconomyTest : public ProfileTest {
 TEST_F(EconomyTest, RankLimitsFollowTheStepTable) {
   struct Case {
     double rank, limit;
-  } cases[] = {{0, 0}, {1, 0}, {2, 300}, {3, 750}, {4, 1350}, {5, 2100}, {12, 150 * 77}, {13, 150 * 77 + 1800},
+  } cases[] = {{0, 0},
+               {1, 0},
+               {2, 300},
+               {3, 750},
+               {4, 1350},
+               {5, 2100},
+               {12, 150 * 77},
+               {13, 150 * 77 + 1800},
                {20, 150 * 77 + 8 * 1800}};
   for (const Case& c : cases) EXPECT_EQ(user().getRankLimit(c.rank), c.limit) << "rank " << c.rank;
 }
@@ -45,7 +52,7 @@ TEST_F(EconomyTest, WagesAndPaydays) {
     double day;
     bool withAmount;
     const char* text;
-  } cases[] = {{6, false, "Payday in 1 Day!"}, {7, false, "Payday Today!"}, {8, false, "Payday in 6 Days!"},
+  } cases[] = {{6, false, "Payday in 1 Day!"},   {7, false, "Payday Today!"},   {8, false, "Payday in 6 Days!"},
                {10, false, "Payday in 4 Days!"}, {14, true, "Payday! $110.00"}, {13, true, "Payday in 1 Day!"}};
   for (const Case& c : cases) {
     user().currentDay = c.day;
@@ -90,11 +97,11 @@ TEST_F(EconomyTest, DailyScoreTakesToppingSecondAndAveragesFloor) {
 
   user().addToDailyScore(75, 61, 71, 91, 100, 0, 2);
   user().todayCustomers = 2;
-  EXPECT_EQ(user().getTodayWaitingAverage(), 77);   // 155 / 2
-  EXPECT_EQ(user().getTodayToppingAverage(), 60);   // 121 / 2
-  EXPECT_EQ(user().getTodayMixAverage(), 70);       // 141 / 2
-  EXPECT_EQ(user().getTodayBuildAverage(), 90);     // 181 / 2
-  EXPECT_EQ(user().getTodayTotalAverage(), 74);     // 297 / 4, floored
+  EXPECT_EQ(user().getTodayWaitingAverage(), 77);     // 155 / 2
+  EXPECT_EQ(user().getTodayToppingAverage(), 60);     // 121 / 2
+  EXPECT_EQ(user().getTodayMixAverage(), 70);         // 141 / 2
+  EXPECT_EQ(user().getTodayBuildAverage(), 90);       // 181 / 2
+  EXPECT_EQ(user().getTodayTotalAverage(), 74);       // 297 / 4, floored
   EXPECT_EQ(user().getCurrentPercentQuality(2), 74);  // (77.5 + 60.5 + 70.5 + 90.5) / 4 = 74.75
   EXPECT_EQ(user().todayTickets, 2);
   user().earnExtraDailyTicket();

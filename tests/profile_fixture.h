@@ -104,9 +104,7 @@ class ProfileTest : public ::testing::Test {
   ChallengeManager& badges() { return *host->badges; }
   // The stored key set of a slot, as the store holds it now.
   rt::Value& stored(int slot) { return rt::LocalStore::instance().open(user().slotEntryName(slot))->data; }
-  std::filesystem::path slotFile(int slot) {
-    return root / rt::LocalStore::fileNameFor(user().slotEntryName(slot));
-  }
+  std::filesystem::path slotFile(int slot) { return root / rt::LocalStore::fileNameFor(user().slotEntryName(slot)); }
 
   TraceCapture trace;
   std::filesystem::path root;

@@ -19,26 +19,43 @@ class DamagedSaveTest : public ProfileTest, public ::testing::WithParamInterface
   }
 
   rt::Value randomNumber() {
-    static const double numbers[] = {0,    1,    -1,   2.5,  7,    80,   1e308, -1e308, 0xFFFFFF + 1.0, 9007199254740993.0,
-                                     std::nan(""), std::numeric_limits<double>::infinity(),
-                                     -std::numeric_limits<double>::infinity(), 1e-300, 3};
+    static const double numbers[] = {0,
+                                     1,
+                                     -1,
+                                     2.5,
+                                     7,
+                                     80,
+                                     1e308,
+                                     -1e308,
+                                     0xFFFFFF + 1.0,
+                                     9007199254740993.0,
+                                     std::nan(""),
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity(),
+                                     1e-300,
+                                     3};
     return rt::Value(numbers[pick(std::size(numbers))]);
   }
 
   rt::Value randomText() {
-    static const char* texts[] = {"", "abc", "12", "wall2", "floor3", "poster_window", "cheatrank", "booster1",
-                                  "hat27", "shoes17", "custom", "zizu", "female", "\xff\xfe broken utf-8"};
+    static const char* texts[] = {
+        "",         "abc",   "12",      "wall2",  "floor3", "poster_window", "cheatrank",
+        "booster1", "hat27", "shoes17", "custom", "zizu",   "female",        "\xff\xfe broken utf-8"};
     if (pick(20) == 0) return rt::Value(std::string(5000, 'x'));
     return rt::Value(texts[pick(std::size(texts))]);
   }
 
   rt::Value randomValue(int depth) {
     switch (pick(depth > 0 ? 8 : 5)) {
-      case 0: return rt::Value::null();
-      case 1: return rt::Value(pick(2) == 0);
+      case 0:
+        return rt::Value::null();
+      case 1:
+        return rt::Value(pick(2) == 0);
       case 2:
-      case 3: return randomNumber();
-      case 4: return randomText();
+      case 3:
+        return randomNumber();
+      case 4:
+        return randomText();
       case 5: {
         rt::Value list = rt::Value::array();
         for (size_t i = pick(12); i > 0; --i) list.push(randomValue(depth - 1));
@@ -64,21 +81,28 @@ class DamagedSaveTest : public ProfileTest, public ::testing::WithParamInterface
   void mutate(rt::Value& data) {
     const rt::ValueObject& object = data.getObject();
     const size_t at = pick(object.size() + 1);
-    const std::string key = at == object.size() ? "somethingnew" : std::next(object.begin(), static_cast<long>(at))->first;
+    const std::string key =
+        at == object.size() ? "somethingnew" : std::next(object.begin(), static_cast<long>(at))->first;
     rt::Value& value = data[key];
     switch (pick(6)) {
-      case 0: data.erase(key); break;
-      case 1: value = randomValue(3); break;
+      case 0:
+        data.erase(key);
+        break;
+      case 1:
+        value = randomValue(3);
+        break;
       default:
         if (value.isArray() && value.size() > 0) {
           rt::Value& entry = value.atMut(pick(value.size()));
-          if (entry.isArray() && entry.size() > 0 && pick(2) == 0) entry.atMut(pick(entry.size())) = randomValue(2);
-          else if (pick(4) == 0) value.getArray().resize(pick(value.size() + 1));
+          if (entry.isArray() && entry.size() > 0 && pick(2) == 0)
+            entry.atMut(pick(entry.size())) = randomValue(2);
+          else if (pick(4) == 0)
+            value.getArray().resize(pick(value.size() + 1));
           else if (pick(4) == 0) {
             const rt::Value copy = entry;
             for (size_t i = pick(60); i > 0; --i) value.push(copy);
-          }
-          else entry = randomValue(2);
+          } else
+            entry = randomValue(2);
         } else if (value.isObject() && value.size() > 0) {
           std::vector<std::string> inner = value.keys();
           value[inner[pick(inner.size())]] = randomValue(2);
@@ -93,14 +117,16 @@ class DamagedSaveTest : public ProfileTest, public ::testing::WithParamInterface
   void expectPlayable(int round) {
     const UserData& u = user();
     SCOPED_TRACE("round " + std::to_string(round));
-    auto whole = [](double n, double min, double max) { return std::isfinite(n) && std::floor(n) == n && n >= min && n <= max; };
+    auto whole = [](double n, double min, double max) {
+      return std::isfinite(n) && std::floor(n) == n && n >= min && n <= max;
+    };
     ASSERT_TRUE(whole(u.myRank, 1, UserData::MAX_RANK));
     ASSERT_TRUE(whole(u.currentDay, 1, UserData::MAX_DAY));
     for (double n : {u.totalTips, u.totalScore, u.totalTickets, u.totalMoneyEarned, u.totalTicketsEarned, u.lastRibbon,
                      u.seenFloatsInParade, u.lastMonthSeen, u.lastRankLimit})
       ASSERT_TRUE(whole(n, 0, UserData::MAX_AMOUNT)) << n;
-    for (const auto* list : {&u.customersUnlocked, &u.customerStars, &u.customerSeals, &u.customerVisits,
-                             &u.customerFirstVisit}) {
+    for (const auto* list :
+         {&u.customersUnlocked, &u.customerStars, &u.customerSeals, &u.customerVisits, &u.customerFirstVisit}) {
       ASSERT_EQ(list->size(), 81u);
       for (double n : *list) ASSERT_TRUE(whole(n, 0, UserData::MAX_AMOUNT));
     }

@@ -23,17 +23,16 @@ rt::Value profileOf(const UserData& u, const WorkerData& worker, const Challenge
     for (const std::string& s : list) out.push(s);
     return out;
   };
-  v.set("numbers", rt::Value::array({u.currentDay, u.myRank, u.totalTips, u.totalTickets, u.totalScore,
-                                     u.totalMoneyEarned, u.totalTicketsEarned, u.lastMonthSeen, u.lastRibbon,
-                                     u.lobbyWallpaper, u.lobbyFlooring, u.lobbyTrim, u.lobbyTop,
-                                     u.seenFloatsInParade, u.lastRankLimit}));
+  v.set("numbers",
+        rt::Value::array({u.currentDay, u.myRank, u.totalTips, u.totalTickets, u.totalScore, u.totalMoneyEarned,
+                          u.totalTicketsEarned, u.lastMonthSeen, u.lastRibbon, u.lobbyWallpaper, u.lobbyFlooring,
+                          u.lobbyTrim, u.lobbyTop, u.seenFloatsInParade, u.lastRankLimit}));
   v.set("texts", rt::Value::array({u.myName, u.whichCharacter}));
   v.set("flags", rt::Value::array({u.hasNewClothing, u.hasNewFurni, u.didShowParade, u.didClickTwitter,
                                    u.didClickFacebook, u.hasVisitedUpgradeShop, u.hasVisitedBadgesScreen,
                                    u.hasVisitedLobbyEditor, u.hasPlacedFurniture}));
-  v.set("customers", rt::Value::array({numbers(u.customersUnlocked), numbers(u.customerStars),
-                                       numbers(u.customerSeals), numbers(u.customerVisits),
-                                       numbers(u.customerFirstVisit)}));
+  v.set("customers", rt::Value::array({numbers(u.customersUnlocked), numbers(u.customerStars), numbers(u.customerSeals),
+                                       numbers(u.customerVisits), numbers(u.customerFirstVisit)}));
   v.set("toppings", rt::Value::array({numbers(u.toppingsUnlocked), numbers(u.toppingsRevealed)}));
   v.set("bonuses", rt::Value(u.bonusUpgrades));
   rt::Value inventory = rt::Value::array();
@@ -172,7 +171,8 @@ TEST_F(SlotTest, OptionalKeysLoadTheirDefaultsWhenFalse) {
       {"alltickets", [](const UserData& u, const StandInHost&) { return u.totalTicketsEarned == u.totalTickets; }},
       {"lastmonth", [](const UserData& u, const StandInHost&) { return u.lastMonthSeen == 0; }},
       {"ribbon", [](const UserData& u, const StandInHost&) { return u.lastRibbon == 0; }},
-      {"bonuses", [](const UserData& u, const StandInHost&) { return u.bonusUpgrades == rt::ValueArray(10, rt::Value(0)); }},
+      {"bonuses",
+       [](const UserData& u, const StandInHost&) { return u.bonusUpgrades == rt::ValueArray(10, rt::Value(0)); }},
       {"lobby", [](const UserData& u, const StandInHost&) { return u.lobbyPlacement.empty(); }},
       {"wallpaper", [](const UserData& u, const StandInHost&) { return u.lobbyWallpaper == 1; }},
       {"flooring", [](const UserData& u, const StandInHost&) { return u.lobbyFlooring == 1; }},
@@ -180,7 +180,8 @@ TEST_F(SlotTest, OptionalKeysLoadTheirDefaultsWhenFalse) {
       {"hasnewclothing", [](const UserData& u, const StandInHost&) { return !u.hasNewClothing; }},
       {"hasnewclothingtypes", [](const UserData& u, const StandInHost&) { return u.hasNewClothingTypes.empty(); }},
       {"hasnewfurni", [](const UserData& u, const StandInHost&) { return !u.hasNewFurni; }},
-      {"toppingsrevealed", [](const UserData& u, const StandInHost&) { return u.toppingsRevealed == u.toppingsUnlocked; }},
+      {"toppingsrevealed",
+       [](const UserData& u, const StandInHost&) { return u.toppingsRevealed == u.toppingsUnlocked; }},
       {"medalsEarned", [](const UserData& u, const StandInHost&) { return u.medalsEarned.empty(); }},
       {"medalProgress", [](const UserData& u, const StandInHost&) { return u.medalProgress.empty(); }},
       {"minigamesPlayed", [zeros](const UserData& u, const StandInHost&) { return u.minigamesPlayed == zeros; }},
@@ -195,7 +196,8 @@ TEST_F(SlotTest, OptionalKeysLoadTheirDefaultsWhenFalse) {
       {"floatsparade", [](const UserData& u, const StandInHost&) { return u.seenFloatsInParade == 0; }},
       {"clicktwitter", [](const UserData& u, const StandInHost&) { return !u.didClickTwitter; }},
       {"clickfacebook", [](const UserData& u, const StandInHost&) { return !u.didClickFacebook; }},
-      {"toppings", [](const UserData& u, const StandInHost&) { return u.hasTopping("oreos") && !u.hasTopping("kiwi"); }},
+      {"toppings",
+       [](const UserData& u, const StandInHost&) { return u.hasTopping("oreos") && !u.hasTopping("kiwi"); }},
       {"clothinginventory",
        [](const UserData& u, const StandInHost& h) {
          return u.clothingInventory == h.wardrobe.getSKUsForInventory(u.whichCharacter, h.worker.gender);
@@ -216,9 +218,10 @@ TEST_F(SlotTest, OptionalKeysLoadTheirDefaultsWhenFalse) {
     d.set("ribbon", 4);
     d.set("bonuses", rt::Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "booster1"}));
     d.set("lobby", rt::Value::array({rt::Value::array({"poster_window", 0, 0})}));
-    d.set("inventory", rt::Value::array({rt::Value::array({"wall1", 1, 0, 1, 0}), rt::Value::array({"floor1", 1, 0, 1, 0}),
-                                         rt::Value::array({"wall2", 0, 1, 1, 0}), rt::Value::array({"floor2", 0, 1, 1, 0}),
-                                         rt::Value::array({"poster_window", 0, 1, 1, 0})}));
+    d.set("inventory",
+          rt::Value::array({rt::Value::array({"wall1", 1, 0, 1, 0}), rt::Value::array({"floor1", 1, 0, 1, 0}),
+                            rt::Value::array({"wall2", 0, 1, 1, 0}), rt::Value::array({"floor2", 0, 1, 1, 0}),
+                            rt::Value::array({"poster_window", 0, 1, 1, 0})}));
     d.set("wallpaper", 2);
     d.set("flooring", 2);
     d.set("character", "zizu");
@@ -240,8 +243,10 @@ TEST_F(SlotTest, OptionalKeysLoadTheirDefaultsWhenFalse) {
       loadEdited(
           [&](rt::Value& d) {
             nonDefault(d);
-            if (falsy.isUndefined()) d.erase(c.key);
-            else d.set(c.key, falsy);
+            if (falsy.isUndefined())
+              d.erase(c.key);
+            else
+              d.set(c.key, falsy);
           },
           1, false);
       EXPECT_TRUE(c.isDefault(user(), *host)) << c.key << " = " << falsy.toJson();
@@ -250,8 +255,9 @@ TEST_F(SlotTest, OptionalKeysLoadTheirDefaultsWhenFalse) {
     // one, counts as present).
     loadEdited(nonDefault, 1, false);
     if (std::string(c.key) != "continuedgame" && std::string(c.key) != "clothinginventory" &&
-        std::string(c.key) != "workerdata" && std::string(c.key) != "toppings")
+        std::string(c.key) != "workerdata" && std::string(c.key) != "toppings") {
       EXPECT_FALSE(c.isDefault(user(), *host)) << c.key << " read as its default";
+    }
   }
   loadEdited([](rt::Value& d) { d.set("hasnewclothingtypes", rt::Value::array()); }, 1, false);
   EXPECT_TRUE(user().hasNewClothingTypes.empty());
@@ -295,7 +301,10 @@ TEST_F(SlotTest, NewCareers) {
     const char* name;
     const char* character;
     const char* stored;
-  } cases[] = {{"", "dizer", "Vudir"}, {" ", "zizu", "Ravov"}, {"  ", "custom", "Ravov"}, {"   ", "dizer", "   "},
+  } cases[] = {{"", "dizer", "Vudir"},
+               {" ", "zizu", "Ravov"},
+               {"  ", "custom", "Ravov"},
+               {"   ", "dizer", "   "},
                {"Sam", "zizu", "Sam"}};
   for (const Case& c : cases) {
     user().createNewSlot(1, c.name, c.character);
@@ -340,13 +349,16 @@ TEST_F(SlotTest, CheatRank) {
   EXPECT_EQ(user().totalTickets, 90);
   EXPECT_EQ(user().myName, "CheatRank12");
   EXPECT_TRUE(user().hasTopping("birthdaycake", true));  // rank 1, revealed
-  EXPECT_TRUE(user().hasTopping("mints"));              // rank 12, not yet revealed
+  EXPECT_TRUE(user().hasTopping("mints"));               // rank 12, not yet revealed
   EXPECT_FALSE(user().hasTopping("mints", true));
 
   struct Case {
     const char* name;
     double rank;
-  } cases[] = {{"cheatrank999", 200}, {"cheatrank", 1}, {"cheatrank-5", 1}, {"xxCHEATRANK3.9cheatrank7", 3},
+  } cases[] = {{"cheatrank999", 200},
+               {"cheatrank", 1},
+               {"cheatrank-5", 1},
+               {"xxCHEATRANK3.9cheatrank7", 3},
                {"cheatrankabc", 1}};
   for (const Case& c : cases) {
     user().createNewSlot(1, c.name);
@@ -485,8 +497,8 @@ TEST_F(SlotTest, CustomerListsAreRepaired) {
     d.set("first", "yesterday");
   });
   const UserData& u = user();
-  for (const auto* list : {&u.customersUnlocked, &u.customerStars, &u.customerSeals, &u.customerVisits,
-                           &u.customerFirstVisit})
+  for (const auto* list :
+       {&u.customersUnlocked, &u.customerStars, &u.customerSeals, &u.customerVisits, &u.customerFirstVisit})
     EXPECT_EQ(list->size(), 81u);
   EXPECT_EQ(u.customersUnlocked[79], 1);
   EXPECT_EQ(u.customersUnlocked[80], 0);
@@ -542,7 +554,7 @@ TEST_F(SlotTest, TotalsAreBroughtIntoRange) {
       {"lastmonth", 40, [](const UserData& u) { return u.lastMonthSeen; }, 12},
   };
   for (const Case& c : cases) {
-    loadEdited([&](rt::Value& d) { d.set(c.key, c.value); }, 1, false);
+    loadEdited([&](rt::Value& d) { d.set(c.key, c.value); });
     EXPECT_EQ(c.field(user()), c.expected) << c.key << " = " << c.value.toJson();
     EXPECT_FALSE(user().loadRepairs.empty()) << c.key;
   }
@@ -577,9 +589,10 @@ TEST_F(SlotTest, UnknownBackdropsAreResetWithTheirRows) {
 
 TEST_F(SlotTest, LayoutRowsOutsideTheCatalogueOrGridAreDropped) {
   loadEdited([](rt::Value& d) {
-    d.set("inventory", rt::Value::array({rt::Value::array({"wall1", 0, 1, 1, 0}), rt::Value::array({"floor1", 0, 1, 1, 0}),
-                                         rt::Value::array({"poster_window", 0, 3}), rt::Value::array({"nosuch", 1, 0, 1, 0}),
-                                         rt::Value::array({"poster_window2"}), "junk"}));
+    d.set("inventory",
+          rt::Value::array({rt::Value::array({"wall1", 0, 1, 1, 0}), rt::Value::array({"floor1", 0, 1, 1, 0}),
+                            rt::Value::array({"poster_window", 0, 3}), rt::Value::array({"nosuch", 1, 0, 1, 0}),
+                            rt::Value::array({"poster_window2"}), "junk"}));
     d.set("lobby", rt::Value::array({
                        rt::Value::array({"poster_window", 0, 0}),
                        rt::Value::array({"poster_window", 0, 0}),    // the same cell twice
@@ -612,8 +625,8 @@ TEST_F(SlotTest, TheWorkerLookIsResetThenRepaired) {
   user().saveData();
   user().createNewSlot(2, "Two");
   rt::Value two = stored(2);
-  two.set("workerdata", rt::Value::object({{"gender", "female"}, {"headScale", 5}, {"hat", "nosuchhat"},
-                                           {"shirt", "nosuchshirt"}}));
+  two.set("workerdata",
+          rt::Value::object({{"gender", "female"}, {"headScale", 5}, {"hat", "nosuchhat"}, {"shirt", "nosuchshirt"}}));
   writeSlotFile(2, two.toJson());
   user().loadData(1);
   ASSERT_EQ(host->worker.eyeHeight, 3);

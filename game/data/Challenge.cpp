@@ -13,12 +13,33 @@ using Setup = void (Challenge::*)();
 }  // namespace
 
 const std::vector<std::string_view>& Challenge::allTypes() {
-  static const std::vector<std::string_view> types = {
-      RANK,         UPGRADES,       FURNITURE,      REWARDFURNI,   CLOTHING,         REWARDCLOTHING,
-      REWARDANY,    PURCHASES,      SEALS,          USETOPPING,    SCORE,            RIBBON,
-      SERVICEQUALITY, SERVECUSTOMERS, PAYDAY,       UNLOCKTOPPING, HAT,              METER,
-      MINIGAME,     PRIZE,          MULTIPRIZE,     TAGGED,        UNLOCKCUSTOMER,   UNLOCKSEASON,
-      UNLOCKHOLIDAY, SERVECUSTOMERSINMONTH, SERVECLOTHING};
+  static const std::vector<std::string_view> types = {RANK,
+                                                      UPGRADES,
+                                                      FURNITURE,
+                                                      REWARDFURNI,
+                                                      CLOTHING,
+                                                      REWARDCLOTHING,
+                                                      REWARDANY,
+                                                      PURCHASES,
+                                                      SEALS,
+                                                      USETOPPING,
+                                                      SCORE,
+                                                      RIBBON,
+                                                      SERVICEQUALITY,
+                                                      SERVECUSTOMERS,
+                                                      PAYDAY,
+                                                      UNLOCKTOPPING,
+                                                      HAT,
+                                                      METER,
+                                                      MINIGAME,
+                                                      PRIZE,
+                                                      MULTIPRIZE,
+                                                      TAGGED,
+                                                      UNLOCKCUSTOMER,
+                                                      UNLOCKSEASON,
+                                                      UNLOCKHOLIDAY,
+                                                      SERVECUSTOMERSINMONTH,
+                                                      SERVECLOTHING};
   return types;
 }
 
@@ -96,14 +117,17 @@ Challenge::TextOrList Challenge::readTextOrList(std::string_view key, std::strin
     out.text = std::string(fallback);
   } else if (v.isArray()) {
     out.isList = true;
-    for (const rt::Value& item : v.getArray()) out.items.push_back(item.isString() ? item.getString() : item.asString());
+    for (const rt::Value& item : v.getArray())
+      out.items.push_back(item.isString() ? item.getString() : item.asString());
   } else {
     out.text = v.isString() ? v.getString() : v.asString();
   }
   return out;
 }
 
-void Challenge::readTarget() { targetAmount = readNumber("targetAmount", targetAmount); }
+void Challenge::readTarget() {
+  targetAmount = readNumber("targetAmount", targetAmount);
+}
 
 void Challenge::setupTitles() {
   title = readText("title", title);
@@ -116,16 +140,24 @@ void Challenge::setupTitles() {
 
 // --- per-kind set-up ---
 
-void Challenge::setupRank() { readTarget(); }
+void Challenge::setupRank() {
+  readTarget();
+}
 
 void Challenge::setupUpgrades() {
   readTarget();
   upgrades = readTextOrList("upgrades", "any");
 }
 
-void Challenge::setupFurniture() { setupUpgrades(); }
-void Challenge::setupClothing() { setupUpgrades(); }
-void Challenge::setupPurchases() { setupUpgrades(); }
+void Challenge::setupFurniture() {
+  setupUpgrades();
+}
+void Challenge::setupClothing() {
+  setupUpgrades();
+}
+void Challenge::setupPurchases() {
+  setupUpgrades();
+}
 
 void Challenge::setupSeals() {
   readTarget();
@@ -144,7 +176,9 @@ void Challenge::setupScore() {
   scoreType = readText("scoreType", scoreType);
 }
 
-void Challenge::setupRibbon() { readTarget(); }
+void Challenge::setupRibbon() {
+  readTarget();
+}
 
 void Challenge::setupServiceQuality() {
   readTarget();
@@ -156,7 +190,9 @@ void Challenge::setupServeCustomers() {
   customers = readTextOrList("customers", "all");
 }
 
-void Challenge::setupPayDay() { readTarget(); }
+void Challenge::setupPayDay() {
+  readTarget();
+}
 
 void Challenge::setupUnlockTopping() {
   readTarget();
@@ -174,9 +210,15 @@ void Challenge::setupMeter() {
   scoreType = readText("scoreType", "any");
 }
 
-void Challenge::setupMinigame() { readTarget(); }
-void Challenge::setupPrize() { readTarget(); }
-void Challenge::setupMultiPrize() { readTarget(); }
+void Challenge::setupMinigame() {
+  readTarget();
+}
+void Challenge::setupPrize() {
+  readTarget();
+}
+void Challenge::setupMultiPrize() {
+  readTarget();
+}
 
 void Challenge::setupTagged() {
   readTarget();
@@ -193,7 +235,9 @@ void Challenge::setupUnlockSeason() {
   tagName = readText("tagName", tagName);
 }
 
-void Challenge::setupUnlockHoliday() { readTarget(); }
+void Challenge::setupUnlockHoliday() {
+  readTarget();
+}
 
 void Challenge::setupServeCustomersInMonth() {
   readTarget();

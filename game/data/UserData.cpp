@@ -90,9 +90,9 @@ const std::vector<std::string> RANK_TITLES = {
     "Better Than Gaffo!",
 };
 
-const std::vector<std::string> TRAINING_FLAG_NAMES = {"boost",    "closer", "critic", "ribbon",   "decorate",
-                                                      "inventory", "poster", "furni",  "ticket",   "cups",
-                                                      "toptrim",  "lobbypoints", "minigame"};
+const std::vector<std::string> TRAINING_FLAG_NAMES = {"boost",     "closer",      "critic",  "ribbon", "decorate",
+                                                      "inventory", "poster",      "furni",   "ticket", "cups",
+                                                      "toptrim",   "lobbypoints", "minigame"};
 
 constexpr double RANDOM_MODULUS = 2147483647;
 constexpr double RANDOM_MULTIPLIER = 16807;
@@ -106,17 +106,22 @@ std::int64_t wholeForText(double x) {
 
 }  // namespace
 
-UserData::UserData(ProfileHost& gameObj) : gameObj(gameObj), trainingFlagNames(TRAINING_FLAG_NAMES), rankTitles(RANK_TITLES) {
+UserData::UserData(ProfileHost& gameObj)
+    : gameObj(gameObj), trainingFlagNames(TRAINING_FLAG_NAMES), rankTitles(RANK_TITLES) {
   setupToppingIndexes();
 }
 
-UserData::~UserData() { flushStatusListener_.remove(); }
+UserData::~UserData() {
+  flushStatusListener_.remove();
+}
 
 void UserData::metric(const std::string& name, const std::string& category) {
   gameObj.trackCustomMetric(name, category);
 }
 
-int UserData::getCurrentDay() const { return static_cast<int>(std::clamp(currentDay, 1.0, MAX_DAY)); }
+int UserData::getCurrentDay() const {
+  return static_cast<int>(std::clamp(currentDay, 1.0, MAX_DAY));
+}
 
 // ======================================================================
 // Day tallies and quality
@@ -138,21 +143,32 @@ void UserData::addToDailyScore(double waiting, double topping, double mixing, do
   todayTickets += tickets;
 }
 
-void UserData::earnExtraDailyTicket(double n) { todayTickets += n; }
+void UserData::earnExtraDailyTicket(double n) {
+  todayTickets += n;
+}
 
 namespace {
-double flooredAverage(double tally, double count) { return count > 0 ? std::floor(tally / count) : 0; }
+double flooredAverage(double tally, double count) {
+  return count > 0 ? std::floor(tally / count) : 0;
+}
 }  // namespace
 
-double UserData::getTodayWaitingAverage() const { return flooredAverage(todayWaitScore, todayCustomers); }
-double UserData::getTodayToppingAverage() const { return flooredAverage(todayToppingScore, todayCustomers); }
-double UserData::getTodayBuildAverage() const { return flooredAverage(todayBuildScore, todayCustomers); }
-double UserData::getTodayMixAverage() const { return flooredAverage(todayMixScore, todayCustomers); }
+double UserData::getTodayWaitingAverage() const {
+  return flooredAverage(todayWaitScore, todayCustomers);
+}
+double UserData::getTodayToppingAverage() const {
+  return flooredAverage(todayToppingScore, todayCustomers);
+}
+double UserData::getTodayBuildAverage() const {
+  return flooredAverage(todayBuildScore, todayCustomers);
+}
+double UserData::getTodayMixAverage() const {
+  return flooredAverage(todayMixScore, todayCustomers);
+}
 
 double UserData::getTodayTotalAverage() const {
-  return std::floor((getTodayWaitingAverage() + getTodayBuildAverage() + getTodayMixAverage() +
-                     getTodayToppingAverage()) /
-                    4);
+  return std::floor(
+      (getTodayWaitingAverage() + getTodayBuildAverage() + getTodayMixAverage() + getTodayToppingAverage()) / 4);
 }
 
 double UserData::getCurrentPercentQuality(double n) const {
@@ -176,19 +192,29 @@ std::string UserData::moneyText(double cents) {
   return text;
 }
 
-double UserData::getTotalPoints(bool includeToday) const { return totalScore + (includeToday ? todayScore : 0); }
+double UserData::getTotalPoints(bool includeToday) const {
+  return totalScore + (includeToday ? todayScore : 0);
+}
 
-std::string UserData::getTipsTodayText() const { return moneyText(todayTips); }
+std::string UserData::getTipsTodayText() const {
+  return moneyText(todayTips);
+}
 
-double UserData::getTipsTotal(bool includeToday) const { return totalTips + (includeToday ? todayTips : 0); }
+double UserData::getTipsTotal(bool includeToday) const {
+  return totalTips + (includeToday ? todayTips : 0);
+}
 
-std::string UserData::getTipsTotalText(bool includeToday) const { return moneyText(getTipsTotal(includeToday)); }
+std::string UserData::getTipsTotalText(bool includeToday) const {
+  return moneyText(getTipsTotal(includeToday));
+}
 
 double UserData::getTicketsTotal(bool includeToday) const {
   return std::max(0.0, totalTickets + (includeToday ? todayTickets : 0));
 }
 
-void UserData::useTicket(double n) { totalTickets = std::max(0.0, totalTickets - n); }
+void UserData::useTicket(double n) {
+  totalTickets = std::max(0.0, totalTickets - n);
+}
 
 std::string UserData::getRankTitle(double rank) const {
   if (rank == -1) rank = myRank;
@@ -312,11 +338,17 @@ void UserData::unlockCustomerAndTopping(bool rankUp, bool reveal) {
   }
 }
 
-double UserData::getWeeklyWage() const { return baseWeeklyWage + wageIncreasePerRank * (myRank - 1); }
+double UserData::getWeeklyWage() const {
+  return baseWeeklyWage + wageIncreasePerRank * (myRank - 1);
+}
 
-std::string UserData::getWeeklyWageText() const { return moneyText(getWeeklyWage()); }
+std::string UserData::getWeeklyWageText() const {
+  return moneyText(getWeeklyWage());
+}
 
-bool UserData::isPayday() const { return std::fmod(currentDay, 7) == 0; }
+bool UserData::isPayday() const {
+  return std::fmod(currentDay, 7) == 0;
+}
 
 std::string UserData::getPaydayMessage(bool withAmount) const {
   double d = 7 - std::fmod(currentDay, 7);
@@ -332,7 +364,9 @@ double UserData::getMeterAward(std::string_view award) const {
   return 0;
 }
 
-std::string UserData::getMeterAwardText(std::string_view award) const { return moneyText(getMeterAward(award)); }
+std::string UserData::getMeterAwardText(std::string_view award) const {
+  return moneyText(getMeterAward(award));
+}
 
 // ======================================================================
 // Purchases, prizes and badges
@@ -480,7 +514,8 @@ void UserData::earnBadge(int index, const std::string& title, double tips, doubl
 }
 
 bool UserData::hasBadge(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < medalsEarned.size() && medalsEarned[static_cast<size_t>(index)] == 1;
+  return index >= 0 && static_cast<size_t>(index) < medalsEarned.size() &&
+         medalsEarned[static_cast<size_t>(index)] == 1;
 }
 
 double UserData::getTotalBadgesEarned() const {
@@ -544,10 +579,18 @@ bool UserData::alreadyEarnedCustomer(int index) const {
   return customerEntry(customersUnlocked, index) == 1 && customerEntry(customerFirstVisit, index) > 0;
 }
 
-double UserData::getCustomerStars(int index) const { return customerEntry(customerStars, index); }
-double UserData::getCustomerSeal(int index) const { return customerEntry(customerSeals, index); }
-double UserData::getCustomerFirstDay(int index) const { return customerEntry(customerFirstVisit, index); }
-double UserData::getCustomerTotalOrders(int index) const { return customerEntry(customerVisits, index); }
+double UserData::getCustomerStars(int index) const {
+  return customerEntry(customerStars, index);
+}
+double UserData::getCustomerSeal(int index) const {
+  return customerEntry(customerSeals, index);
+}
+double UserData::getCustomerFirstDay(int index) const {
+  return customerEntry(customerFirstVisit, index);
+}
+double UserData::getCustomerTotalOrders(int index) const {
+  return customerEntry(customerVisits, index);
+}
 
 void UserData::earnCustomerStar(int index, double stars) {
   if (index < 0 || static_cast<size_t>(index) >= customerStars.size()) return;
@@ -565,7 +608,9 @@ void UserData::earnBlueRibbon() {
   if (ChallengeManager* badges = gameObj.challengeManager()) badges->recordRibbon();
 }
 
-bool UserData::hasRibbon() const { return lastRibbon > 0 && currentDay <= lastRibbon + ribbonDaysActive; }
+bool UserData::hasRibbon() const {
+  return lastRibbon > 0 && currentDay <= lastRibbon + ribbonDaysActive;
+}
 
 std::vector<int> UserData::getCustomerPool(int count, bool visitedOnly) const {
   const size_t first = static_cast<size_t>(closerCustomers) + 1;
@@ -576,14 +621,17 @@ std::vector<int> UserData::getCustomerPool(int count, bool visitedOnly) const {
     int index = static_cast<int>(i);
     bool belowGold = getCustomerSeal(index) < 3;
     bool visited = getCustomerTotalOrders(index) > 0;
-    if (belowGold && (!visitedOnly || visited)) pool.push_back(index);
-    else candidates.push_back(index);
+    if (belowGold && (!visitedOnly || visited))
+      pool.push_back(index);
+    else
+      candidates.push_back(index);
   }
   if (static_cast<int>(pool.size()) < count) {
     Tracer::info("Not Enough Non-Gold Customers! Grab from the full pool.");
     while (static_cast<int>(pool.size()) < count && !candidates.empty()) {
-      size_t pick = std::min(candidates.size() - 1,
-                             static_cast<size_t>(std::floor(MathUtility::random() * static_cast<double>(candidates.size()))));
+      size_t pick =
+          std::min(candidates.size() - 1,
+                   static_cast<size_t>(std::floor(MathUtility::random() * static_cast<double>(candidates.size()))));
       pool.push_back(candidates[pick]);
       candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
     }
@@ -677,7 +725,8 @@ std::string UserData::getToppingToReveal() const {
 
 void UserData::rememberRevealedTopping(std::string_view id) {
   int index = getToppingIndex(id);
-  if (index >= 0 && static_cast<size_t>(index) < toppingsRevealed.size()) toppingsRevealed[static_cast<size_t>(index)] = 1;
+  if (index >= 0 && static_cast<size_t>(index) < toppingsRevealed.size())
+    toppingsRevealed[static_cast<size_t>(index)] = 1;
 }
 
 // ======================================================================
@@ -694,11 +743,15 @@ const FurniRow* UserData::findFurniRow(std::string_view tag) const {
 }
 
 void UserData::addFurniToInventory(const std::string& tag) {
-  if (FurniRow* row = findFurniRow(tag)) row->stock += 1;
-  else furniInventory.push_back({tag, 1, 0, 1, 0});
+  if (FurniRow* row = findFurniRow(tag))
+    row->stock += 1;
+  else
+    furniInventory.push_back({tag, 1, 0, 1, 0});
 }
 
-bool UserData::alreadyOwnsFurniture(std::string_view tag) const { return findFurniRow(tag) != nullptr; }
+bool UserData::alreadyOwnsFurniture(std::string_view tag) const {
+  return findFurniRow(tag) != nullptr;
+}
 
 double UserData::getFurniAmount(std::string_view tag, bool withPlaced) const {
   const FurniRow* row = findFurniRow(tag);
@@ -939,7 +992,8 @@ int UserData::getAwayTeam() {
   randomize();
   randomize();
   double r = randomize();
-  size_t at = std::min(others.size() - 1, static_cast<size_t>(std::max(0.0, std::floor(r * static_cast<double>(others.size())))));
+  size_t at = std::min(others.size() - 1,
+                       static_cast<size_t>(std::max(0.0, std::floor(r * static_cast<double>(others.size())))));
   return others[at];
 }
 
@@ -971,7 +1025,6 @@ void UserData::setTrained(std::string_view name) {
   if (trainingFlags.size() <= i) trainingFlags.resize(i + 1, 0);
   trainingFlags[i] = 1;
 }
-
 
 // ======================================================================
 // Save slots
@@ -1037,8 +1090,7 @@ class UserData::SlotReader {
   SlotReader(UserData& user, const rt::Value& data, int slot, bool quiet = false)
       : user_(user), data_(data), slot_(slot), quiet_(quiet) {}
   ~SlotReader() {
-    if (unlisted_ > 0)
-      note("and " + std::to_string(unlisted_) + " more repairs of the same kinds");
+    if (unlisted_ > 0) note("and " + std::to_string(unlisted_) + " more repairs of the same kinds");
   }
 
   const rt::Value& get(std::string_view key) const { return data_.get(key); }
@@ -1083,7 +1135,8 @@ class UserData::SlotReader {
   double bring(std::string_view key, double n, double min, double max, bool whole) {
     double out = whole ? std::floor(n) : n;
     out = std::clamp(out, min, max);
-    if (out != n) repaired("'" + std::string(key) + "' " + rt::numberToString(n) + " became " + rt::numberToString(out));
+    if (out != n)
+      repaired("'" + std::string(key) + "' " + rt::numberToString(n) + " became " + rt::numberToString(out));
     return out;
   }
 
@@ -1136,7 +1189,8 @@ class UserData::SlotReader {
         out.push_back(n);
       }
     }
-    if (fixed > 0) repaired("'" + std::string(key) + "' had " + std::to_string(fixed) + " entries that were not 0 or 1");
+    if (fixed > 0)
+      repaired("'" + std::string(key) + "' had " + std::to_string(fixed) + " entries that were not 0 or 1");
     if (size > 0 && out.size() != size) {
       if (out.size() > size) repaired("'" + std::string(key) + "' was cut to " + std::to_string(size) + " entries");
       out.resize(size, 0);
@@ -1149,10 +1203,13 @@ class UserData::SlotReader {
     const rt::Value& v = get(key);
     size_t dropped = 0;
     for (const rt::Value& entry : v.isArray() ? v.getArray() : rt::ValueArray{}) {
-      if (entry.isString()) out.push_back(entry.getString());
-      else ++dropped;
+      if (entry.isString())
+        out.push_back(entry.getString());
+      else
+        ++dropped;
     }
-    if (dropped > 0) repaired("'" + std::string(key) + "' dropped " + std::to_string(dropped) + " entries that were not texts");
+    if (dropped > 0)
+      repaired("'" + std::string(key) + "' dropped " + std::to_string(dropped) + " entries that were not texts");
     return out;
   }
 
@@ -1163,7 +1220,8 @@ class UserData::SlotReader {
       return "Anonymous";
     }
     std::string name = cutText(v.getString(), MAX_NAME_BYTES);
-    if (name.size() != v.getString().size()) repaired("'playername' was cut to " + std::to_string(name.size()) + " bytes");
+    if (name.size() != v.getString().size())
+      repaired("'playername' was cut to " + std::to_string(name.size()) + " bytes");
     return name;
   }
 
@@ -1315,8 +1373,8 @@ void UserData::SlotReader::readLayout() {
     const double gridWidth = poster ? WALL_GRID_WIDTH : FLOOR_GRID_WIDTH;
     const double gridHeight = poster ? WALL_GRID_HEIGHT : FLOOR_GRID_HEIGHT;
     const bool inside = std::isfinite(row.x) && std::isfinite(row.y) && std::floor(row.x) == row.x &&
-                        std::floor(row.y) == row.y && row.x >= 0 && row.y >= 0 &&
-                        row.x + furni->width <= gridWidth && row.y + furni->depth <= gridHeight;
+                        std::floor(row.y) == row.y && row.x >= 0 && row.y >= 0 && row.x + furni->width <= gridWidth &&
+                        row.y + furni->depth <= gridHeight;
     if (!inside) {
       repaired("the lobby row of '" + row.tag + "' lay outside the grid and was dropped");
       continue;
@@ -1341,7 +1399,8 @@ void UserData::SlotReader::reconcilePlaced() {
   }
   for (FurniRow& row : u.furniInventory) {
     const FurniData* furni = lookUp(row.tag);
-    if (furni == nullptr || furni->type == FurniData::TYPE_WALLPAPER || furni->type == FurniData::TYPE_FLOORING) continue;
+    if (furni == nullptr || furni->type == FurniData::TYPE_WALLPAPER || furni->type == FurniData::TYPE_FLOORING)
+      continue;
     double laidOut = static_cast<double>(std::count_if(u.lobbyPlacement.begin(), u.lobbyPlacement.end(),
                                                        [&](const LobbyRow& r) { return r.tag == row.tag; }));
     if (row.placed == laidOut) continue;
@@ -1407,10 +1466,12 @@ void UserData::SlotReader::readToppings() {
     u.setupDefaultToppingData();
   }
   u.toppingsRevealed = isList("toppingsrevealed", true) ? flags("toppingsrevealed", size) : u.toppingsUnlocked;
-  u.minigamesPlayed = isList("minigamesPlayed", true) ? numbers("minigamesPlayed", 0, MAX_AMOUNT, true, NUMBER_OF_MINIGAMES)
-                                                      : std::vector<double>(NUMBER_OF_MINIGAMES, 0);
-  u.minigamePrizes = isList("minigamePrizes", true) ? numbers("minigamePrizes", 0, MAX_AMOUNT, true, NUMBER_OF_MINIGAMES)
-                                                    : std::vector<double>(NUMBER_OF_MINIGAMES, 0);
+  u.minigamesPlayed = isList("minigamesPlayed", true)
+                          ? numbers("minigamesPlayed", 0, MAX_AMOUNT, true, NUMBER_OF_MINIGAMES)
+                          : std::vector<double>(NUMBER_OF_MINIGAMES, 0);
+  u.minigamePrizes = isList("minigamePrizes", true)
+                         ? numbers("minigamePrizes", 0, MAX_AMOUNT, true, NUMBER_OF_MINIGAMES)
+                         : std::vector<double>(NUMBER_OF_MINIGAMES, 0);
   u.lastRibbon = number("ribbon", 0, 0, MAX_DAY, true, false);
   u.totalTickets = number("tickets", 0, 0, MAX_AMOUNT, true, false);
   u.totalTicketsEarned = number("alltickets", u.totalTickets, 0, MAX_AMOUNT, true, false);
@@ -1431,7 +1492,8 @@ void UserData::SlotReader::readCustomers() {
   u.customerVisits = numbers("visits", 0, MAX_AMOUNT, true, size);
   u.customerFirstVisit = numbers("first", 0, MAX_DAY, true, size);
   // Entry 0 stands for no customer.
-  for (auto* list : {&u.customersUnlocked, &u.customerStars, &u.customerSeals, &u.customerVisits, &u.customerFirstVisit})
+  for (auto* list :
+       {&u.customersUnlocked, &u.customerStars, &u.customerSeals, &u.customerVisits, &u.customerFirstVisit})
     (*list)[0] = 0;
 }
 
@@ -1464,8 +1526,10 @@ void UserData::SlotReader::readWardrobeAndBadges() {
     const std::unordered_set<std::string>& known = u.clothingTags();
     size_t unknown = 0;
     for (std::string& tag : texts("clothinginventory")) {
-      if (known.count(tag) > 0) u.clothingInventory.push_back(std::move(tag));
-      else ++unknown;
+      if (known.count(tag) > 0)
+        u.clothingInventory.push_back(std::move(tag));
+      else
+        ++unknown;
     }
     if (unknown > 0) repaired("'clothinginventory' dropped " + std::to_string(unknown) + " tags of no clothing item");
   } else {
@@ -1485,8 +1549,10 @@ void UserData::SlotReader::readWardrobeAndBadges() {
   u.hasNewClothing = flag("hasnewclothing");
   u.hasNewClothingTypes.clear();
   for (const std::string& type : texts("hasnewclothingtypes")) {
-    if (!isClothingType(type)) repaired("'hasnewclothingtypes' named the unknown type '" + cutText(type, 40) + "'");
-    else if (!u.hasNewClothingFlag(type)) u.hasNewClothingTypes.push_back(type);
+    if (!isClothingType(type))
+      repaired("'hasnewclothingtypes' named the unknown type '" + cutText(type, 40) + "'");
+    else if (!u.hasNewClothingFlag(type))
+      u.hasNewClothingTypes.push_back(type);
   }
   u.hasNewFurni = flag("hasnewfurni");
   u.trainingFlags = flags("trainingflags", 0);
@@ -1520,7 +1586,9 @@ const std::unordered_set<std::string>& UserData::clothingTags() {
   return clothingTags_;
 }
 
-std::string UserData::slotEntryName(int slot) const { return saveSlotPrefix + std::to_string(slot); }
+std::string UserData::slotEntryName(int slot) const {
+  return saveSlotPrefix + std::to_string(slot);
+}
 
 std::shared_ptr<rt::StoreEntry> UserData::openEntry(int slot) const {
   try {
@@ -1586,9 +1654,12 @@ void UserData::createNewSlot(int slot, std::string name, std::string character) 
   myName = name;
   whichCharacter = character;
   hasNewClothing = true;
-  if (character == "dizer") hasNewClothingTypes = {"shirt", "shoes", "hat"};
-  else if (character == "zizu") hasNewClothingTypes = {"shirt", "shoes", "pants", "hat"};
-  else hasNewClothingTypes = {"accd"};
+  if (character == "dizer")
+    hasNewClothingTypes = {"shirt", "shoes", "hat"};
+  else if (character == "zizu")
+    hasNewClothingTypes = {"shirt", "shoes", "pants", "hat"};
+  else
+    hasNewClothingTypes = {"accd"};
 
   didShowParade = didClickTwitter = didClickFacebook = hasContinuedGame = false;
   hasVisitedUpgradeShop = hasVisitedLobbyEditor = hasPlacedFurniture = hasVisitedBadgesScreen = hasNewFurni = false;
@@ -1646,7 +1717,8 @@ void UserData::checkForCheats(const std::string& name) {
   if (at != std::string::npos) {
     size_t from = at + WORD.size();
     size_t to = lower.find(WORD, from);
-    double rank = leadingNumber(std::string_view(lower).substr(from, to == std::string::npos ? std::string::npos : to - from));
+    double rank =
+        leadingNumber(std::string_view(lower).substr(from, to == std::string::npos ? std::string::npos : to - from));
     // At most the top of the table of titles' reach; a missing, broken or
     // too small number replays rank 1 only.
     rank = std::isfinite(rank) && rank >= 2 ? std::min(std::floor(rank), CHEAT_RANK_MAX) : 1;
@@ -1734,7 +1806,8 @@ void UserData::writeSlotKeys(bool creating) {
     d.set("trainingflags", rt::Value::array());
   } else {
     d.set("medalsEarned", numbersToValue(medalsEarned));
-    d.set("medalProgress", badges != nullptr ? numbersToValue(badges->getMedalProgressArray()) : numbersToValue(medalProgress));
+    d.set("medalProgress",
+          badges != nullptr ? numbersToValue(badges->getMedalProgressArray()) : numbersToValue(medalProgress));
     d.set("trainingflags", numbersToValue(trainingFlags));
     d.set("version", saveSlotVersion);
     // The character is written when a career starts; a save only puts back

@@ -105,7 +105,8 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   static constexpr const char* TEXT_SAVE_ERROR =
       "Your computer won't let your progress be saved!  Right-click and choose 'Settings...', then choose "
       "'Unlimited'.";
-  static constexpr const char* TEXT_SAVE_PENDING = "You need to Allow this site to save your game progress in the pop-up.";
+  static constexpr const char* TEXT_SAVE_PENDING =
+      "You need to Allow this site to save your game progress in the pop-up.";
   static constexpr const char* TEXT_SAVE_REFUSED = "Your game progress will not be saved!";
 
   // Builds the topping index from the catalogue's unlock schedule; opens no
@@ -125,39 +126,38 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   double lastMonthSeen = 0;            // lastmonth
   bool playedALevel = false;
   double playedLevelsToday = 0;
-  double myRank = 1;                      // rank
-  std::string myName = "Anonymous";       // playername
-  std::string whichCharacter = "dizer";   // character
-  double lastRibbon = 0;                  // ribbon
+  double myRank = 1;                     // rank
+  std::string myName = "Anonymous";      // playername
+  std::string whichCharacter = "dizer";  // character
+  double lastRibbon = 0;                 // ribbon
   double ribbonDaysActive = 3;
-  double totalMoneyEarned = 0;            // allmoney
-  double totalTicketsEarned = 0;          // alltickets
-  double totalScore = 0;                  // score
-  double totalTips = 0;                   // tips
-  double totalTickets = 0;                // tickets
-  double currentDay = 1;                  // day
-  double todayScore = 0, todayTickets = 0, todayTips = 0, todayWaitScore = 0, todayMixScore = 0,
-         todayToppingScore = 0, todayBuildScore = 0, todayCustomers = 0, todayMeterIceCream = 0,
-         todayMeterTopping = 0, todayMeterSyrup = 0;
-  bool didShowParade = false;             // shownparade
-  double seenFloatsInParade = 0;          // floatsparade
-  bool didClickTwitter = false;           // clicktwitter
-  bool didClickFacebook = false;          // clickfacebook
-  bool hasContinuedGame = false;          // continuedgame
-  bool hasVisitedUpgradeShop = false;     // visitedshop
-  bool hasVisitedLobbyEditor = false;     // visitedlobby
-  bool hasPlacedFurniture = false;        // placedfurni
-  bool hasVisitedBadgesScreen = false;    // visitedbadges
+  double totalMoneyEarned = 0;    // allmoney
+  double totalTicketsEarned = 0;  // alltickets
+  double totalScore = 0;          // score
+  double totalTips = 0;           // tips
+  double totalTickets = 0;        // tickets
+  double currentDay = 1;          // day
+  double todayScore = 0, todayTickets = 0, todayTips = 0, todayWaitScore = 0, todayMixScore = 0, todayToppingScore = 0,
+         todayBuildScore = 0, todayCustomers = 0, todayMeterIceCream = 0, todayMeterTopping = 0, todayMeterSyrup = 0;
+  bool didShowParade = false;           // shownparade
+  double seenFloatsInParade = 0;        // floatsparade
+  bool didClickTwitter = false;         // clicktwitter
+  bool didClickFacebook = false;        // clickfacebook
+  bool hasContinuedGame = false;        // continuedgame
+  bool hasVisitedUpgradeShop = false;   // visitedshop
+  bool hasVisitedLobbyEditor = false;   // visitedlobby
+  bool hasPlacedFurniture = false;      // placedfurni
+  bool hasVisitedBadgesScreen = false;  // visitedbadges
   double closerCustomers = 7;
   double totalBonuses = 9;
-  double lobbyWallpaper = 1;              // wallpaper
-  double lobbyFlooring = 1;               // flooring
-  uint32_t lobbyTrim = 0xC580FF;          // lobbytrim
-  uint32_t lobbyTop = 0x00FF2D;           // lobbytop
+  double lobbyWallpaper = 1;      // wallpaper
+  double lobbyFlooring = 1;       // flooring
+  uint32_t lobbyTrim = 0xC580FF;  // lobbytrim
+  uint32_t lobbyTop = 0x00FF2D;   // lobbytop
   uint32_t defaultLobbyTrim = 0xC580FF;
   uint32_t defaultLobbyTop = 0x00FF2D;
-  bool hasNewClothing = false;            // hasnewclothing
-  bool hasNewFurni = false;               // hasnewfurni
+  bool hasNewClothing = false;  // hasnewclothing
+  bool hasNewFurni = false;     // hasnewfurni
   double rankPlateauLimit = 12;
   double rankMultiplier = 150;
   double lastRankLimit = 0;
@@ -173,21 +173,21 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   std::vector<double> customerVisits;      // visits
   std::vector<double> customerFirstVisit;  // first
   std::vector<std::string> trainingFlagNames;
-  std::vector<double> trainingFlags;       // trainingflags
+  std::vector<double> trainingFlags;  // trainingflags
   // Per topping index.
-  std::vector<double> toppingsUnlocked;    // toppings
-  std::vector<double> toppingsRevealed;    // toppingsrevealed
+  std::vector<double> toppingsUnlocked;  // toppings
+  std::vector<double> toppingsRevealed;  // toppingsrevealed
   std::vector<std::string> toppingIndexes;
   std::vector<std::string> toppingNames;
   // Ten 0 entries, then the tags of bought upgrades in buying order.
-  rt::ValueArray bonusUpgrades;            // bonuses
-  std::vector<FurniRow> furniInventory;    // inventory
-  std::vector<LobbyRow> lobbyPlacement;    // lobby
+  rt::ValueArray bonusUpgrades;                  // bonuses
+  std::vector<FurniRow> furniInventory;          // inventory
+  std::vector<LobbyRow> lobbyPlacement;          // lobby
   std::vector<std::string> clothingInventory;    // clothinginventory
   std::vector<std::string> hasNewClothingTypes;  // hasnewclothingtypes
   std::vector<std::string> rankTitles;
-  std::vector<double> medalsEarned;        // medalsEarned
-  std::vector<double> medalProgress;       // medalProgress (as loaded)
+  std::vector<double> medalsEarned;                                                   // medalsEarned
+  std::vector<double> medalProgress;                                                  // medalProgress (as loaded)
   std::vector<double> minigamesPlayed = std::vector<double>(NUMBER_OF_MINIGAMES, 0);  // minigamesPlayed
   std::vector<double> minigamePrizes = std::vector<double>(NUMBER_OF_MINIGAMES, 0);   // minigamePrizes
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "api/utils/MathUtility.h"
+#include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "data/CatalogReader.h"
 #include "data/CustomerData.h"
 #include "data/ProfileHost.h"
 #include "data/UserData.h"
-#include "api/utils/StringUtility.h"
 #include "rt/library.h"
 #include "rt/movieclip.h"
 #include "rt/text.h"
@@ -20,8 +20,8 @@ namespace slush {
 namespace {
 
 // The keys every row may carry besides those of its kind.
-const std::set<std::string, std::less<>> COMMON_KEYS = {"type",    "targetAmount", "title",
-                                                        "description", "rewardMoney", "tickets", "showTally"};
+const std::set<std::string, std::less<>> COMMON_KEYS = {"type",        "targetAmount", "title",    "description",
+                                                        "rewardMoney", "tickets",      "showTally"};
 
 std::string wholeText(double n) {
   if (!std::isfinite(n)) return rt::numberToString(n);
@@ -33,7 +33,8 @@ std::string wholeText(double n) {
 std::vector<Challenge> ChallengeManager::parseBadgeTable(std::string_view json, const std::string& source) {
   std::string error;
   rt::Value root = rt::Value::fromJson(json, &error);
-  if (!root.isArray()) throw CatalogReader::Error(source + ": not a JSON array of badge rows" + (error.empty() ? "" : ": " + error));
+  if (!root.isArray())
+    throw CatalogReader::Error(source + ": not a JSON array of badge rows" + (error.empty() ? "" : ": " + error));
   std::vector<Challenge> rows;
   const auto& types = Challenge::allTypes();
   for (size_t i = 0; i < root.size(); ++i) {
@@ -57,7 +58,8 @@ std::vector<Challenge> ChallengeManager::parseBadgeTable(std::string_view json, 
       if (!v.isUndefined() && !(v.isNumber() && std::isfinite(v.getNumber()) && v.getNumber() >= 0))
         fail(std::string("'") + key + "' must be a number of at least 0");
     }
-    if (!row.get("showTally").isUndefined() && !row.get("showTally").isBool()) fail("'showTally' must be true or false");
+    if (!row.get("showTally").isUndefined() && !row.get("showTally").isBool())
+      fail("'showTally' must be true or false");
     for (const std::string_view key : own) {
       const rt::Value& v = row.get(key);
       if (v.isUndefined() || v.isNumber()) continue;
@@ -81,9 +83,13 @@ const std::vector<Challenge>& ChallengeManager::badgeTable() {
 
 ChallengeManager::ChallengeManager(ProfileHost& gameObj) : gameObj(gameObj), badges(badgeTable()) {}
 
-ChallengeManager::~ChallengeManager() { destroy(); }
+ChallengeManager::~ChallengeManager() {
+  destroy();
+}
 
-UserData* ChallengeManager::profile() const { return gameObj.userData(); }
+UserData* ChallengeManager::profile() const {
+  return gameObj.userData();
+}
 
 // --- tallies ---
 
@@ -181,8 +187,7 @@ std::vector<int> ChallengeManager::customerIndexes(const Challenge::TextOrList& 
 
 void ChallengeManager::recordRank(double newRank) {
   for (size_t i = 0; i < badges.size(); ++i) {
-    if (badges[i].challengeType == Challenge::RANK && badges[i].targetAmount <= newRank)
-      earnIfNew(static_cast<int>(i));
+    if (badges[i].challengeType == Challenge::RANK && badges[i].targetAmount <= newRank) earnIfNew(static_cast<int>(i));
   }
 }
 
@@ -208,9 +213,12 @@ void ChallengeManager::recordUnlockTopping() {
     Challenge& badge = badges[i];
     if (badge.challengeType != Challenge::UNLOCKTOPPING) continue;
     std::vector<std::string> ids;
-    if (badge.toppings.isText("all")) ids = user->toppingIndexes;
-    else if (badge.toppings.isList) ids = badge.toppings.items;
-    else ids = {badge.toppings.text};
+    if (badge.toppings.isText("all"))
+      ids = user->toppingIndexes;
+    else if (badge.toppings.isList)
+      ids = badge.toppings.items;
+    else
+      ids = {badge.toppings.text};
     double count = 0;
     for (const std::string& id : ids)
       if (user->hasTopping(id)) ++count;
@@ -275,9 +283,12 @@ void ChallengeManager::recordTagged(const std::string& tag, double amount) {
 
 void ChallengeManager::recordCustomerSeal(double level, const std::string& kind) {
   std::string sealKind = kind;
-  if (level == 1) sealKind = "bronze";
-  else if (level == 2) sealKind = "silver";
-  else if (level == 3) sealKind = "gold";
+  if (level == 1)
+    sealKind = "bronze";
+  else if (level == 2)
+    sealKind = "silver";
+  else if (level == 3)
+    sealKind = "gold";
   for (size_t i = 0; i < badges.size(); ++i) {
     Challenge& badge = badges[i];
     if (badge.challengeType == Challenge::SEALS && badge.sealType == sealKind && badge.addToTally(1))
@@ -301,8 +312,7 @@ void ChallengeManager::recordMeterAward(const std::string& machine, const std::s
     if (badge.challengeType != Challenge::METER) continue;
     // An empty award name would be "contained" in every text; it counts
     // only for the badges that take any award.
-    bool awardCounts = badge.scoreType == "any" ||
-                       (!award.empty() && badge.scoreType.find(award) != std::string::npos);
+    bool awardCounts = badge.scoreType == "any" || (!award.empty() && badge.scoreType.find(award) != std::string::npos);
     bool machineCounts = badge.machine == "any" || badge.machine == machine;
     if (awardCounts && machineCounts && badge.addToTally(1)) earnIfNew(static_cast<int>(i));
   }
@@ -316,9 +326,8 @@ void ChallengeManager::recordServiceQuality(double percent) {
   }
 }
 
-void ChallengeManager::recordServeOrder(const std::string& customerName, double waiting, double building,
-                                        double mixing, double topping, double points,
-                                        const std::vector<std::string>& servedIds,
+void ChallengeManager::recordServeOrder(const std::string& customerName, double waiting, double building, double mixing,
+                                        double topping, double points, const std::vector<std::string>& servedIds,
                                         const std::vector<std::string>& wornClothing) {
   const double overall = std::floor((waiting + building + mixing + topping) / 4);
   const UserData* user = profile();
@@ -327,18 +336,25 @@ void ChallengeManager::recordServeOrder(const std::string& customerName, double 
     Challenge& badge = badges[i];
     const int index = static_cast<int>(i);
     if (badge.challengeType == Challenge::USETOPPING) {
-      bool used = badge.topping == "any" ||
-                  std::find(servedIds.begin(), servedIds.end(), badge.topping) != servedIds.end();
+      bool used =
+          badge.topping == "any" || std::find(servedIds.begin(), servedIds.end(), badge.topping) != servedIds.end();
       if (used && badge.addToTally(1)) earnIfNew(index);
     } else if (badge.challengeType == Challenge::SCORE) {
       double value;
-      if (badge.scoreType == "Waiting") value = waiting;
-      else if (badge.scoreType == "Build") value = building;
-      else if (badge.scoreType == "Mixing") value = mixing;
-      else if (badge.scoreType == "Topping") value = topping;
-      else if (badge.scoreType == "Overall") value = overall;
-      else if (badge.scoreType == "Points") value = points;
-      else continue;
+      if (badge.scoreType == "Waiting")
+        value = waiting;
+      else if (badge.scoreType == "Build")
+        value = building;
+      else if (badge.scoreType == "Mixing")
+        value = mixing;
+      else if (badge.scoreType == "Topping")
+        value = topping;
+      else if (badge.scoreType == "Overall")
+        value = overall;
+      else if (badge.scoreType == "Points")
+        value = points;
+      else
+        continue;
       if (value >= badge.score && (badge.customer == "any" || badge.customer == customerName) && badge.addToTally(1))
         earnIfNew(index);
     } else if (badge.challengeType == Challenge::SERVECUSTOMERS) {

@@ -97,8 +97,8 @@ class ChallengeManager {
   // The four grades are percentages 0 to 100; servedIds are the ordered
   // ingredients found on the served cup; wornClothing the worker's tags
   // without gender endings.
-  void recordServeOrder(const std::string& customerName, double waiting, double building, double mixing,
-                        double topping, double points, const std::vector<std::string>& servedIds,
+  void recordServeOrder(const std::string& customerName, double waiting, double building, double mixing, double topping,
+                        double points, const std::vector<std::string>& servedIds,
                         const std::vector<std::string>& wornClothing = {});
   // The season and holiday cards never show (months are switched off); no
   // badge of these kinds exists.
