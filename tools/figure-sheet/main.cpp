@@ -1,14 +1,14 @@
 // figure-sheet: contact sheets of the game's assembled art, the way the game
 // puts it together, for looking at it.
 //
-//   figure-sheet [--dir assets] customers OUT.png [--label portrait] [--scale 0.5] [--only Rari,Vasco]
+//   figure-sheet [--dir assets] customers OUT.png [--label portrait] [--scale 0.5] [--only Rari,Vasco] [--outfit]
 //   figure-sheet [--dir assets] portraits OUT.png [--upscale 2]
 //   figure-sheet [--dir assets] furniture OUT.png [--themes gFB...]
 //   figure-sheet [--dir assets] toppings OUT.png
 //
 // customers: every clip name the roster can answer (the 79 stored ones and
 // the two faces of the shared worker slot) assembled on customerMC and
-// stopped at a label. portraits: the roster's portrait sheet as drawn at a
+// stopped at a label; --outfit shows everyone's second outfit. portraits: the roster's portrait sheet as drawn at a
 // display scale. furniture: the lobby catalogue theme by theme (furniture,
 // posters, then the wallpaper and flooring frames), with the theme icon.
 // toppings: the placeable pieces, as drawn and as cached at 1.6x.
@@ -121,6 +121,7 @@ int usage() {
 int main(int argc, char** argv) {
   std::string dir, mode, out, label = "portrait", themes, only;
   double scale = 0.5, upscale = 2, width = 1600;
+  bool outfit = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     else if (a == "--upscale") upscale = std::atof(next().c_str());
     else if (a == "--themes") themes = next();
     else if (a == "--only") only = "," + next() + ",";
+    else if (a == "--outfit") outfit = true;
     else if (a == "--width") width = std::atof(next().c_str());
     else if (mode.empty()) mode = a;
     else if (out.empty()) out = a;
@@ -161,6 +163,14 @@ int main(int argc, char** argv) {
         }
         auto figure = lib->createClip("customerMC");
         roster.buildCustomer(name, *figure, true);
+        if (outfit) {
+          // Everyone in their second outfit (the same as the first for most).
+          for (const auto& h : slush::CustomerData::figureHolders()) {
+            auto holder = figure->findChildAs<rt::Container>(h.holder);
+            if (h.outfit && holder && holder->numChildren() > 0)
+              if (auto part = std::dynamic_pointer_cast<rt::MovieClip>(holder->childAt(0))) part->gotoAndStop(2);
+          }
+        }
         figure->gotoAndStop(label);
         s.cells.push_back({picture(*figure, scale), name});
       }
@@ -185,7 +195,7 @@ int main(int argc, char** argv) {
         if (!themes.empty() && themes.find(row.theme) == std::string::npos) continue;
         if (!byTheme.count(row.theme)) {
           order.push_back(row.theme);
-          byTheme[row.theme].title = "theme " + row.theme;
+          byTheme[row.theme].title = "Theme " + row.theme;
           auto icon = lib->createClip("lobby_theme_icon");
           icon->gotoAndStop(row.theme);
           byTheme[row.theme].cells.push_back({picture(*icon, 1.5), "theme icon " + row.theme});
@@ -206,7 +216,7 @@ int main(int argc, char** argv) {
           art = lib->create(row.tag);
           if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(art)) clip->stop();
         }
-        byTheme[row.theme].cells.push_back({picture(*art, 1), what + " - " + row.title});
+        byTheme[row.theme].cells.push_back({picture(*art, 1), row.title});
       }
       for (auto& t : order) sections.push_back(std::move(byTheme[t]));
       rt::writePNG(*layout(sections, width, 120), out);
