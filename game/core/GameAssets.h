@@ -1,0 +1,37 @@
+// The compiled-in art library, read into the game's library: the bitmap and
+// text kinds, every symbol of assets/, and the sound recipes of the sound
+// bank. Done once at start-up, before the entry clip is made.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rt/assets.h"
+
+namespace rt {
+class Library;
+}
+
+namespace slush {
+
+class GameAssets {
+ public:
+  GameAssets() = delete;
+
+  struct Report {
+    size_t symbols = 0;               // symbols the library took
+    int sounds = 0;                   // recipes the sound bank took
+    std::vector<std::string> errors;  // every problem, also logged
+    bool ok() const { return errors.empty(); }
+  };
+
+  // The art library as compiled into the game, read and checked once.
+  static const rt::AssetSet& compiledIn();
+  // Fills `library` with a set (the compiled-in one by default) and gives
+  // the sound bank its recipes; a recipe the bank holds already is kept, so
+  // its synthesised sound is not made again.
+  static Report load(rt::Library& library);
+  static Report load(rt::Library& library, const rt::AssetSet& set);
+};
+
+}  // namespace slush
