@@ -10,6 +10,7 @@
 #include "rt/bitmap.h"
 #include "rt/display.h"
 #include "rt/headless.h"
+#include "rt/sound.h"
 #include "rt/text.h"
 
 using namespace rt;
@@ -55,6 +56,9 @@ TEST(ArtLibrary, LoadsWithoutErrorsAndTheLibraryTakesEverySymbol) {
   EXPECT_TRUE(art.h.misses().empty());
   for (const char* fam : {"button_skins", "button_overlays", "round_buttons", "logos", "promo_panels"})
     EXPECT_NE(library().family(fam), nullptr) << fam;
+  // Sound symbols reach the sound bank, which makes them on first use.
+  EXPECT_TRUE(SoundBank::instance().has("buttonclick.wav"));
+  EXPECT_TRUE(art.h.library().hasSymbol("buttonclick.wav"));
   EXPECT_EQ(library().family("button_skins")->members, (std::vector<std::string>{"small", "large", "red"}));
   EXPECT_EQ(library().family("button_skins")->symbols[2],
             (std::vector<std::string>{"api_redbutton_left", "api_redbutton_middle", "api_redbutton_right"}));

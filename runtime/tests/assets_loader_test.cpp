@@ -2,8 +2,13 @@
 // bad document is refused with its file, symbol and field named.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "embedded_assets.h"
 #include "rt/assets.h"
 
 using namespace rt;
@@ -162,6 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown style preset",
                 R"({"styles": {"outline": {"stroke": "ink"}}, "symbols": [{"name": "a", "draw": [{"rect": [0,0,1,1], "style": "outlin"}]}]})",
                 "a", "draw[0].style", "did you mean \"outline\"", 0},
+        BadCase{"presets in a circle",
+                R"({"styles": {"a": {"style": "b"}, "b": {"style": "a"}}, "symbols": [{"name": "s", "draw": [{"rect": [0,0,1,1], "style": "a"}]}]})",
+                "s", "draw[0].style", "in a circle", 0},
+        BadCase{"expression nested too deeply",
+                R"({"families": [{"name": "f", "params": {"id": null}, "members": [{"id": "x"}],
+                                  "symbols": [{"name": "f_{id}", "frames": "{((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))}"}]}]})",
+                "f", "symbols[0]", "nested too deeply", 0},
         BadCase{"text font nobody provides",
                 R"({"symbols": [{"name": "a", "kind": "text", "font": "Comic Sands", "text": "hi"}]})", "a", "font",
                 "no font symbol provides", 0},
@@ -172,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"sound shown on screen",
                 R"({"symbols": [{"name": "a", "children": [{"symbol": "ding.wav"}]}, {"name": "ding.wav", "kind": "sound", "recipe": {}}]})",
                 "a", "children[0].symbol", "is a sound and cannot be shown", 0},
+        BadCase{"sound recipe the synthesiser refuses",
+                R"({"symbols": [{"name": "ding.wav", "kind": "sound", "recipe": {"layers": [{"wave": "sine", "env": {"d": 99}}]}}]})",
+                "ding.wav", "recipe.layers[0].env.d", "must be a number from 0 to 10", 0},
         BadCase{"sound without a recipe", R"({"symbols": [{"name": "ding.wav", "kind": "sound"}]})", "ding.wav",
                 "recipe", "needs a recipe", 0},
         BadCase{"bitmap recipe of unknown type",
@@ -549,4 +564,36 @@ TEST(AssetColors, FormsAndPalette) {
   EXPECT_EQ(c, 0x112233u);
   for (const char* bad : {"#", "#12", "#1234", "#GGGGGG", "0x123", "Ink", "", "#1234567"})
     EXPECT_FALSE(parseAssetColor(bad, pal, c)) << bad;
+}
+
+TEST(AssetFolders, ReadFromDiskLikeTheCompiledInCopy) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("slush_assets_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "sheets");
+  auto put = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
+  put("STYLE.md", kStyle);
+  put("a.json", R"({"symbols": [{"name": "dot", "draw": [{"circle": [0, 0, 2], "fill": "berry"}]}]})");
+  put("notes.md", "ignored");
+  put("sheets/preview.json", "{ not even json");  // contact-sheet material is not part of the library
+  AssetSet set = loadAssetFolder(dir.string());
+  EXPECT_TRUE(set.ok()) << set.errorText();
+  EXPECT_NE(set.find("dot"), nullptr);
+  fs::remove_all(dir);
+
+  AssetSet missing = loadAssetFolder((dir / "nope").string());
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.errors[0].message.find("not a folder"), std::string::npos);
+}
+
+TEST(AssetLoader, DamagedFilesGiveErrorsNotCrashes) {
+  // Every compiled-in symbol file cut short at many places: each cut is
+  // reported, and loading never fails in any other way.
+  for (const EmbeddedFile& f : slush_embedded_assets()) {
+    if (!f.path.ends_with(".json")) continue;
+    for (int k = 1; k < 24; ++k) {
+      std::string cut(f.data.substr(0, f.data.size() * size_t(k) / 24));
+      AssetSet set = load({{std::string(f.path), cut}});
+      EXPECT_FALSE(set.ok()) << f.path << " cut at " << cut.size();
+    }
+  }
 }

@@ -2,8 +2,8 @@
 // cell on a light checkerboard with the symbol's name (and frame or label)
 // under it.
 //
-//   asset-sheet [-o sheet.png] [--dir assets] [--scale 2] [--width 1400]
-//               [--title TEXT] [--family NAME]... ITEM...
+//   asset-sheet [-o sheet.png] [--dir assets] [--with previews.json]...
+//               [--scale 2] [--width 1400] [--title TEXT] [--family NAME]... ITEM...
 //   asset-sheet --bare -o picture.png [--scale 2] NAME[@frame]
 //
 // ITEM is NAME (frame 1), NAME@12 (a frame), NAME@label, NAME@* (every
@@ -11,11 +11,15 @@
 // (a button state), or a pattern with '*' ("api_*button_left@*").
 // --family adds every symbol of a family, member by member. --bare writes
 // one symbol's picture with nothing around it (how bitmaps/splash.png is
-// made from splash_art).
+// made from splash_art). --with loads more symbol files for the sheet only,
+// such as the compositions in assets/sheets/previews.json that show the
+// pieces put together the way the game assembles them.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +98,21 @@ std::shared_ptr<rt::DisplayObject> build(rt::Library& lib, const Cell& c, std::s
   }
 }
 
+// A picture of the object. One whose child "window" is a mask is cut to
+// that window (bounds do not know about masks, so a preview of a whole
+// screen would otherwise carry everything its mask hides).
+std::shared_ptr<rt::BitmapData> render(const rt::DisplayObject& obj, double scale) {
+  auto container = dynamic_cast<const rt::Container*>(&obj);
+  auto window = container ? container->findChild("window") : nullptr;
+  if (window && window->isMaskObject()) {
+    rt::Rect r = window->bounds(&obj);
+    auto pic = rt::BitmapData::create(std::ceil(r.width * scale), std::ceil(r.height * scale), true, 0);
+    pic->draw(obj, rt::Matrix(scale, 0, 0, scale, -r.x * scale, -r.y * scale), {}, std::nullopt, true);
+    return pic;
+  }
+  return rt::renderObjectToBitmap(obj, scale);
+}
+
 void expand(const rt::AssetSet& set, const std::string& item, std::vector<Cell>& cells) {
   std::string name = item, at;
   if (size_t p = item.rfind('@'); p != std::string::npos) {
@@ -134,7 +153,7 @@ int main(int argc, char** argv) {
   std::string out = "sheet.png", dir, title;
   double scale = 1, sheetWidth = 1400;
   bool bare = false;
-  std::vector<std::string> items, families;
+  std::vector<std::string> items, families, extra;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -150,9 +169,10 @@ int main(int argc, char** argv) {
     else if (a == "--width") sheetWidth = std::atof(next().c_str());
     else if (a == "--title") title = next();
     else if (a == "--family") families.push_back(next());
+    else if (a == "--with") extra.push_back(next());
     else if (a == "--bare") bare = true;
     else if (a == "--help" || a == "-h") {
-      std::printf("usage: asset-sheet [-o sheet.png] [--dir assets] [--scale S] [--width W] [--title T]\n"
+      std::printf("usage: asset-sheet [-o sheet.png] [--dir assets] [--with FILE] [--scale S] [--width W] [--title T]\n"
                   "                   [--family NAME]... ITEM...   (ITEM: NAME, NAME@frame, NAME@label, NAME@*)\n"
                   "       asset-sheet --bare -o picture.png [--scale S] NAME[@frame]\n");
       return 0;
@@ -163,7 +183,21 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  rt::AssetSet set = dir.empty() ? rt::loadAssets(slush_embedded_assets()) : rt::loadAssetFolder(dir);
+  rt::AssetLoadOptions options;
+  std::vector<std::string> extraText;
+  for (auto& path : extra) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "asset-sheet: cannot read %s\n", path.c_str());
+      return 2;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    extraText.push_back(ss.str());
+  }
+  for (size_t i = 0; i < extra.size(); ++i) options.extraFiles.push_back({extra[i], extraText[i]});
+  rt::AssetSet set =
+      dir.empty() ? rt::loadAssets(slush_embedded_assets(), options) : rt::loadAssetFolder(dir, options);
   // Errors are reported, and what loaded is still drawn: the sheet is how
   // one looks at art that is being fixed.
   for (auto& e : set.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());
@@ -197,7 +231,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "asset-sheet: %s\n", err.c_str());
         return 1;
       }
-      rt::writePNG(*rt::renderObjectToBitmap(*obj, scale), out);
+      rt::writePNG(*render(*obj, scale), out);
       return set.ok() ? 0 : 1;
     }
 
@@ -218,7 +252,7 @@ int main(int argc, char** argv) {
         ++failures;
         continue;
       }
-      auto pic = rt::renderObjectToBitmap(*obj, scale);
+      auto pic = render(*obj, scale);
       double w = std::max<double>(pic->width(), std::min<double>(label.size() * 6.5, 260)) + pad * 2;
       double h = pic->height() + captionH + pad * 2;
       drawn.push_back({pic, label, w, h});

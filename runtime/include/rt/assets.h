@@ -4,7 +4,7 @@
 //
 //   rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
 //   if (!set.ok()) for (auto& e : set.errors) rt::logError(e.toString());
-//   rt::registerAssets(library, set);   // Library::addSymbol for each
+//   rt::registerAssets(library, set);   // Library::addSymbol for each, sounds to the SoundBank
 //
 // Every error names the file (and line), the symbol and the field. Loading
 // never stops at the first error: every file is read and every symbol
@@ -22,6 +22,7 @@
 namespace rt {
 
 class Library;
+class SoundBank;
 
 struct AssetError {
   std::string file;    // path relative to the assets folder
@@ -59,6 +60,9 @@ struct AssetLoadOptions {
   // Symbols that exist elsewhere (registered by code, or another library),
   // accepted as references without a definition.
   std::vector<std::string> externalSymbols;
+  // More files loaded with the set (preview compositions for the sheet
+  // tool); their paths are used as given.
+  std::vector<EmbeddedFile> extraFiles;
 };
 
 // Loads a set of files given by path (relative to the assets folder) and
@@ -73,9 +77,11 @@ AssetSet loadAssets(const std::vector<EmbeddedFile>& files, const AssetLoadOptio
 AssetSet loadAssetFolder(const std::string& folder, const AssetLoadOptions& options = {});
 
 // Adds every symbol of the set to the library (Library::addSymbol), in an
-// order where each symbol follows the symbols it places. Returns what the
-// library refused, one message per symbol; everything else is added.
-std::vector<std::string> registerAssets(Library& library, const AssetSet& set);
+// order where each symbol follows the symbols it places, and hands every
+// sound recipe to the sound bank (SoundBank::instance() when none is given),
+// which synthesises a sound on first use. Returns what was refused, one
+// message per symbol; everything else is added.
+std::vector<std::string> registerAssets(Library& library, const AssetSet& set, SoundBank* sounds = nullptr);
 
 // Parses a colour: "#RGB", "#RRGGBB", "0xRRGGBB" or a palette name. False
 // when it is none of these.

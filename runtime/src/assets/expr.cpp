@@ -101,6 +101,7 @@ class ExprParser {
   }
 
   bool call(const std::string& fn, ExprValue& out) {
+    if (++depth_ > kMaxDepth) return fail("expression nested too deeply");
     std::vector<ExprValue> args;
     if (!eat(')')) {
       while (true) {
@@ -111,6 +112,7 @@ class ExprParser {
         if (!eat(',')) return fail("expected ',' or ')' in " + fn + "()");
       }
     }
+    --depth_;
     auto arity = [&](size_t n) {
       if (args.size() == n) return true;
       return fail(fn + "() takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
@@ -171,7 +173,9 @@ class ExprParser {
     char c = s_[pos_];
     if (c == '-') {
       ++pos_;
+      if (++depth_ > kMaxDepth) return fail("expression nested too deeply");
       if (!factor(out)) return false;
+      --depth_;
       if (!needNumber(out, "-")) return false;
       out.number = -out.number;
       out.isBool = false;
@@ -179,7 +183,9 @@ class ExprParser {
     }
     if (c == '(') {
       ++pos_;
+      if (++depth_ > kMaxDepth) return fail("expression nested too deeply");
       if (!expr(out)) return false;
+      --depth_;
       if (!eat(')')) return fail("missing ')'");
       return true;
     }
@@ -215,8 +221,10 @@ class ExprParser {
     return fail(std::string("unexpected '") + c + "'");
   }
 
+  static constexpr int kMaxDepth = 64;
   std::string_view s_;
   size_t pos_ = 0;
+  int depth_ = 0;
   const ParamMap& params_;
   const Palette& palette_;
   std::string message_;

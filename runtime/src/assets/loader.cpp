@@ -13,6 +13,7 @@
 #include "assets/loader_internal.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
+#include "rt/synth.h"
 
 #include <cairo.h>
 
@@ -659,6 +660,14 @@ class Loader {
       } else {
         checkTreeRepeats(*r, w.at("recipe"));
         s.recipe = r->toValue();
+        // "layers[2].env.d: must be ..." names the recipe field at fault.
+        if (std::string msg = validateSoundRecipe(s.recipe); !msg.empty()) {
+          size_t colon = msg.find(": ");
+          if (colon != std::string::npos && msg.find(' ') > colon)
+            error(w.at("recipe").at(msg.substr(0, colon)), r->line, msg.substr(colon + 2));
+          else
+            error(w.at("recipe"), r->line, msg);
+        }
       }
       def.body = std::move(s);
     } else if (kind == "font") {
@@ -1719,6 +1728,7 @@ AssetSet loadAssets(const std::vector<EmbeddedFile>& files, const AssetLoadOptio
     if (f.path == "STYLE.md") loader.add(f);
   for (auto& f : files)
     if (f.path != "STYLE.md") loader.add(f);
+  for (auto& f : options.extraFiles) loader.add(f);
   return loader.finish();
 }
 
