@@ -1,6 +1,7 @@
 #include "managers/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <vector>
@@ -91,7 +92,8 @@ rt::SoundChannelPtr SoundManager::getSoundTrack(std::string_view key) const {
 }
 
 void SoundManager::applyVolume(const rt::SoundChannelPtr& channel, double volume, double pan) {
-  if (channel) channel->setVolumeAndPan(std::clamp(volume, 0.0, 1.0), pan);
+  // Held to 0..1, and to whole millionths so that ten steps of 0.1 make 1.
+  if (channel) channel->setVolumeAndPan(std::round(std::clamp(volume, 0.0, 1.0) * 1e6) / 1e6, pan);
 }
 
 void SoundManager::stopFade() {
@@ -144,7 +146,7 @@ void SoundManager::fadeMusic(rt::Event&) {
   double risingVolume = rising ? rising->volume() + fadeAmount : maxVolume;
   double fallingVolume = falling ? falling->volume() - fadeAmount : 0;
   bool done = false;
-  if (risingVolume >= maxVolume) {
+  if (risingVolume >= maxVolume - 1e-6) {
     risingVolume = maxVolume;
     fallingVolume = 0;
     done = true;
