@@ -29,68 +29,13 @@
 
 namespace slush::test {
 
-// Adds a worker figure clip with the labels the game plays on it ("stand",
-// "turnaround", "intro1" to "intro8", each frame of an intro label setting
-// the six frame properties and stopping) and the worn parts of the
-// catalogue, unless the library has a worker figure already.
+// Adds a stand-in worker figure clip with the labels the game plays on it
+// ("stand", "turnaround" and the still poses "intro1" to "intro8") and the
+// worn parts of the catalogue, unless the library has a worker figure already.
 inline void addWorkerArt(rt::Library& library) {
   if (library.hasSymbol("workerModel")) return;
   StandInArt art(library);
-  art.clip("t_skin4", 4);
-  art.clip("t_skin11", 11);
-  art.clip("t_empty", 1, {}, {});
-  art.clip("t_inside", 1, {{"skin", "t_skin4"}}, {});
-  art.clip("t_head", 1, {{"inside", "t_inside"}}, {});
-  art.clip("t_back", 1, {{"inside", "t_empty"}}, {});
-  art.clip("t_skinned", 1, {{"skin", "t_skin4"}}, {});
-  art.clip("t_body", 1, {{"male_skin", "t_skin4"}, {"female_skin", "t_skin4"}}, {});
-  art.clip("t_hand", 11, {{"skin", "t_skin11"}}, {});
-
-  rt::SymbolDef def;
-  def.name = "workerModel";
-  rt::ClipSymbol c;
-  c.totalFrames = 12;
-  const std::vector<std::pair<std::string, std::string>> holders = {
-      {"back_acca", "t_empty"},      {"back_hat", "t_back"},       {"back_hair", "t_back"},
-      {"back_beard", "t_back"},      {"back_foot", "t_skinned"},   {"back_bicep", "t_skinned"},
-      {"back_forearm", "t_skinned"}, {"back_hand", "t_hand"},      {"body", "t_body"},
-      {"neck", "t_skinned"},         {"front_acca", "t_empty"},    {"head", "t_head"},
-      {"front_foot", "t_skinned"},   {"front_bicep", "t_skinned"}, {"front_forearm", "t_skinned"},
-      {"front_hand", "t_hand"}};
-  for (auto& [instance, symbol] : holders) {
-    rt::Placement p;
-    p.instanceName = instance;
-    p.symbol = symbol;
-    p.lastFrame = c.totalFrames;
-    p.keys.push_back(rt::Keyframe{});
-    c.placements.push_back(std::move(p));
-  }
-  auto set = [](const char* name, double v) {
-    rt::FrameAction a;
-    a.kind = rt::FrameAction::SetValue;
-    a.name = name;
-    a.value = v;
-    return a;
-  };
-  auto loop = [](const char* label) {
-    rt::FrameAction a;
-    a.kind = rt::FrameAction::GotoAndPlay;
-    a.label = label;
-    return a;
-  };
-  c.labels = {{"stand", 1}, {"turnaround", 3}};
-  c.actions[1] = {set("eyeFrame", 0), set("mouthFrame", 0)};
-  c.actions[2] = {loop("stand")};
-  c.actions[3] = {set("eyeFrame", 0), set("mouthFrame", 0)};
-  c.actions[4] = {loop("turnaround")};
-  for (int n = 1; n <= 8; ++n) {
-    const int frame = 4 + n;
-    c.labels.push_back({"intro" + std::to_string(n), frame});
-    c.actions[frame] = {set("eyeFrame", n), set("mouthFrame", n + 1), set("frontHandFrame", 2),
-                        set("backHandFrame", 2), set("frontShoeFrame", 1), set("backShoeFrame", 1), rt::FrameAction{}};
-  }
-  def.body = std::move(c);
-  library.addSymbol(std::move(def));
+  art.workerModel({"intro1", "intro2", "intro3", "intro4", "intro5", "intro6", "intro7", "intro8"});
   art.wornParts(ClothingData());
 }
 

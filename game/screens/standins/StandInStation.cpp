@@ -38,6 +38,12 @@ void StandInStation::updateScreen() {
   ++framesUpdated;
 }
 
+void StandInStation::restartLoop(const char* sound) {
+  record("restoreSoundAfterAd");
+  if (loopSound) loopSound->stop();
+  loopSound = gameObj && gameObj->soundManager ? gameObj->soundManager->playSound(sound, true, 0) : nullptr;
+}
+
 void StandInStation::initStationUpgrades() { record("initStationUpgrades"); }
 
 void StandInStation::destroy() {

@@ -40,6 +40,9 @@ class StandInStation {
 
  protected:
   void record(const char* method) const;
+  // Stops the station's looping sound and starts the named one again,
+  // looping at volume 0 (what build and mix do after the loops restart).
+  void restartLoop(const char* sound);
 };
 
 }  // namespace slush
