@@ -7,7 +7,11 @@
 #include "data/WorkerData.h"
 #include "managers/SoundManager.h"
 #include "models/Worker.h"
+#include "rt/bitmap.h"
+#include "rt/render.h"
 #include "rt/text.h"
+
+#include <cstdlib>
 #include "screens/IntroScreen.h"
 #include "screens/standins/GameHUD.h"
 
@@ -163,17 +167,50 @@ TEST_F(IntroTest, SkipEndsTheStoryOnTheNextFrameWithNothingThatLiesAhead) {
   }
 }
 
-TEST_F(ShellTest, WithoutWorkerArtTheStoryStillPlays) {
-  GameModule& g = startGame();
-  g.userData->createNewSlot(1, "Sam", "dizer");
-  g.showIntroScreen();
-  ASSERT_TRUE(g.introScreen);
-  EXPECT_FALSE(g.introScreen->worker);
+// Every placement shows the figure on the screen; the scenes go to
+// $SLUSH_SHOTS_DIR as pictures when it is set.
+TEST_F(IntroTest, EveryPlacementShowsTheFigureOnScreen) {
+  IntroScreen& screen = intro();
+  const char* dir = std::getenv("SLUSH_SHOTS_DIR");
+  for (const IntroScreen::Placement& p : IntroScreen::placements) {
+    SCOPED_TRACE(p.label);
+    stepToFrame(p.frame);
+    const auto& body = (p.flipped ? screen.workerFlipped : screen.worker)->clip();
+    const rt::Rect box = body->bounds(&h.stage());
+    EXPECT_FALSE(box.isEmpty());
+    EXPECT_LT(box.x, h.stage().stageWidth());
+    EXPECT_GT(box.x + box.width, 0);
+    EXPECT_LT(box.y, h.stage().stageHeight());
+    EXPECT_GT(box.y + box.height, 0);
+    if (dir && *dir)
+      rt::writePNG(*rt::renderStageToBitmap(h.stage()),
+                   std::string(dir) + "/intro_" + std::to_string(p.frame) + ".png");
+  }
+}
+
+TEST(IntroWithoutFigures, TheStoryStillPlaysWithoutTheWorkersArt) {
+  // A library of all the art except the worker figure clip.
+  rt::AssetSet art = GameAssets::compiledIn();
+  std::erase_if(art.symbols, [](const rt::SymbolDef& d) { return d.name == "workerModel"; });
+  rt::Harness h;
+  rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
+  TraceCapture trace;
+  GameAssets::load(h.library(), art);
+  auto game = std::make_shared<GameModule>();
+  h.stage().addChild(game);
+  game->initGame();
+  game->userData->createNewSlot(1, "Sam", "dizer");
+  game->showIntroScreen();
+  ASSERT_TRUE(game->introScreen);
+  EXPECT_FALSE(game->introScreen->worker);
   EXPECT_TRUE(trace.contains("The intro's worker figures could not be made"));
-  ASSERT_TRUE(stepUntil([&] { return !g.introScreen; }, 1200));
-  EXPECT_TRUE(g.hud);
+  for (int i = 0; i < 1200 && game->introScreen; ++i) h.step();
+  EXPECT_FALSE(game->introScreen);
+  EXPECT_TRUE(game->hud);
   EXPECT_EQ(h.misses(), std::vector<std::string>{"symbol 'workerModel'"});
   h.clearMisses();
+  game.reset();
+  h.stage().removeChildren();
 }
 
 }  // namespace

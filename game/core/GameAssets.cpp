@@ -25,18 +25,8 @@ GameAssets::Report GameAssets::load(rt::Library& library, const rt::AssetSet& se
   report.errors.insert(report.errors.end(), refused.begin(), refused.end());
   report.symbols = set.symbols.size() - refused.size();
 
-  rt::SoundBank& bank = rt::SoundBank::instance();
-  std::vector<rt::SymbolDef> fresh;
-  for (const rt::SymbolDef& def : set.symbols) {
-    if (def.kind != rt::SymbolKind::Sound) continue;
-    const auto* sound = std::get_if<rt::SoundSymbol>(&def.body);
-    if (sound && bank.has(def.name) && bank.recipe(def.name) == sound->recipe) {
-      ++report.sounds;
-      continue;
-    }
-    fresh.push_back(def);
-  }
-  report.sounds += bank.addSymbols(fresh, &report.errors);
+  for (const rt::SymbolDef& def : set.symbols)
+    if (def.kind == rt::SymbolKind::Sound && rt::SoundBank::instance().has(def.name)) ++report.sounds;
   for (const std::string& e : report.errors) rt::logError(e);
   return report;
 }

@@ -20,16 +20,15 @@ class GameAssets {
 
   struct Report {
     size_t symbols = 0;               // symbols the library took
-    int sounds = 0;                   // recipes the sound bank took
+    int sounds = 0;                   // sound symbols the sound bank holds
     std::vector<std::string> errors;  // every problem, also logged
     bool ok() const { return errors.empty(); }
   };
 
   // The art library as compiled into the game, read and checked once.
   static const rt::AssetSet& compiledIn();
-  // Fills `library` with a set (the compiled-in one by default) and gives
-  // the sound bank its recipes; a recipe the bank holds already is kept, so
-  // its synthesised sound is not made again.
+  // Fills `library` with a set (the compiled-in one by default); the sound
+  // symbols' recipes go to the sound bank.
   static Report load(rt::Library& library);
   static Report load(rt::Library& library, const rt::AssetSet& set);
 };
