@@ -211,6 +211,7 @@ void GameModule::createDataObjects() {
     if (workerData) return workerData->gender;
     return std::nullopt;
   });
+  customerData->setDisplayScaleSource([this] { return upscaleAmount; });
   gameData->setProfile(userData.get());
   clothingData->setProfile(userData.get());
   shopWardrobe_ = std::make_shared<ClothingShopWardrobe>(*clothingData, *workerData);
