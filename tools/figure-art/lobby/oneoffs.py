@@ -231,9 +231,10 @@ item("furni_taco_cactus", "A desert cactus with a pink bloom, in a painted pot."
 item("furni_taco_chilifeather", "A tall feather banner flying a fiery chili.", [
     SH(20, 14), o({"ellipse": [18, -3, 10, 3.5], "fill": "#4A4A55"}, 2),
     o({"path": "M17 -2 L17 -150", "stroke": "#6E7682", "width": 3}),
-    o({"path": "M18 -148 C44 -146 56 -120 52 -90 C50 -64 40 -40 18 -30 Z", "fill": "#F7D154"}),
-    {"path": "M18 -140 C36 -138 46 -118 44 -92 C42 -70 34 -50 18 -40", "stroke": "#F5862A", "width": 5}],
-    [{"symbol": "lobby_motif_R", "x": 32, "y": -96, "scale": 1.1, "rotation": -20}])
+    o({"path": "M18 -150 C38 -150 50 -136 50 -110 L46 -44 Q32 -38 18 -40 Z", "fill": "#F7D154"}),
+    {"path": "M18 -142 C34 -142 44 -130 44 -110 L41 -50", "stroke": "#F5862A", "width": 5},
+    {"path": "M20 -46 Q32 -44 44 -48", "stroke": "#D93B4F", "width": 4}],
+    [{"symbol": "lobby_motif_R", "x": 31, "y": -96, "scale": 1.0, "rotation": -60}])
 
 # --- pizza set
 boxes = [SH(48, 40)]

@@ -184,7 +184,6 @@ def floors():
                     d.append({"rect": [k * size, r * size, size, min(size, FH - r * size)], "fill": "{c2}"})
         d += [{"rect": [k * size - 1, 0, 2, FH], "fill": "{c3}", "fillAlpha": "{grout}"} for k in range(1, FW // size)]
         d += [{"rect": [0, r * size - 1, FW, 2], "fill": "{c3}", "fillAlpha": "{grout}"} for r in range(1, FH // size + 1) if r * size < FH]
-        d.append({"path": "M6 8 L14 8 M{sh} 12 l6 0".replace("{sh}", str(size + 6)), "stroke": "#FFFFFF", "strokeAlpha": 0.35, "width": 2})
         members = {20: [{"n": 10, "c1": "#FFFFFF", "c2": "#D93B4F", "c3": "#B8283A"}, {"n": 22, "c1": "#E8D2AE", "c2": "#D9BD8E", "c3": "#B0925E", "grout": 0.5},
                         {"n": 29, "c1": "#6B3E8E", "c2": "#2A2230", "c3": "#F5862A", "grout": 0.4}],
                    30: [{"n": 1, "c1": "#FFF4E0", "c2": "#F7A1B5", "c3": "#E0607A"}, {"n": 4, "c1": "#FFE58A", "c2": "#F7D154", "c3": "#C9A24A", "grout": 0.6},
