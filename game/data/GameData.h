@@ -62,6 +62,9 @@ class GameData {
   // furniture.
   GameData();
   ~GameData();
+  // It owns the placeable cache's bitmaps, which it releases: one instance only.
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
 
   // The profile and the wardrobe are created after the catalogue; until
   // they are attached the shop lists are empty (and say so in the log).
