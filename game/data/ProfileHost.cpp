@@ -1,0 +1,7 @@
+#include "data/ProfileHost.h"
+
+namespace slush {
+
+ProfileHost::~ProfileHost() = default;
+
+}  // namespace slush
