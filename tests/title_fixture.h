@@ -16,6 +16,7 @@
 
 #include "data/ClothingData.h"
 #include "data/WorkerData.h"
+#include "api/DovetackAPI.h"
 #include "embedded_assets.h"
 #include "models/Worker.h"
 #include "rt/assets.h"
@@ -24,15 +25,10 @@
 #include "rt/net.h"
 #include "rt/text.h"
 #include "screens/TitleHost.h"
+#include "support/MenuFixture.h"
 #include "support/WorkerArt.h"
 
 namespace slush::test {
-
-// The game's art set, loaded once for the whole test run.
-inline const rt::AssetSet& gameArt() {
-  static const rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
-  return set;
-}
 
 inline void installGameArt(rt::Library& library, const ClothingData& clothing) {
   rt::installBitmapSymbols(library);
@@ -76,6 +72,8 @@ class TitleHostStandIn : public TitleHost {
   std::function<void(const std::string&)> onRemoveScreen;
   std::function<void()> onRemoveSplash;
   std::function<void(bool)> onShowSplash;
+  // When set, the menu-library calls also go to this facade.
+  std::shared_ptr<DovetackAPI> api;
 
   int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
   bool called(const std::string& call) const { return count(call) > 0; }
@@ -164,13 +162,23 @@ class TitleHostStandIn : public TitleHost {
   }
   bool isMute() const override { return muted; }
 
-  void showScreen(const std::string& label) override { calls.push_back("showScreen " + label); }
+  void showScreen(const std::string& label) override {
+    calls.push_back("showScreen " + label);
+    if (api) api->showScreen(label);
+  }
   void removeScreen(const std::string& label) override {
     calls.push_back("removeScreen " + label);
     if (onRemoveScreen) onRemoveScreen(label);
+    if (api) api->removeScreen(label);
   }
-  void setScreenTitle(const std::string& title) override { calls.push_back("setScreenTitle " + title); }
-  void transitionScreenOut() override { calls.push_back("transitionScreenOut"); }
+  void setScreenTitle(const std::string& title) override {
+    calls.push_back("setScreenTitle " + title);
+    if (api) api->setScreenTitle(title);
+  }
+  void transitionScreenOut() override {
+    calls.push_back("transitionScreenOut");
+    if (api) api->transitionScreenOut();
+  }
   void trackCustomMetric(const std::string& name, const std::string& category) override {
     calls.push_back("metric " + name + " " + category);
   }

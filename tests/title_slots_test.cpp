@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "api/assets/MenuScreen.h"
+#include "api/assets/SmartButton.h"
 #include "models/Worker.h"
+#include "utils/APIHelper.h"
 #include "rt/bitmap.h"
 #include "rt/text.h"
 #include "screens/SlotSelectScreen.h"
@@ -365,6 +368,53 @@ TEST_F(SlotSelectTest, TeardownFreesTheRankNumbersAndPreviews) {
   EXPECT_FALSE(container->hasListener("clickBack"));
   EXPECT_FALSE(clip->hasListener(rt::EventType::ENTER_FRAME));
   screen->destroy();
+}
+
+// The screen as the menu library hosts it: the game's own "SlotSelect"
+// definition, its BACK button and the library's slide-out.
+class HostedSlotSelectTest : public TitleTest {
+ protected:
+  HostedSlotSelectTest() : helper(nullptr, root, overlay) {
+    root->addChild(overlay);
+    h.stage().addChild(root);
+    helper.initAPI();
+    helper.api->setVisibleEdges([] { return 0.0; }, [] { return 640.0; });
+    host.api = helper.api;
+    SlotSelectScreen::registerHostedClass([this](GameModule*) -> TitleHost& { return host; });
+  }
+  std::shared_ptr<MenuScreen> menu() { return helper.api->getScreen("SlotSelect"); }
+  SlotSelectScreen* screen() { return dynamic_cast<SlotSelectScreen*>(menu()->gameClass.get()); }
+
+  std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
+  std::shared_ptr<rt::Sprite> overlay = std::make_shared<rt::Sprite>();
+  APIHelper helper;
+};
+
+TEST_F(HostedSlotSelectTest, BackOnTheMenuPanelLeadsToTheTitle) {
+  host.showScreen("SlotSelect");
+  ASSERT_TRUE(menu());
+  ASSERT_TRUE(screen());
+  EXPECT_TRUE(menu()->clip->contains(screen()->clip.get()));
+  EXPECT_EQ(menu()->titleField->text(), "CHOOSE A SLOT");
+  h.step(30);
+  h.pressCentreOf(*menu()->topButton);
+  EXPECT_EQ(host.callsStarting("showSplash"), std::vector<std::string>{"showSplashScreen iris"});
+  EXPECT_FALSE(helper.api->hasScreen("SlotSelect"));
+  EXPECT_EQ(overlay->numChildren(), 0);
+}
+
+TEST_F(HostedSlotSelectTest, ChoosingAWorkerRetitlesThenSlidesTheMenuOut) {
+  host.showScreen("SlotSelect");
+  h.step(30);
+  h.pressCentreOf(*screen()->clip->child("slots.slot1MC.new_btn"));
+  EXPECT_EQ(menu()->titleField->text(), "CHOOSE YOUR CHARACTER");
+  h.step(30);
+  h.pressCentreOf(*screen()->clip->child("character.dizer_panel.select_btn"));
+  EXPECT_TRUE(menu()->isTransitioningOut);
+  EXPECT_FALSE(menu()->topButton->isEnabled);
+  stepUntil([&] { return !helper.api->hasScreen("SlotSelect"); });
+  EXPECT_TRUE(host.called("showIntroScreen"));
+  EXPECT_EQ(overlay->numChildren(), 0);
 }
 
 }  // namespace

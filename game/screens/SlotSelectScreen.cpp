@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "api/utils/APIUtility.h"
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "models/Worker.h"
@@ -10,6 +11,7 @@
 #include "rt/library.h"
 #include "rt/text.h"
 #include "screens/TitleHost.h"
+#include "utils/APIHelper.h"
 
 namespace slush {
 
@@ -29,6 +31,15 @@ SlotSelectScreen::SlotSelectScreen(TitleHost& gameObj, std::shared_ptr<rt::Movie
 }
 
 SlotSelectScreen::~SlotSelectScreen() { destroy(); }
+
+void SlotSelectScreen::registerHostedClass(std::function<TitleHost&(GameModule*)> hostFor) {
+  APIUtility::registerHostedScreen(
+      APIHelper::CLASS_SLOT_SELECT,
+      [hostFor = std::move(hostFor)](GameModule* game, const std::shared_ptr<rt::MovieClip>& container,
+                                     const rt::Value& params) -> std::shared_ptr<HostedScreen> {
+        return std::make_shared<SlotSelectScreen>(hostFor(game), container, params);
+      });
+}
 
 std::shared_ptr<rt::MovieClip> SlotSelectScreen::slotClip(int slot) const {
   return clip->childAs<rt::MovieClip>("slots.slot" + std::to_string(slot) + "MC");

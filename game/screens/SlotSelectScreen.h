@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/HostedScreen.h"
 #include "data/WorkerData.h"
 #include "rt/display.h"
 #include "rt/events.h"
@@ -34,10 +35,11 @@ class Bitmap;
 
 namespace slush {
 
+class GameModule;
 class TitleHost;
 class Worker;
 
-class SlotSelectScreen {
+class SlotSelectScreen : public HostedScreen {
  public:
   static constexpr int NUMBER_OF_SLOTS = 3;
   static constexpr const char* SCREEN_LABEL = "SlotSelect";
@@ -46,13 +48,18 @@ class SlotSelectScreen {
 
   // The parameters are not used.
   SlotSelectScreen(TitleHost& gameObj, std::shared_ptr<rt::MovieClip> container, const rt::Value& params = {});
-  ~SlotSelectScreen();
+  ~SlotSelectScreen() override;
   SlotSelectScreen(const SlotSelectScreen&) = delete;
   SlotSelectScreen& operator=(const SlotSelectScreen&) = delete;
 
+  // Registers the screen with the menu library under the "SlotSelect"
+  // definition's class path; `hostFor` gives the game of the game module
+  // that the library hands to the screens it builds.
+  static void registerHostedClass(std::function<TitleHost&(GameModule*)> hostFor);
+
   // Disposes the rank numbers, destroys the preview figures, takes every
   // listener away and the clip out of the container. Safe to call twice.
-  void destroy();
+  void destroy() override;
 
   // The menu's BACK: the title opens again (with its iris) and the screen
   // goes.

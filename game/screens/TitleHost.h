@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "data/UserData.h"
 #include "models/Worker.h"
 #include "rt/display.h"
 
@@ -25,15 +26,8 @@ class WorkerData;
 
 class TitleHost {
  public:
-  // What the slot choice shows of a stored slot.
-  struct SlotLabels {
-    std::string name;
-    double score = 0;
-    double tips = 0;
-    double rank = 1;
-    std::string title;
-    double day = 1;
-  };
+  // What the slot choice shows of a stored slot (the profile's record).
+  using SlotLabels = slush::SlotLabels;
 
   virtual ~TitleHost();
 
