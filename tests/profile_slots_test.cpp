@@ -255,8 +255,9 @@ TEST_F(SlotTest, OptionalKeysLoadTheirDefaultsWhenFalse) {
     // one, counts as present).
     loadEdited(nonDefault, 1, false);
     if (std::string(c.key) != "continuedgame" && std::string(c.key) != "clothinginventory" &&
-        std::string(c.key) != "workerdata" && std::string(c.key) != "toppings")
+        std::string(c.key) != "workerdata" && std::string(c.key) != "toppings") {
       EXPECT_FALSE(c.isDefault(user(), *host)) << c.key << " read as its default";
+    }
   }
   loadEdited([](rt::Value& d) { d.set("hasnewclothingtypes", rt::Value::array()); }, 1, false);
   EXPECT_TRUE(user().hasNewClothingTypes.empty());

@@ -415,8 +415,13 @@ void Worker::addClothing(rt::Container& holderClip, const std::string& name, int
 }
 
 std::shared_ptr<rt::MovieClip> Worker::makePart(const std::string& symbol, int frame, std::string_view where) {
+  return createPart(library_, symbol, frame, where);
+}
+
+std::shared_ptr<rt::MovieClip> Worker::createPart(rt::Library& library, const std::string& symbol, int frame,
+                                                  std::string_view where) {
   try {
-    auto part = library_.createClip(symbol);
+    auto part = library.createClip(symbol);
     part->gotoAndStop(frame);
     part->setMouseEnabled(false);
     part->setMouseChildren(false);

@@ -84,6 +84,12 @@ class Worker {
   const rt::ColorTransform& skinToneTransform() const { return skinToneTransform_; }
   const rt::ColorTransform& hairColorTransform() const { return hairColorTransform_; }
 
+  // A worn part: the library symbol stopped on `frame`, taking no pointer
+  // input; null when the library cannot make it, which is logged as
+  // "Error adding clothing <symbol> to <where>: Error: <why>".
+  static std::shared_ptr<rt::MovieClip> createPart(rt::Library& library, const std::string& symbol, int frame,
+                                                   std::string_view where);
+
   // The eye and mouth art sets for a look: the skin tone's place among the
   // options picks "light", "med" or "dark" eyes, and the gender and skin the
   // mouth ("light", "dark" or "female").

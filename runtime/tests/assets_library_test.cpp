@@ -84,7 +84,9 @@ TEST_P(FirstArtSymbols, ExistWithTheirChildrenAndLabels) {
   EXPECT_EQ(d->kind, a.kind) << a.symbol;
   if (d->kind != SymbolKind::Clip) return;
   const ClipSymbol& c = d->clip();
-  if (a.frames) EXPECT_EQ(c.totalFrames, a.frames) << a.symbol;
+  if (a.frames) {
+    EXPECT_EQ(c.totalFrames, a.frames) << a.symbol;
+  }
   for (std::string l : a.labels) {
     size_t at = l.find('@');
     int want = std::stoi(l.substr(at + 1)), got = 0;

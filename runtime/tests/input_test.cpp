@@ -326,6 +326,7 @@ TEST(Input, HarnessPressesTheCentreOfANamedObject) {
   h.pressCentreOf("gameOverlay.ok_btn");
   EXPECT_EQ(presses, 1);
   EXPECT_THROW(h.pressCentreOf("gameOverlay.missing_btn"), ChildNotFound);
+  EXPECT_EQ(h.misses().size(), 1u) << "and strict mode records the miss";
   // Focus given to the stage itself: keys go to the stage.
   h.stage().setFocus(h.stage().self());
   int keys = 0;

@@ -103,6 +103,27 @@ TEST_F(TimelineFixture, UnknownLabelThrowsAndStrictModeRecordsIt) {
   EXPECT_NE(h.misses()[0].find("nope"), std::string::npos);
 }
 
+TEST(StrictMode, MissesNoTestLookedAtAreReportedWhenTheHarnessEnds) {
+  std::vector<std::vector<std::string>> reports;
+  auto previous = strict::setUnreadReporter([&](const std::vector<std::string>& unread) { reports.push_back(unread); });
+  {
+    Harness h;
+    ClipBuilder("tl", 2).label("a", 1).addTo(h.library());
+    auto clip = h.library().createClip("tl");
+    EXPECT_THROW(clip->gotoAndStop("gone"), UnknownLabel);
+    EXPECT_EQ(h.misses().size(), 1u);  // looked at
+    EXPECT_THROW(h.library().createClip("nothing"), UnknownSymbol);
+    EXPECT_FALSE(h.library().hasSymbol("asked"));  // asking first is no miss
+  }
+  {
+    Harness h;  // a clean run reports nothing
+  }
+  strict::setUnreadReporter(previous);
+  ASSERT_EQ(reports.size(), 1u);
+  ASSERT_EQ(reports[0].size(), 1u);
+  EXPECT_NE(reports[0][0].find("nothing"), std::string::npos);
+}
+
 TEST_F(TimelineFixture, JumpBuildsAndRemovesTimelineChildrenBeforeReturning) {
   auto clip = make();
   EXPECT_EQ(clip->findChild("kid"), nullptr);
@@ -352,6 +373,7 @@ TEST(Timeline, ClipClassesAddFrameScriptsThatRunFromConstruction) {
   }
   ClipBuilder("orphan", 2).className("NoSuchClass").addTo(h.library());
   EXPECT_THROW(h.library().createClip("orphan"), UnknownClass);
+  EXPECT_EQ(h.misses().size(), 1u);
 }
 
 TEST(Timeline, FrameActionsThatJumpInACircleAreStopped) {

@@ -5,6 +5,7 @@
 // Container::findChild, MovieClip::hasLabel) records nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,16 @@ void enable(bool on = true);
 bool enabled();
 // Records one miss ("label 'walk' on customerMC") when strict mode is on.
 void recordMiss(std::string what);
+// Every miss so far; reading them counts as having looked at them.
 std::vector<std::string> misses();
 void clearMisses();
+
+// Misses nobody read through misses() are handed to the reporter by
+// reportUnread(), which the headless harness calls when it ends, so a test
+// fails when the game asked for missing art and the test never looked. The
+// test programs install a reporter that fails the running test.
+using Reporter = std::function<void(const std::vector<std::string>& unread)>;
+Reporter setUnreadReporter(Reporter reporter);  // returns the one it replaces
+void reportUnread();
 
 }  // namespace rt::strict

@@ -39,6 +39,7 @@ Harness::~Harness() {
   app_.reset();
   Library::setGlobal(previousLibrary_);
   library_.reset();
+  strict::reportUnread();
   strict::clearMisses();
   strict::enable(previousStrict_);
 }

@@ -9,6 +9,8 @@ struct State {
   std::mutex mutex;
   bool on = false;
   std::vector<std::string> misses;
+  size_t read = 0;  // misses before this index were looked at by misses()
+  Reporter reporter;
 };
 State& state() {
   static State s;
@@ -33,12 +35,33 @@ void recordMiss(std::string what) {
 
 std::vector<std::string> misses() {
   std::lock_guard lock(state().mutex);
+  state().read = state().misses.size();
   return state().misses;
 }
 
 void clearMisses() {
   std::lock_guard lock(state().mutex);
   state().misses.clear();
+  state().read = 0;
+}
+
+Reporter setUnreadReporter(Reporter reporter) {
+  std::lock_guard lock(state().mutex);
+  std::swap(state().reporter, reporter);
+  return reporter;
+}
+
+void reportUnread() {
+  std::vector<std::string> unread;
+  Reporter reporter;
+  {
+    std::lock_guard lock(state().mutex);
+    if (state().read < state().misses.size())
+      unread.assign(state().misses.begin() + static_cast<std::ptrdiff_t>(state().read), state().misses.end());
+    state().read = state().misses.size();
+    reporter = state().reporter;
+  }
+  if (!unread.empty() && reporter) reporter(unread);
 }
 
 }  // namespace rt::strict

@@ -1,0 +1,27 @@
+// The game's own art library, loaded once per test into a headless
+// harness's library (strict: asking for a missing symbol, child or label is
+// recorded as a miss).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "embedded_assets.h"
+#include "rt/assets.h"
+#include "rt/headless.h"
+
+namespace slush::test {
+
+inline const rt::AssetSet& gameArt() {
+  static const rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
+  return set;
+}
+
+// Fills the harness's library with the game's art; fails the test on errors.
+inline void loadGameArt(rt::Harness& h) {
+  const rt::AssetSet& set = gameArt();
+  ASSERT_TRUE(set.ok()) << set.errorText();
+  const auto refused = rt::registerAssets(h.library(), set);
+  ASSERT_TRUE(refused.empty()) << refused.front();
+}
+
+}  // namespace slush::test
