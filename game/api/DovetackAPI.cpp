@@ -5,6 +5,8 @@
 
 #include "api/assets/MenuScreen.h"
 #include "api/assets/MessageBar.h"
+#include "api/assets/Scoreboard.h"
+#include "api/utils/BackupUtility.h"
 #include "api/utils/Tracer.h"
 #include "rt/net.h"
 
@@ -26,9 +28,12 @@ DovetackAPI::~DovetackAPI() {
   screenSet.clear();
   for (const auto& screen : open) screen->destroy();
   removeMessageBar();
+  removeScoreboard();
+  backup_.reset();
 }
 
 void DovetackAPI::initAPI() {
+  backup_ = std::make_unique<BackupUtility>(*this);
   Tracer::info("[Dovetack API]: API Initialized.");
 }
 
@@ -213,5 +218,38 @@ void DovetackAPI::removeMessageBar() {
 void DovetackAPI::debugTrace(const std::string& message) const {
   Tracer::debug("[Dovetack API]: " + message);
 }
+
+// --- score board and backups -------------------------------------------------
+
+void DovetackAPI::showScoreboard(const std::string& scoreTableName, std::function<void()> closeCallback,
+                                 bool submitScore, bool requireName, bool showPlace, const std::string& playerName,
+                                 double playerScore, const rt::Value& playerCustomData) {
+  if (scoreboard_) {
+    debugTrace("Scoreboard Already Existed, Remove.");
+    removeScoreboard();
+    if (!submitScore) return;
+  }
+  scoreboard_ = Scoreboard::create(*this, scoreTableName, std::move(closeCallback), submitScore, requireName, showPlace,
+                                   playerName, playerScore, playerCustomData);
+}
+
+void DovetackAPI::removeScoreboard() {
+  if (!scoreboard_) return;
+  auto board = std::move(scoreboard_);
+  scoreboard_.reset();
+  board->destroy();
+}
+
+void DovetackAPI::saveBackup(const rt::Value& data, const std::string& prefix, const std::string& defaultName,
+                             std::function<void()> onClose) {
+  backup_->saveBackup(data, prefix, defaultName, std::move(onClose));
+}
+
+void DovetackAPI::loadBackup(int slot, const std::string& prefix, const std::string& directory,
+                             std::function<void()> onClose) {
+  backup_->loadBackup(slot, prefix, directory, std::move(onClose));
+}
+
+void DovetackAPI::showHelpBackup(bool hasBackups) { backup_->helpBackup(hasBackups); }
 
 }  // namespace slush

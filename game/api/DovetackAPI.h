@@ -30,9 +30,11 @@
 
 namespace slush {
 
+class BackupUtility;
 class GameModule;
 class MenuScreen;
 class MessageBar;
+class Scoreboard;
 
 class DovetackAPI : public rt::EventDispatcher {
  public:
@@ -125,6 +127,25 @@ class DovetackAPI : public rt::EventDispatcher {
   void removeMessageBar();
   std::shared_ptr<MessageBar> getMessageBar() const { return messageBar_; }
 
+  // --- the score board (Scoreboard) and save-slot backups (BackupUtility)
+  // Opens the score board panel; when one is open it is removed, and a new
+  // one opens only to submit a score. The game never calls it.
+  void showScoreboard(const std::string& scoreTableName, std::function<void()> closeCallback = nullptr,
+                      bool submitScore = false, bool requireName = false, bool showPlace = false,
+                      const std::string& playerName = "Anonymous", double playerScore = 0,
+                      const rt::Value& playerCustomData = rt::Value());
+  // Destroys and forgets the open panel, if any.
+  void removeScoreboard();
+  bool scoreboardIsOpen() const { return static_cast<bool>(scoreboard_); }
+  std::shared_ptr<Scoreboard> getScoreboard() const { return scoreboard_; }
+  // Passed on to the backup facility unchanged.
+  void saveBackup(const rt::Value& data, const std::string& prefix, const std::string& defaultName = "backup",
+                  std::function<void()> onClose = nullptr);
+  void loadBackup(int slot, const std::string& prefix, const std::string& directory,
+                  std::function<void()> onClose = nullptr);
+  void showHelpBackup(bool hasBackups = true);
+  BackupUtility& getBackup() { return *backup_; }
+
   // --- usage metrics: accepted and delivered nowhere
   void trackCustomMetric(const std::string& name, const std::string& category = "", bool unique = false) {}
   void trackLevelMetric(const std::string& name, double level, const std::string& kind = "counter", double value = -1) {
@@ -146,6 +167,9 @@ class DovetackAPI : public rt::EventDispatcher {
   double gameHeight = 1;
   // Read by each screen when it is built, to choose which mute button shows.
   bool isMuted = false;
+  // The outside score service the score board would talk to: off in this
+  // game, which has none.
+  bool useScoreService = false;
   // Definitions in the order they were made; never shrinks.
   std::vector<std::shared_ptr<MenuScreenData>> screenDataFiles;
   // Open screens in the order they were opened.
@@ -159,6 +183,8 @@ class DovetackAPI : public rt::EventDispatcher {
   void unlist(const MenuScreen* screen);
 
   std::shared_ptr<MessageBar> messageBar_;
+  std::shared_ptr<Scoreboard> scoreboard_;
+  std::unique_ptr<BackupUtility> backup_;
   rt::ListenerBag muteListeners_;
   std::function<double()> offscreenLeft_, offscreenRight_;
 };

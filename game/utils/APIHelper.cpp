@@ -1,7 +1,9 @@
 #include "utils/APIHelper.h"
 
 #include "api/utils/APIUtility.h"
+#include "api/utils/BackupUtility.h"
 #include "api/utils/Tracer.h"
+#include "utils/BackupSlotKeys.h"
 
 namespace slush {
 
@@ -28,11 +30,25 @@ APIHelper::APIHelper(GameModule* gameObj, std::shared_ptr<rt::Container> gameRoo
 
 void APIHelper::initAPI() {
   api = std::make_shared<DovetackAPI>(gameObj, gameRoot_.lock(), gameOverlay_, 640, 480);
+  // A restored backup may fill a slot with the profile's own keys only.
+  api->getBackup().restoreKeys = BackupSlotKeys::profileKeys();
   // The hosted screens' classes are registered with
   // APIUtility::registerHostedScreen<T>(CLASS_...) by their owners; the
   // title-screen definition's class stays unregistered (the title screen is
   // a game-owned screen), so showing it opens nothing.
   defineScreens();
+}
+
+void APIHelper::initExtensions() {
+  Tracer::debug("Init extensions");
+  Tracer::debug("Create the promotion icon loader");
+  AppPromoLoader::Services services;
+  services.isAppActive = [this] { return promoHooks.isAppActive && promoHooks.isAppActive(); };
+  services.playSound = [this](const std::string& name) {
+    if (promoHooks.playSound) promoHooks.playSound(name);
+  };
+  services.openLink = [this](const std::string& address) { showAppStoreProduct(address); };
+  promoLoader = std::make_shared<AppPromoLoader>(std::move(services), gameSKU, "android");
 }
 
 void APIHelper::defineScreens() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "api/DovetackAPI.h"
+#include "utils/AppPromoLoader.h"
 #include "rt/display.h"
 #include "rt/events.h"
 
@@ -46,6 +47,10 @@ class APIHelper {
   void initAPI();
   // Lets the facade hear the sound manager's "soundIsMuted" and "soundIsNotMuted".
   void initMuteListeners(rt::EventDispatcher& soundManager);
+  // Creates the cross-promotion icon loader (this glue's store opener, the
+  // game's SKU and the platform "android") and keeps it in promoLoader;
+  // called right after initMuteListeners. Its presses ask promoHooks.
+  void initExtensions();
 
   // Opens the information menu ("MainMenu", or "LobbyHelp" for the section
   // "help") unless one is open already; `beforeOpen` runs just before it
@@ -83,6 +88,15 @@ class APIHelper {
   std::string gameVersion = "Version 1.2.5";
   std::string gameSKU = "slushmonthd";
   BadgeStats badgeStats;
+  std::shared_ptr<AppPromoLoader> promoLoader;
+  // What the promotion icons ask of the game module, which fills these in:
+  // whether the app is in the foreground (GameModule.isDeactivated is
+  // false) and the click sound. Unset, a press on an icon does nothing.
+  struct PromoHooks {
+    std::function<bool()> isAppActive;
+    std::function<void(const std::string& soundName)> playSound;
+  };
+  PromoHooks promoHooks;
 
  private:
   void defineScreens();
