@@ -118,7 +118,9 @@ class StandInArt {
 
   // The figure clip: sixteen holders over every frame, and the labels the
   // figure plays at build, each frame writing the six frame properties.
-  void workerModel() {
+  // `stills` adds labels of one frame each after those, where the clip
+  // stops with eyes n, mouth n + 1, hands 2 and shoes 1 (n counting from 1).
+  void workerModel(const std::vector<std::string>& stills = {}) {
     clip("t_skin4", 4);
     clip("t_skin11", 11);
     clip("t_empty", 1, {}, {});
@@ -132,7 +134,7 @@ class StandInArt {
     rt::SymbolDef def;
     def.name = "workerModel";
     rt::ClipSymbol c;
-    c.totalFrames = 6;
+    c.totalFrames = 6 + static_cast<int>(stills.size());
     const std::vector<std::pair<std::string, std::string>> holders = {
         {"back_acca", "t_empty"},      {"back_hat", "t_back"},       {"back_hair", "t_back"},
         {"back_beard", "t_back"},      {"back_foot", "t_skinned"},   {"back_bicep", "t_skinned"},
@@ -169,6 +171,13 @@ class StandInArt {
     c.actions[4] = {loop("turnaround")};
     c.actions[5] = {set("eyeFrame", 5), set("mouthFrame", 7), set("frontHandFrame", 4), set("backHandFrame", 5),
                     set("frontShoeFrame", 2), set("backShoeFrame", 2), rt::FrameAction{}};
+    for (size_t i = 0; i < stills.size(); ++i) {
+      const int frame = 7 + static_cast<int>(i), n = static_cast<int>(i) + 1;
+      c.labels.push_back({stills[i], frame});
+      c.actions[frame] = {set("eyeFrame", n),       set("mouthFrame", n + 1),    set("frontHandFrame", 2),
+                          set("backHandFrame", 2),  set("frontShoeFrame", 1),    set("backShoeFrame", 1),
+                          rt::FrameAction{}};
+    }
     def.body = std::move(c);
     library_.addSymbol(std::move(def));
   }

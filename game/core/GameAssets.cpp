@@ -1,0 +1,34 @@
+#include "core/GameAssets.h"
+
+#include "embedded_assets.h"
+#include "rt/bitmap.h"
+#include "rt/library.h"
+#include "rt/log.h"
+#include "rt/sound.h"
+#include "rt/text.h"
+
+namespace slush {
+
+const rt::AssetSet& GameAssets::compiledIn() {
+  static const rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
+  return set;
+}
+
+GameAssets::Report GameAssets::load(rt::Library& library) { return load(library, compiledIn()); }
+
+GameAssets::Report GameAssets::load(rt::Library& library, const rt::AssetSet& set) {
+  Report report;
+  for (const rt::AssetError& e : set.errors) report.errors.push_back(e.toString());
+  rt::installBitmapSymbols(library);
+  rt::registerTextFields(library);
+  std::vector<std::string> refused = rt::registerAssets(library, set);
+  report.errors.insert(report.errors.end(), refused.begin(), refused.end());
+  report.symbols = set.symbols.size() - refused.size();
+
+  for (const rt::SymbolDef& def : set.symbols)
+    if (def.kind == rt::SymbolKind::Sound && rt::SoundBank::instance().has(def.name)) ++report.sounds;
+  for (const std::string& e : report.errors) rt::logError(e);
+  return report;
+}
+
+}  // namespace slush

@@ -1,0 +1,635 @@
+#include "core/GameModule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <optional>
+
+#include "api/DovetackAPI.h"
+#include "api/utils/QuadraticEase.h"
+#include "api/utils/Tracer.h"
+#include "core/GameProfileHost.h"
+#include "data/ClothingData.h"
+#include "data/ClothingShopWardrobe.h"
+#include "data/CustomerData.h"
+#include "data/GameData.h"
+#include "data/ToppingData.h"
+#include "data/UserData.h"
+#include "data/WorkerData.h"
+#include "events/GameControls.h"
+#include "managers/ChallengeManager.h"
+#include "managers/SoundManager.h"
+#include "rt/app.h"
+#include "rt/library.h"
+#include "rt/stage.h"
+#include "rt/storage.h"
+#include "screens/IntroScreen.h"
+#include "screens/standins/BuildScreen.h"
+#include "screens/standins/CustomerManager.h"
+#include "screens/standins/FinishDayScreen.h"
+#include "screens/standins/GameHUD.h"
+#include "screens/standins/GiveOrderScreen.h"
+#include "screens/standins/LobbyEditorScreen.h"
+#include "screens/standins/MiniGameScreen.h"
+#include "screens/standins/MixScreen.h"
+#include "screens/standins/OrderScreen.h"
+#include "screens/standins/ParadeScreen.h"
+#include "screens/standins/SplashScreen.h"
+#include "screens/standins/StandInScreens.h"
+#include "screens/standins/StartDayScreen.h"
+#include "screens/standins/TakeOrderScreen.h"
+#include "screens/standins/TicketManager.h"
+#include "screens/standins/ToppingScreen.h"
+#include "screens/standins/UnlockScreen.h"
+#include "utils/APIHelper.h"
+
+namespace slush {
+
+const std::vector<std::string> GameModule::dependentScreens = {"SlotSelectScreen", "EndOfDayScreen",
+                                                               "StartDayPanel",    "ShopScreen",
+                                                               "MainMenuScreen",   "CharacterEditorScreen"};
+
+namespace {
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool isQualityName(const std::string& text) {
+  const std::string q = lowerCase(text);
+  return q == "low" || q == "medium" || q == "high";
+}
+
+// Destroys an object that has destroy() and hands it to the module to be
+// released on the next frame.
+template <class T>
+void destroyAndRetire(GameModule& game, std::shared_ptr<T>& object) {
+  if (!object) return;
+  std::shared_ptr<T> held = std::move(object);
+  object.reset();
+  held->destroy();
+  game.retire(std::move(held));
+}
+
+// Calls made to parts of the catalogue, the roster and the platform glue
+// that later work adds; each call is made as soon as its owner offers it.
+void rebuildPlaceableBitmaps(auto& catalogue) {
+  if constexpr (requires { catalogue.setupPlaceableBitmaps(); }) catalogue.setupPlaceableBitmaps();
+}
+void buildPortraitSheet(auto& roster) {
+  if constexpr (requires { roster.generateCustomerBitmap(); }) roster.generateCustomerBitmap();
+}
+void startExtensions(auto& glue) {
+  if constexpr (requires { glue.initExtensions(); }) glue.initExtensions();
+}
+
+}  // namespace
+
+GameModule::GameModule() {
+  heartbeat_ = std::make_shared<rt::Sprite>();
+  listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
+}
+
+GameModule::~GameModule() {
+  listeners_.removeAll();
+  // The game module has no teardown while the game runs; when it goes (the
+  // end of a test, the end of the program) it takes everything down in the
+  // reverse order of start-up.
+  try {
+    removeSplashScreen();
+    removeIntroScreen();
+    removeStartDayScreen();
+    removeFinishDayScreen();
+    removeUnlockScreen();
+    removeParadeScreen();
+    removeLobbyEditorScreen();
+    removeMiniGameScreen();
+    removeGame();
+  } catch (const std::exception& e) {
+    Tracer::error("Error taking the game down: ", e.what());
+  }
+  releaseRetired();
+  soundManager.reset();
+  apiHelper.reset();
+  challengeManager.reset();
+  toppingData.reset();
+  userData.reset();
+  shopWardrobe_.reset();
+  workerData.reset();
+  clothingData.reset();
+  gameData.reset();
+  customerData.reset();
+  profileHost_.reset();
+  if (loggingInstalled_) {
+    Tracer::setPrefixFunction(nullptr);
+    Tracer::setFrameCounter(nullptr);
+    rt::setLogSink(previousLogSink_);
+  }
+}
+
+rt::Stage* GameModule::displayStage() const {
+  if (rt::Stage* s = stage()) return s;
+  return rt::Stage::current();
+}
+
+void GameModule::retire(std::shared_ptr<void> object) {
+  if (object) retired_.push_back(std::move(object));
+}
+
+void GameModule::releaseRetired() {
+  std::vector<std::shared_ptr<void>> dropping;
+  dropping.swap(retired_);
+}
+
+// --- start-up -----------------------------------------------------------------
+
+void GameModule::initGame() {
+  initMobileSettings();
+  setupLogging();
+
+  for (auto* layer : {&gameStage, &gameOverlay, &badgeOverlay}) {
+    *layer = std::make_shared<rt::MovieClip>();
+    (*layer)->setMouseEnabled(false);
+    resizerClip->addChild(*layer);
+  }
+  gameStage->setName("gameStage");
+  gameOverlay->setName("gameOverlay");
+  badgeOverlay->setName("badgeOverlay");
+  borderClip = rt::Library::global()->create("border_overlay");
+  resizerClip->addChild(borderClip);
+
+  createDataObjects();
+  initializeModule();
+}
+
+void GameModule::initMobileSettings() {
+  rt::Stage* st = displayStage();
+  if (st) {
+    st->setAlign("TL");
+    st->setScaleMode("noScale");
+    st->setOrientation("landscape");
+  }
+  resizerClip = std::make_shared<rt::MovieClip>();
+  resizerClip->setName("resizerClip");
+  resizerClip->setMouseEnabled(false);
+  addChild(resizerClip);
+  if (st) {
+    listeners_ += st->listen(rt::EventType::RESIZE, [this](rt::Event&) { handleResize(); });
+    handleResize();
+    listeners_ += st->listen(rt::EventType::ACTIVATE, [this](rt::Event&) { handleAppActivate(); });
+    listeners_ += st->listen(rt::EventType::DEACTIVATE, [this](rt::Event&) { handleAppDeactivate(); });
+  }
+}
+
+void GameModule::setupLogging() {
+  Tracer::setFrameCounter([this]() -> std::optional<std::int64_t> {
+    if (controls) return controls->gameplayTimer;
+    return std::nullopt;
+  });
+  Tracer::setPrefixFunction([this] { return getLoggingPrefix(); });
+  Tracer::setLevel(Tracer::ALL, true);
+  if (!loggingInstalled_) previousLogSink_ = Tracer::installRuntimeLogSink();
+  loggingInstalled_ = true;
+}
+
+void GameModule::createDataObjects() {
+  profileHost_ = std::make_shared<GameProfileHost>(*this);
+  customerData = std::make_shared<CustomerData>(this);
+  gameData = std::make_shared<GameData>();
+  userData = std::make_shared<UserData>(*profileHost_);
+  clothingData = std::make_shared<ClothingData>();
+  workerData = std::make_shared<WorkerData>();
+  toppingData = std::make_shared<ToppingData>(this);
+  challengeManager = std::make_shared<ChallengeManager>(*profileHost_);
+
+  // The tables created before the profile and the look learn of them now.
+  customerData->setProfile(userData.get());
+  customerData->setWorkerGenderSource([this]() -> std::optional<std::string> {
+    if (workerData) return workerData->gender;
+    return std::nullopt;
+  });
+  gameData->setProfile(userData.get());
+  clothingData->setProfile(userData.get());
+  shopWardrobe_ = std::make_shared<ClothingShopWardrobe>(*clothingData, *workerData);
+  gameData->setWardrobe(shopWardrobe_.get());
+
+  registerScreenClasses();
+  apiHelper = std::make_shared<APIHelper>(this, selfAs<rt::Container>(), gameOverlay);
+  apiHelper->initAPI();
+  apiHelper->api->setVisibleEdges([this] { return OFFSCREEN_LEFT; }, [this] { return OFFSCREEN_RIGHT; });
+  apiHelper->badgeStats.count = [this] {
+    return challengeManager ? static_cast<int>(challengeManager->badges.size()) : 0;
+  };
+  apiHelper->badgeStats.owned = [this](int i) { return userData && userData->hasBadge(i); };
+  apiHelper->badgeStats.progressPercent = [this](int i) {
+    return challengeManager ? challengeManager->badges.at(static_cast<size_t>(i)).getProgressPercent() : 0.0;
+  };
+}
+
+void GameModule::registerScreenClasses() {
+  // Menu screens whose real classes are not built yet get stand-ins.
+  StandInScreens::registerHostedScreens();
+}
+
+void GameModule::initializeModule() {
+  if (rt::Stage* st = displayStage()) st->setStageFocusRect(false);
+  soundManager = std::make_shared<SoundManager>(this);
+  apiHelper->initMuteListeners(*soundManager);
+  startExtensions(*apiHelper);
+  showSplashScreen(false);
+}
+
+// --- display fitting and quality ------------------------------------------------
+
+void GameModule::handleResize() {
+  rt::Stage* st = displayStage();
+  if (!st) return;
+  const double w = std::max(st->stageWidth(), st->stageHeight());
+  const double h = std::min(st->stageWidth(), st->stageHeight());
+  // A display of no size (a window folded away) keeps the last good fit.
+  if (!(w > 0) || !(h > 0)) {
+    Tracer::warn("Ignoring a display of ", w, " by ", h, "; keeping the last fit.");
+    return;
+  }
+
+  upscaleAmount = h / originalScreenHeight;
+  appLeftOffset = std::floor((w - originalScreenWidth * upscaleAmount) / 2 + 0.5);
+  // Whole design units are reached exactly despite rounding in the division.
+  constexpr double kEpsilon = 1e-9;
+  OFFSCREEN_LEFT = std::floor(-appLeftOffset / upscaleAmount + kEpsilon) + 0.0;
+  OFFSCREEN_RIGHT = std::ceil(originalScreenWidth + appLeftOffset / upscaleAmount - kEpsilon) + 0.0;
+  if (OFFSCREEN_LEFT < -maxScreenOffset) {
+    OFFSCREEN_LEFT = std::floor(-maxScreenOffset);
+    OFFSCREEN_RIGHT = std::ceil(originalScreenWidth + maxScreenOffset);
+  }
+  if (resizerClip) {
+    resizerClip->setScaleX(upscaleAmount);
+    resizerClip->setScaleY(upscaleAmount);
+    resizerClip->setX(appLeftOffset);
+  }
+
+  const std::string stored = readStoredQuality();
+  if (!stored.empty()) {
+    Tracer::debug("Setting stage quality from settings: " + stored);
+    defaultQuality = stored;
+    st->setQuality(stored);
+  } else {
+    const std::string chosen = (w <= 1024 && h < 768) ? "low" : "medium";
+    st->setQuality(chosen);
+    defaultQuality = chosen;
+    setDefaultStageQuality(st->quality());
+  }
+
+  st->setProjectionCenter({440, 320});
+}
+
+std::string GameModule::readStoredQuality() {
+  try {
+    auto entry = rt::LocalStore::instance().open(QUALITY_ENTRY);
+    const rt::Value& value = entry->data.get(QUALITY_KEY);
+    if (value.isNullish()) return "";
+    const std::string text = value.isString() ? value.getString() : value.asString();
+    if (text.empty()) return "";
+    if (!isQualityName(text)) {
+      Tracer::warn("Ignoring the stored stage quality \"" + text + "\"; using the default for this screen.");
+      return "";
+    }
+    return text;
+  } catch (const std::exception& e) {
+    Tracer::error(std::string("Error setting stage quality: ") + e.what());
+    return "";
+  }
+}
+
+void GameModule::setDefaultStageQuality(const std::string& quality) {
+  Tracer::debug("Set Default Stage Quality: " + quality);
+  defaultQuality = quality;
+  if (rt::Stage* st = displayStage()) st->setQuality(quality);
+  try {
+    auto entry = rt::LocalStore::instance().open(QUALITY_ENTRY);
+    entry->data.set(QUALITY_KEY, quality);
+    entry->flush();
+  } catch (const std::exception& e) {
+    Tracer::error(std::string("Error saving quality: ") + e.what());
+  }
+}
+
+// --- the app in front and in the background -------------------------------------
+
+void GameModule::handleAppDeactivate() {
+  isDeactivated = true;
+  rt::Stage* st = displayStage();
+  if (st) st->setFrameRate(BACKGROUND_FRAME_RATE);
+  if (soundManager && !soundManager->isMute) rt::SoundMixer::instance().setMasterVolume(0);
+  if (st) st->setQuality(lowerCase(st->quality()) == "high" ? "low" : "high");
+}
+
+void GameModule::handleAppActivate() {
+  isDeactivated = false;
+  rt::Stage* st = displayStage();
+  if (st) st->setFrameRate(ACTIVE_FRAME_RATE);
+  if (soundManager && !soundManager->isMute) rt::SoundMixer::instance().setMasterVolume(1);
+  if (st) st->setQuality(defaultQuality);
+}
+
+void GameModule::runGarbageCollection() {
+  ++garbageCollections;
+  if (rt::Application* app = rt::Application::current()) {
+    app->requestGC();
+    app->requestGC();
+  }
+}
+
+std::string GameModule::getLoggingPrefix() const {
+  try {
+    if (controls) return std::to_string(controls->gameplayTimer) + "   ";
+    return "???   ";
+  } catch (...) {
+    return "err   ";
+  }
+}
+
+// --- game-owned screens -----------------------------------------------------------
+
+void GameModule::showSplashScreen(bool useIris) {
+  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeMenuScreen();
+  isPaused = false;
+  wasPaused_ = false;
+  if (!splashScreen) splashScreen = std::make_shared<SplashScreen>(this, useIris);
+}
+
+void GameModule::removeSplashScreen() { destroyAndRetire(*this, splashScreen); }
+
+void GameModule::showIntroScreen() {
+  if (!introScreen) introScreen = std::make_shared<IntroScreen>(this);
+}
+
+void GameModule::removeIntroScreen() { destroyAndRetire(*this, introScreen); }
+
+void GameModule::showStartDayScreen() {
+  destroyAndRetire(*this, startDayScreen);
+  startDayScreen = std::make_shared<StartDayScreen>(this);
+}
+
+void GameModule::removeStartDayScreen() {
+  destroyAndRetire(*this, startDayScreen);
+  if (controls) controls->resetKeyFocus();
+  runGarbageCollection();
+}
+
+void GameModule::showFinishDayScreen() {
+  destroyAndRetire(*this, finishDayScreen);
+  finishDayScreen = std::make_shared<FinishDayScreen>(this);
+}
+
+void GameModule::removeFinishDayScreen() { destroyAndRetire(*this, finishDayScreen); }
+
+void GameModule::showUnlockScreen() {
+  if (!unlockScreen) unlockScreen = std::make_shared<UnlockScreen>(this);
+}
+
+void GameModule::removeUnlockScreen() { destroyAndRetire(*this, unlockScreen); }
+
+void GameModule::showParadeScreen(bool fromButton) {
+  if (!paradeScreen) paradeScreen = std::make_shared<ParadeScreen>(this, fromButton);
+}
+
+void GameModule::removeParadeScreen() { destroyAndRetire(*this, paradeScreen); }
+
+void GameModule::showLobbyEditorScreen() {
+  if (!lobbyEditorScreen) lobbyEditorScreen = std::make_shared<LobbyEditorScreen>(this);
+}
+
+void GameModule::removeLobbyEditorScreen() {
+  destroyAndRetire(*this, lobbyEditorScreen);
+  runGarbageCollection();
+}
+
+void GameModule::showMiniGameScreen(const std::string& forceGame) {
+  if (miniGameScreen) return;
+  removeGame();
+  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  miniGameScreen = std::make_shared<MiniGameScreen>(this, forceGame);
+}
+
+void GameModule::removeMiniGameScreen() { destroyAndRetire(*this, miniGameScreen); }
+
+// --- menu screens -------------------------------------------------------------------
+
+void GameModule::showStartDayPanel() {
+  rt::Value params = rt::Value::object();
+  const bool played = userData && userData->playedALevel;
+  const double day = userData ? userData->currentDay : 1;
+  params.set("showAd", played && day > 3);
+  if (played && day <= 3) params.set("showClickaway", true);
+  apiHelper->api->showScreen("StartDayPanel", params);
+}
+
+void GameModule::removeStartDayPanel() { apiHelper->api->removeScreen("StartDayPanel"); }
+
+void GameModule::showShopScreen() {
+  Tracer::debug("Show Shop Screen!");
+  apiHelper->api->showScreen("ShopScreen");
+}
+
+void GameModule::removeShopScreen() {
+  apiHelper->api->removeScreen("ShopScreen");
+  runGarbageCollection();
+}
+
+void GameModule::showCharacterEditorScreen(int selectedSlot) {
+  apiHelper->api->showScreen("CharacterEditor",
+                             rt::Value::object({{"selectedSlot", selectedSlot}, {"firsttime", true}}));
+}
+
+void GameModule::removeCharacterEditorScreen() { apiHelper->api->removeScreen("CharacterEditor"); }
+
+void GameModule::showMenuScreen(const std::string& useSection) {
+  // A menu that is open already is left alone, so a second request cannot
+  // overwrite the remembered pause flag.
+  apiHelper->showInfoMenu(useSection, [this] {
+    wasPaused_ = isPaused;
+    isPaused = true;
+    menuShowing_ = true;
+  });
+}
+
+void GameModule::removeMenuScreen() {
+  if (menuShowing_) isPaused = wasPaused_;
+  menuShowing_ = false;
+  if (apiHelper && apiHelper->api) apiHelper->removeInfoMenu();
+}
+
+// --- the day ----------------------------------------------------------------------
+
+void GameModule::setupGame() {
+  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeMiniGameScreen();
+  // A day still standing (set up twice without an end) is taken down first
+  // rather than left behind on the layers.
+  removeGame();
+
+  const double day = userData ? userData->currentDay : 1;
+  if (day == 1) {
+    training = true;
+    trainingStep = 1;
+  } else {
+    training = false;
+  }
+
+  controls = std::make_shared<GameControls>(this);
+  customerManager = std::make_shared<CustomerManager>(this);
+  ticketManager = std::make_shared<TicketManager>(this);
+  if (gameData) rebuildPlaceableBitmaps(*gameData);
+  hud = std::make_shared<GameHUD>(this);
+  orderScreen = std::make_shared<OrderScreen>(this);
+  toppingScreen = std::make_shared<ToppingScreen>(this);
+  mixScreen = std::make_shared<MixScreen>(this);
+  buildScreen = std::make_shared<BuildScreen>(this);
+  takeOrderScreen = std::make_shared<TakeOrderScreen>(this);
+  giveOrderScreen = std::make_shared<GiveOrderScreen>(this);
+  if (customerData) buildPortraitSheet(*customerData);
+
+  if (day > 1) showStartDayPanel();
+  else showStartDayScreen();
+}
+
+void GameModule::startGame() {
+  dayIsOver = false;
+  if (soundManager) soundManager->restoreSoundAfterAd();
+  if (controls) controls->setupGameCycle();
+  if (toppingScreen) toppingScreen->initStationUpgrades();
+  if (mixScreen) mixScreen->initStationUpgrades();
+  if (buildScreen) buildScreen->initStationUpgrades();
+  if (orderScreen) orderScreen->initStationUpgrades();
+  if (takeOrderScreen) takeOrderScreen->initStationUpgrades();
+  if (giveOrderScreen) giveOrderScreen->initStationUpgrades();
+  if (hud) hud->startHUD();
+  if (customerManager) customerManager->startSpawningCustomers();
+}
+
+void GameModule::removeGame() {
+  // Each object is checked on its own: a day whose set-up stopped half way
+  // is removed as far as it was built.
+  const bool anyShiftObject = controls || customerManager || ticketManager || hud || orderScreen ||
+                              toppingScreen || mixScreen || buildScreen || takeOrderScreen || giveOrderScreen;
+  if (!anyShiftObject) return;
+  destroyAndRetire(*this, controls);
+  destroyAndRetire(*this, customerManager);
+  destroyAndRetire(*this, ticketManager);
+  destroyAndRetire(*this, hud);
+  destroyAndRetire(*this, orderScreen);
+  destroyAndRetire(*this, toppingScreen);
+  destroyAndRetire(*this, mixScreen);
+  destroyAndRetire(*this, buildScreen);
+  destroyAndRetire(*this, takeOrderScreen);
+  destroyAndRetire(*this, giveOrderScreen);
+  runGarbageCollection();
+}
+
+void GameModule::startEndOfDay() {
+  removeGame();
+  apiHelper->api->showScreen("EndOfDay");
+}
+
+void GameModule::quitToTitle() {
+  removeShopScreen();
+  removeStartDayPanel();
+  removeMenuScreen();
+  removeGame();
+  showSplashScreen(true);
+}
+
+// --- training -----------------------------------------------------------------------
+
+bool GameModule::isTraining(std::initializer_list<int> steps) const {
+  if (!training) return false;
+  return std::find(steps.begin(), steps.end(), trainingStep) != steps.end();
+}
+
+void GameModule::finishTrainingStep(std::initializer_list<int> steps) {
+  if (isTraining(steps)) nextTrainingStep();
+}
+
+void GameModule::nextTrainingStep() {
+  ++trainingStep;
+  std::shared_ptr<rt::MovieClip> overlay = hud ? hud->trainingClip : nullptr;
+  try {
+    if (overlay) overlay->nextFrame();
+  } catch (const std::exception&) {
+  }
+  try {
+    if (hud) hud->showTrainingWarning("hidden");
+  } catch (const std::exception&) {
+  }
+  try {
+    if (overlay)
+      if (auto arrow = overlay->findChild("arrow")) arrow->setX(OFFSCREEN_RIGHT - (originalScreenWidth - arrow->x()));
+  } catch (const std::exception& e) {
+    Tracer::error(std::string("Error adjusting arrow for resolution: ") + e.what());
+  }
+  if (overlay) overlay->setX(trainingStep == 2 ? OFFSCREEN_LEFT : 0);
+  trainingTimer = 0;
+  if (trainingStep > totalTrainingSteps) {
+    Tracer::info("Training Complete!");
+    training = false;
+  }
+}
+
+void GameModule::animateTraining() {
+  try {
+    std::shared_ptr<rt::MovieClip> overlay = hud ? hud->trainingClip : nullptr;
+    std::shared_ptr<rt::Container> dragger = overlay ? overlay->findChildAs<rt::Container>("dragger") : nullptr;
+    if (dragger) {
+      const int t = trainingTimer;
+      auto effectiveX = [&](const char* xKey, const char* styleKey) {
+        const double x = dragger->prop(xKey).asNumber();
+        const rt::Value& style = dragger->prop(styleKey);
+        const std::string s = style.isString() ? style.getString() : "";
+        if (s == "left") return x + OFFSCREEN_LEFT;
+        if (s == "right") return OFFSCREEN_RIGHT - x;
+        return x;
+      };
+      const double startX = effectiveX("startX", "startOffsetStyle");
+      const double endX = effectiveX("endX", "endOffsetStyle");
+      const double startY = dragger->prop("startY").asNumber();
+      const double endY = dragger->prop("endY").asNumber();
+      auto mouseicon = dragger->childAs<rt::MovieClip>("mouseicon");
+      auto pulse = dragger->childAs<rt::MovieClip>("pulse");
+      auto arrow = dragger->childAs<rt::MovieClip>("arrow");
+
+      if (t < 5) {
+        mouseicon->setPosition(startX, startY);
+        pulse->setPosition(startX, startY);
+        arrow->setPosition(endX, endY);
+        const double dx = endX - startX, dy = endY - startY;
+        arrow->setScaleX(std::min(2.0, std::hypot(dx, dy) / 250));
+        arrow->setRotation(std::atan2(dy, dx) * 180 / std::numbers::pi);
+        mouseicon->gotoAndStop(1);
+        pulse->gotoAndStop(1);
+        arrow->gotoAndStop(1);
+      } else if (t == 5) {
+        mouseicon->gotoAndStop(2);
+        pulse->gotoAndPlay("pulse");
+      } else if (t == 30) {
+        arrow->gotoAndPlay(2);
+      } else if (t >= 47 && t <= 87) {
+        mouseicon->setX(QuadraticEase::easeOut(t - 47, startX, endX - startX, 40));
+        mouseicon->setY(QuadraticEase::easeOut(t - 47, startY, endY - startY, 40));
+      } else if (t == 97) {
+        mouseicon->gotoAndStop(3);
+      } else if (t >= 112) {
+        trainingTimer = 0;
+      }
+    }
+    ++trainingTimer;
+  } catch (const std::exception&) {
+    Tracer::error("Error animating training!");
+  }
+}
+
+}  // namespace slush

@@ -1,0 +1,30 @@
+#include "screens/standins/StandInScreens.h"
+
+#include "api/utils/APIUtility.h"
+#include "screens/standins/CharacterEditorScreen.h"
+#include "screens/standins/EndOfDayScreen.h"
+#include "screens/standins/MainMenuScreen.h"
+#include "screens/standins/ShopScreen.h"
+#include "screens/standins/SlotSelectScreen.h"
+#include "screens/standins/StartDayPanel.h"
+#include "utils/APIHelper.h"
+
+namespace slush {
+
+namespace {
+template <class T>
+void registerIfMissing(const char* classPath) {
+  if (!APIUtility().hasClass(classPath)) APIUtility::registerHostedScreen<T>(classPath);
+}
+}  // namespace
+
+void StandInScreens::registerHostedScreens() {
+  registerIfMissing<SlotSelectScreen>(APIHelper::CLASS_SLOT_SELECT);
+  registerIfMissing<CharacterEditorScreen>(APIHelper::CLASS_CHARACTER_EDITOR);
+  registerIfMissing<EndOfDayScreen>(APIHelper::CLASS_END_OF_DAY);
+  registerIfMissing<StartDayPanel>(APIHelper::CLASS_START_DAY_PANEL);
+  registerIfMissing<ShopScreen>(APIHelper::CLASS_SHOP);
+  registerIfMissing<MainMenuScreen>(APIHelper::CLASS_MAIN_MENU);
+}
+
+}  // namespace slush

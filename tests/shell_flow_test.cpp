@@ -1,0 +1,212 @@
+// Scripted runs of the whole shell in a strict library: start-up through the
+// splash and the title, a new slot's story intro and day set-up, the day's
+// shift and the way round to the next day and back to the title; and
+// pictures of the splash and the title on three screens.
+#include "support/ShellFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "api/DovetackAPI.h"
+#include "api/assets/MenuScreen.h"
+#include "core/Main.h"
+#include "data/UserData.h"
+#include "events/GameControls.h"
+#include "rt/bitmap.h"
+#include "rt/render.h"
+#include "screens/IntroScreen.h"
+#include "screens/standins/BuildScreen.h"
+#include "screens/standins/GameHUD.h"
+#include "screens/standins/MiniGameScreen.h"
+#include "screens/standins/OrderScreen.h"
+#include "screens/standins/SplashScreen.h"
+#include "screens/standins/UnlockScreen.h"
+#include "utils/APIHelper.h"
+
+namespace slush::test {
+namespace {
+
+class FlowTest : public ShellTest {
+ protected:
+  explicit FlowTest(ShellOptions o = {}) : ShellTest(o) {}
+  std::shared_ptr<Preloader> entry;
+  GameModule* module() const {
+    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
+    return main ? main->gameModule.get() : nullptr;
+  }
+  // The entry clip on the stage, run until the title is up.
+  GameModule& bootToTitle() {
+    entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
+    h.stage().addChild(entry);
+    EXPECT_TRUE(stepUntil([&] { return module() != nullptr; }, 60));
+    h.step(5);
+    return *module();
+  }
+  bool open(const char* label) const { return module()->apiHelper->api->hasScreen(label); }
+  void menuButton(const char* label, const char* event) {
+    module()->apiHelper->api->getScreen(label)->clip->dispatch(event, true);
+  }
+  void expectClean() {
+    EXPECT_EQ(h.misses(), std::vector<std::string>{});
+    for (const auto& line : trace.lines)
+      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
+  }
+};
+
+TEST_F(FlowTest, ANewCareerRunsFromStartUpThroughADayAndRoundToTheNext) {
+  addWorkerArt(h.library());
+  GameModule& g = bootToTitle();
+  ASSERT_TRUE(g.splashScreen);
+
+  // Title -> slot choice -> a ready-made worker with a name -> the story.
+  press("play_btn");
+  EXPECT_FALSE(g.splashScreen);
+  ASSERT_TRUE(open("SlotSelect"));
+  h.step(20);
+  press("slot1_btn");
+  press("dizer_btn");
+  press("name_txt");
+  h.typeText("Sam");
+  press("start_btn");
+  EXPECT_FALSE(open("SlotSelect"));
+  ASSERT_TRUE(g.introScreen);
+  EXPECT_EQ(g.userData->myName, "Sam");
+  EXPECT_EQ(g.userData->whichCharacter, "dizer");
+
+  // Watched to the end: day one is set up with training.
+  ASSERT_TRUE(stepUntil([&] { return !g.introScreen; }, 1200));
+  EXPECT_TRUE(g.hud);
+  EXPECT_TRUE(g.training);
+  ASSERT_TRUE(g.startDayScreen);
+  ASSERT_TRUE(stepUntil([&] { return !g.startDayScreen; }, 200));
+  h.step(5);
+  EXPECT_GT(g.controls->gameplayTimer, 0);
+  EXPECT_TRUE(g.orderScreen->isActive);
+
+  // The information menu holds the shift, then the day is closed.
+  press("menu_btn");
+  h.step(3);
+  ASSERT_TRUE(open("MainMenu"));
+  EXPECT_TRUE(g.isPaused);
+  menuButton("MainMenu", "clickBackToGame");
+  EXPECT_FALSE(g.isPaused);
+  press("build_btn");
+  h.step();
+  EXPECT_TRUE(g.buildScreen->isActive);
+  press("closeshop_btn");
+  ASSERT_TRUE(stepUntil([&] { return open("EndOfDay"); }, 200));
+  EXPECT_FALSE(g.hud);  // the day's objects went with the end of the day
+  EXPECT_EQ(g.userData->currentDay, 2);
+
+  // Results -> mini-game show -> the next day's between-days panel.
+  h.step(20);
+  menuButton("EndOfDay", "clickContinue");
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen != nullptr; }, 60));
+  EXPECT_FALSE(open("EndOfDay"));
+  press("nextday_btn");
+  EXPECT_FALSE(g.miniGameScreen);
+  EXPECT_FALSE(g.training);
+  ASSERT_TRUE(open("StartDayPanel"));
+  h.step(12);
+  menuButton("StartDayPanel", "clickContinue");
+  ASSERT_TRUE(stepUntil([&] { return g.unlockScreen != nullptr; }, 60));
+  EXPECT_FALSE(open("StartDayPanel"));
+  press("next_btn");
+  ASSERT_TRUE(stepUntil([&] { return g.controls && g.controls->gameplayTimer > 3; }, 200));
+
+  // Quitting from the menu ends the day and opens the title with its iris.
+  g.showMenuScreen();
+  menuButton("MainMenu", "clickQuit");
+  EXPECT_FALSE(g.hud);
+  ASSERT_TRUE(g.splashScreen);
+  EXPECT_TRUE(g.splashScreen->useIris);
+  EXPECT_FALSE(g.isPaused);
+  h.step(3);
+  expectClean();
+}
+
+TEST_F(FlowTest, ACustomWorkerGoesThroughTheEditorAndASavedSlotStraightToItsDay) {
+  addWorkerArt(h.library());
+  GameModule& g = bootToTitle();
+  press("play_btn");
+  press("slot2_btn");
+  press("custom_btn");
+  ASSERT_TRUE(open("CharacterEditor"));
+  menuButton("CharacterEditor", "clickContinue");  // no name yet: asked again
+  EXPECT_TRUE(open("CharacterEditor"));
+  press("name_txt");
+  h.typeText("Kit");
+  menuButton("CharacterEditor", "clickContinue");
+  EXPECT_FALSE(open("CharacterEditor"));
+  ASSERT_TRUE(g.introScreen);
+  EXPECT_EQ(g.userData->whichCharacter, "custom");
+  press("skip_btn");
+  h.step();
+  EXPECT_FALSE(g.introScreen);
+  EXPECT_TRUE(g.startDayScreen);
+
+  // Back at the title, the saved slot (still on day one) skips the story.
+  g.quitToTitle();
+  g.removeStartDayScreen();
+  press("play_btn");
+  press("slot2_btn");
+  EXPECT_FALSE(g.introScreen);
+  EXPECT_TRUE(g.hud);
+  EXPECT_TRUE(g.training);
+  EXPECT_EQ(g.trainingStep, 1);
+  h.step(3);
+  expectClean();
+}
+
+// Pictures of the splash and the title; they go to $SLUSH_SHOTS_DIR when it
+// is set, else to the test's temporary folder.
+struct ShotSize {
+  int width, height;
+};
+
+class ShotTest : public FlowTest, public ::testing::WithParamInterface<ShotSize> {
+ protected:
+  ShotTest() : FlowTest({GetParam().width, GetParam().height}) {}
+  std::string shotPath(const std::string& what) const {
+    const char* dir = std::getenv("SLUSH_SHOTS_DIR");
+    std::filesystem::path base = dir && *dir ? dir : ::testing::TempDir();
+    std::filesystem::create_directories(base);
+    return (base / (what + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
+                    ".png")).string();
+  }
+  static uint32_t rgb(const rt::BitmapData& b, double x, double y) { return b.getPixel(x, y) & 0xFFFFFF; }
+};
+
+TEST_P(ShotTest, TheSplashAndTheTitleFillTheScreen) {
+  const auto [w, ht] = GetParam();
+  entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
+  h.stage().addChild(entry);
+  h.step();
+  auto splash = rt::renderStageToBitmap(h.stage());
+  rt::writePNG(*splash, shotPath("splash"));
+  // The picture fills the short side, centred: the sky at the top middle.
+  EXPECT_EQ(rgb(*splash, w / 2.0, 4), 0xA7D8F0u);
+
+  GameModule& g = bootToTitle();
+  h.step(40);  // past the splash and well into the title
+  auto title = rt::renderStageToBitmap(h.stage());
+  rt::writePNG(*title, shotPath("title"));
+  EXPECT_FALSE(entry->splashScreen);
+  // The title's sky reaches both visible edges of the design area.
+  const double u = g.upscaleAmount;
+  for (double designX : {g.OFFSCREEN_LEFT + 2, 320.0, g.OFFSCREEN_RIGHT - 2})
+    EXPECT_EQ(rgb(*title, g.appLeftOffset + designX * u, 3 * u), 0xA7D8F0u) << designX;
+  if (g.appLeftOffset + -137 * u > 4) {  // wider than the widest art: the border lies beyond
+    EXPECT_EQ(rgb(*title, 2, ht / 2.0), 0x6B3E2Eu);
+  }
+  expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShotTest, ::testing::Values(ShotSize{800, 480}, ShotSize{1024, 768},
+                                                              ShotSize{2160, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace slush::test

@@ -1,0 +1,158 @@
+// The game shell on a headless stage: the compiled-in art in a strict
+// library, an in-memory store, a null sound backend, the stand-ins' call log
+// and the logger's lines. Worker figure art and a small training overlay are
+// added when a test asks for them (the real worker art may not be in the
+// library yet; the training overlay belongs to the HUD).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameAssets.h"
+#include "core/GameModule.h"
+#include "core/Preloader.h"
+#include "data/ClothingData.h"
+#include "rt/app.h"
+#include "rt/assets.h"
+#include "rt/headless.h"
+#include "rt/library.h"
+#include "rt/sound.h"
+#include "rt/storage.h"
+#include "rt/timer.h"
+#include "screens/standins/StandInLog.h"
+#include "support/TraceCapture.h"
+#include "support/WorkerArt.h"
+
+namespace slush::test {
+
+// Adds a stand-in worker figure clip with the labels the game plays on it
+// ("stand", "turnaround" and the still poses "intro1" to "intro8") and the
+// worn parts of the catalogue, unless the library has a worker figure already.
+inline void addWorkerArt(rt::Library& library) {
+  if (library.hasSymbol("workerModel")) return;
+  StandInArt art(library);
+  art.workerModel({"intro1", "intro2", "intro3", "intro4", "intro5", "intro6", "intro7", "intro8"});
+  art.wornParts(ClothingData());
+}
+
+// A training overlay of 26 frames: `arrow` at x 600 on frames 3 and 4,
+// `warningMC` with a "hidden" label on every frame, and on frame 2 a drag
+// hint from (100, 200) to (400, 200), its start measured from the visible
+// left edge, on frame 3 one from 100 left of the visible right edge.
+inline void addTrainingArt(rt::Library& library) {
+  static const char* kTraining = R"({"symbols": [
+    {"name": "t_pointer", "frames": 3, "actions": {"1": ["stop"]}},
+    {"name": "t_pulse", "frames": 10, "labels": {"pulse": 2}, "actions": {"1": ["stop"], "last": ["stop"]}},
+    {"name": "t_arrow", "frames": 6, "actions": {"1": ["stop"], "last": ["stop"]},
+     "draw": [{"rect": [0, -5, 100, 10], "fill": "#FF0000"}]},
+    {"name": "t_warning", "frames": 4, "labels": {"hidden": 1, "warn": 2}, "actions": {"1": ["stop"]}},
+    {"name": "t_dragger", "children": [
+       {"name": "mouseicon", "symbol": "t_pointer"}, {"name": "pulse", "symbol": "t_pulse"},
+       {"name": "arrow", "symbol": "t_arrow"}]},
+    {"name": "trainingMC", "frames": 26,
+     "children": [
+       {"name": "warningMC", "symbol": "t_warning"},
+       {"name": "arrow", "symbol": "t_arrow", "span": [3, 4], "x": 600, "y": 50},
+       {"name": "dragger", "symbol": "t_dragger", "span": 2},
+       {"name": "dragger", "symbol": "t_dragger", "span": 3}],
+     "actions": {
+       "1": ["stop"],
+       "2": [{"set": {"startX": 100, "startY": 200, "endX": 400, "endY": 200, "startOffsetStyle": "left"}, "child": "dragger"}],
+       "3": [{"set": {"startX": 100, "startY": 300, "endX": 300, "endY": 300, "startOffsetStyle": "right"}, "child": "dragger"}]
+     }}
+  ]})";
+  rt::AssetSet set = rt::loadAssets({rt::EmbeddedFile{"training.json", kTraining}});
+  ASSERT_TRUE(set.ok()) << set.errorText();
+  ASSERT_TRUE(rt::registerAssets(library, set).empty());
+}
+
+// The first object of that instance name below `root`, depth first.
+inline std::shared_ptr<rt::DisplayObject> deepFind(const rt::DisplayObject& root, const std::string& name) {
+  auto* c = dynamic_cast<const rt::Container*>(&root);
+  if (!c) return nullptr;
+  for (const auto& child : c->children()) {
+    if (child->name() == name) return child;
+    if (auto found = deepFind(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+struct ShellOptions {
+  int width = 640, height = 480;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  explicit ShellTest(ShellOptions o = {}) : h(harnessOptions(o)) {
+    store = std::make_shared<rt::MemoryStoreBackend>();
+    rt::LocalStore::instance().setBackend(store);
+    rt::SoundMixer::instance().setBackend(nullptr);
+    rt::SoundMixer::instance().setMasterVolume(1);
+    GameAssets::Report art = GameAssets::load(h.library());
+    EXPECT_TRUE(art.ok()) << art.errors.front();
+    Preloader::registerClasses(h.library());
+    StandInLog::enable();
+    StandInLog::clear();
+  }
+  ~ShellTest() override {
+    game.reset();
+    h.stage().removeChildren();
+    StandInLog::enable(false);
+    StandInLog::clear();
+    rt::SoundMixer::instance().setBackend(nullptr);
+    rt::SoundMixer::instance().setMasterVolume(1);
+    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
+  }
+
+  static rt::Harness::Options harnessOptions(const ShellOptions& o) {
+    rt::Harness::Options options;
+    options.width = o.width;
+    options.height = o.height;
+    return options;
+  }
+
+  // A game module on the stage, fully started (the title is up).
+  GameModule& startGame() {
+    game = std::make_shared<GameModule>();
+    h.stage().addChild(game);
+    game->initGame();
+    return *game;
+  }
+  // A game module on the stage that has only fitted itself to the display.
+  GameModule& fittedModule() {
+    game = std::make_shared<GameModule>();
+    h.stage().addChild(game);
+    game->initMobileSettings();
+    return *game;
+  }
+
+  // Runs frames until `done` answers true; false when it never does.
+  bool stepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      h.step();
+    }
+    return done();
+  }
+
+  // Presses the centre of the first object of that name on the stage.
+  void press(const std::string& name) {
+    auto target = deepFind(h.stage(), name);
+    ASSERT_TRUE(target) << "nothing named " << name << " on the stage";
+    h.pressCentreOf(*target);
+  }
+
+  rt::NullSoundBackend& sound() { return *rt::SoundMixer::instance().nullBackend(); }
+  std::shared_ptr<rt::StoreEntry> qualityEntry() { return rt::LocalStore::instance().open(GameModule::QUALITY_ENTRY); }
+
+  TraceCapture trace;
+  rt::Harness h;
+  std::shared_ptr<rt::MemoryStoreBackend> store;
+  std::shared_ptr<GameModule> game;
+};
+
+}  // namespace slush::test
