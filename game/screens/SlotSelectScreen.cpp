@@ -10,6 +10,7 @@
 #include "rt/bitmap.h"
 #include "rt/library.h"
 #include "rt/text.h"
+#include "screens/GameTitleHost.h"
 #include "screens/TitleHost.h"
 #include "utils/APIHelper.h"
 
@@ -25,12 +26,22 @@ constexpr double RANK_TEXT_Y = 16;
 
 }  // namespace
 
+SlotSelectScreen::SlotSelectScreen(GameModule* gameModule, std::shared_ptr<rt::MovieClip> container,
+                                   const rt::Value& params)
+    : ownedHost_(std::make_unique<GameTitleHost>(*gameModule)), gameObj(*ownedHost_), container(std::move(container)) {
+  setupScreen();
+}
+
 SlotSelectScreen::SlotSelectScreen(TitleHost& gameObj, std::shared_ptr<rt::MovieClip> container, const rt::Value&)
     : gameObj(gameObj), container(std::move(container)) {
   setupScreen();
 }
 
 SlotSelectScreen::~SlotSelectScreen() { destroy(); }
+
+void SlotSelectScreen::registerHostedClass() {
+  APIUtility::registerHostedScreen<SlotSelectScreen>(APIHelper::CLASS_SLOT_SELECT);
+}
 
 void SlotSelectScreen::registerHostedClass(std::function<TitleHost&(GameModule*)> hostFor) {
   APIUtility::registerHostedScreen(

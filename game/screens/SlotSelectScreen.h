@@ -40,21 +40,27 @@ class TitleHost;
 class Worker;
 
 class SlotSelectScreen : public HostedScreen {
+  // The game module's side of the screen, when the screen was made with one.
+  std::unique_ptr<TitleHost> ownedHost_;
+
  public:
   static constexpr int NUMBER_OF_SLOTS = 3;
   static constexpr const char* SCREEN_LABEL = "SlotSelect";
   static constexpr const char* CHARACTER_TITLE = "CHOOSE YOUR CHARACTER";
   static constexpr double PREVIEW_SCALE = 0.55;
 
-  // The parameters are not used.
+  // The parameters are not used. The menu library makes the screen with the
+  // game module; tests may hand in any game.
+  SlotSelectScreen(GameModule* gameModule, std::shared_ptr<rt::MovieClip> container, const rt::Value& params = {});
   SlotSelectScreen(TitleHost& gameObj, std::shared_ptr<rt::MovieClip> container, const rt::Value& params = {});
   ~SlotSelectScreen() override;
   SlotSelectScreen(const SlotSelectScreen&) = delete;
   SlotSelectScreen& operator=(const SlotSelectScreen&) = delete;
 
   // Registers the screen with the menu library under the "SlotSelect"
-  // definition's class path; `hostFor` gives the game of the game module
-  // that the library hands to the screens it builds.
+  // definition's class path, over the game module the library hands in.
+  static void registerHostedClass();
+  // The same over the game that `hostFor` gives for that game module.
   static void registerHostedClass(std::function<TitleHost&(GameModule*)> hostFor);
 
   // Disposes the rank numbers, destroys the preview figures, takes every

@@ -8,6 +8,7 @@
 #include "rt/net.h"
 #include "rt/stage.h"
 #include "rt/text.h"
+#include "screens/GameTitleHost.h"
 #include "screens/TitleHost.h"
 
 namespace slush {
@@ -36,6 +37,14 @@ void showFrame(const std::shared_ptr<rt::MovieClip>& clip, int frame) {
 }
 
 }  // namespace
+
+SplashScreen::SplashScreen(GameModule* gameModule, bool useIris)
+    : SplashScreen(std::make_unique<GameTitleHost>(*gameModule), useIris) {}
+
+SplashScreen::SplashScreen(std::unique_ptr<TitleHost> host, bool useIris)
+    : ownedHost_(std::move(host)), gameObj(*ownedHost_), useIris(useIris) {
+  setupScreen();
+}
 
 SplashScreen::SplashScreen(TitleHost& gameObj, bool useIris) : gameObj(gameObj), useIris(useIris) { setupScreen(); }
 

@@ -30,9 +30,13 @@ class TextField;
 
 namespace slush {
 
+class GameModule;
 class TitleHost;
 
 class SplashScreen {
+  // The game module's side of the screen, when the screen was made with one.
+  std::unique_ptr<TitleHost> ownedHost_;
+
  public:
   // The secret: five presses on the hotspots cheat1 to cheat4 (by number),
   // in this order, switch the developer cheat mode on or off.
@@ -47,6 +51,9 @@ class SplashScreen {
       "market://details?id=com.dovetack.flapmoor", "market://details?id=com.dovetack.sprinklow",
       "market://details?id=com.dovetack.salsetta"};
 
+  // The game module's title screen.
+  SplashScreen(GameModule* gameModule, bool useIris = true);
+  // A title screen over any game (tests).
   SplashScreen(TitleHost& gameObj, bool useIris = true);
   ~SplashScreen();
   SplashScreen(const SplashScreen&) = delete;
@@ -97,6 +104,7 @@ class SplashScreen {
   int hitWhichCheat = 0;
 
  private:
+  SplashScreen(std::unique_ptr<TitleHost> host, bool useIris);
   void setupScreen();
   void setMuteButtons();
   void showQualityChoice();
