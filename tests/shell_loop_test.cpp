@@ -182,6 +182,17 @@ TEST_F(LoopTest, TrainingAdvancesOneStepPerCallAndEndsAfterTheLast) {
   EXPECT_EQ(g.trainingStep, 27);
 }
 
+TEST_F(LoopTest, AStepWithoutTheDaysHudStillCounts) {
+  GameModule& g = startGame();
+  g.training = true;
+  g.trainingStep = 1;
+  g.finishTrainingStep(1);  // no HUD, no overlay: only the counter moves
+  EXPECT_EQ(g.trainingStep, 2);
+  EXPECT_EQ(g.trainingTimer, 0);
+  g.animateTraining();
+  EXPECT_EQ(g.trainingTimer, 1);
+}
+
 class WideLoopTest : public LoopTest {
  protected:
   WideLoopTest() : LoopTest({1920, 1080}) {}

@@ -116,6 +116,12 @@ TEST_F(StartUpTest, InitGameBuildsEverythingInItsOrderAndEndsOnTheTitle) {
   ASSERT_TRUE(g.soundManager);
   EXPECT_TRUE(g.apiHelper->api->hasListener(DovetackAPI::MUTE_SOUND));
   EXPECT_TRUE(g.soundManager->hasListener(SoundManager::SOUND_IS_MUTED));
+  ASSERT_TRUE(g.apiHelper->promoLoader);  // the extensions came after the mute relay
+  ASSERT_TRUE(g.apiHelper->promoHooks.isAppActive);
+  EXPECT_TRUE(g.apiHelper->promoHooks.isAppActive());
+  h.deactivate();
+  EXPECT_FALSE(g.apiHelper->promoHooks.isAppActive());
+  h.activate();
 
   // Last, the title without its iris, with its music fading in.
   ASSERT_TRUE(g.splashScreen);

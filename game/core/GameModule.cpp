@@ -75,16 +75,13 @@ void destroyAndRetire(GameModule& game, std::shared_ptr<T>& object) {
   game.retire(std::move(held));
 }
 
-// Calls made to parts of the catalogue, the roster and the platform glue
-// that later work adds; each call is made as soon as its owner offers it.
+// Calls made to parts of the catalogue and the roster that later work adds;
+// each call is made as soon as its owner offers it.
 void rebuildPlaceableBitmaps(auto& catalogue) {
   if constexpr (requires { catalogue.setupPlaceableBitmaps(); }) catalogue.setupPlaceableBitmaps();
 }
 void buildPortraitSheet(auto& roster) {
   if constexpr (requires { roster.generateCustomerBitmap(); }) roster.generateCustomerBitmap();
-}
-void startExtensions(auto& glue) {
-  if constexpr (requires { glue.initExtensions(); }) glue.initExtensions();
 }
 
 }  // namespace
@@ -212,6 +209,7 @@ void GameModule::createDataObjects() {
     if (workerData) return workerData->gender;
     return std::nullopt;
   });
+  customerData->setDisplayScaleSource([this] { return upscaleAmount; });
   gameData->setProfile(userData.get());
   clothingData->setProfile(userData.get());
   shopWardrobe_ = std::make_shared<ClothingShopWardrobe>(*clothingData, *workerData);
@@ -228,6 +226,11 @@ void GameModule::createDataObjects() {
   apiHelper->badgeStats.progressPercent = [this](int i) {
     return challengeManager ? challengeManager->badges.at(static_cast<size_t>(i)).getProgressPercent() : 0.0;
   };
+  // The promotion icons ask whether the app is in front and play their sounds.
+  apiHelper->promoHooks.isAppActive = [this] { return !isDeactivated; };
+  apiHelper->promoHooks.playSound = [this](const std::string& name) {
+    if (soundManager) soundManager->playSound(name);
+  };
 }
 
 void GameModule::registerScreenClasses() {
@@ -240,7 +243,7 @@ void GameModule::initializeModule() {
   if (rt::Stage* st = displayStage()) st->setStageFocusRect(false);
   soundManager = std::make_shared<SoundManager>(this);
   apiHelper->initMuteListeners(*soundManager);
-  startExtensions(*apiHelper);
+  apiHelper->initExtensions();
   showSplashScreen(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 #include "api/utils/ArrayUtility.h"
@@ -11,6 +12,9 @@
 #include "data/RosterProfile.h"
 #include "data/customers/CustomerRosterTable.h"
 #include "data/customers/RosterCustomer.h"
+#include "rt/bitmap.h"
+#include "rt/library.h"
+#include "rt/movieclip.h"
 
 namespace slush {
 
@@ -72,6 +76,8 @@ std::vector<int> indexesOf(const rt::Value& customers) {
 }  // namespace
 
 CustomerData::CustomerData(GameModule* gameObj) : gameObj(gameObj) { setupCustomerData(); }
+
+CustomerData::~CustomerData() = default;
 
 void CustomerData::setupCustomerData() {
   customerDataFiles.clear();
@@ -426,6 +432,206 @@ double CustomerData::randomize(bool seeded) {
   if (randomSeed < 0) randomSeed += RANDOM_MODULUS;
   randomSeed = randomSeed * RANDOM_MULTIPLIER % RANDOM_MODULUS;
   return static_cast<double>(randomSeed) / static_cast<double>(RANDOM_MODULUS) + RANDOM_OFFSET;
+}
+
+// --- customer figures ---
+
+namespace {
+
+// Design size of one portrait cell, and where the head's left edge lands.
+constexpr double kThumbCellWidth = 41;
+constexpr double kThumbCellHeight = 55;
+constexpr double kThumbFigureScale = 0.3;
+constexpr double kThumbHeadLeft = -25;
+
+std::shared_ptr<rt::Container> holderOf(rt::MovieClip& figure, const char* name) {
+  try {
+    auto holder = std::dynamic_pointer_cast<rt::Container>(figure.child(name));
+    if (!holder) Tracer::error(std::string("CustomerData: figure part holder \"") + name + "\" cannot hold a part");
+    return holder;
+  } catch (const std::exception& e) {
+    Tracer::error(std::string("CustomerData: figure has no part holder \"") + name + "\": " + e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+const std::vector<CustomerData::FigureHolder>& CustomerData::figureHolders() {
+  static const std::vector<FigureHolder> holders{
+      {"body", "_body", true, true},
+      {"head", "_head", true, true},
+      {"eyes", "_eyes", true, false},
+      {"mouth", "_mouth", true, false},
+      {"neck", "_neck", true, true},
+      {"hair", "_hair", false, true},
+      {"back_hair", "_back_hair", false, true},
+      {"front_shoe", "_foot", true, false},
+      {"back_shoe", "_foot", true, false},
+      {"fronthand", "_hand", true, false},
+      {"backhand", "_hand2", true, false},
+      {"front_upperarm", "_upperarm", true, true},
+      {"back_upperarm", "_upperarm", true, true},
+      {"front_forearm", "_forearm", true, true},
+      {"back_forearm", "_forearm", true, true},
+  };
+  return holders;
+}
+
+double CustomerData::displayScale() const {
+  double u = displayScale_ ? displayScale_() : 1.0;
+  if (!std::isfinite(u) || u <= 0) {
+    Tracer::error("CustomerData: display scale " + std::to_string(u) + " is not usable; drawing at 1");
+    return 1.0;
+  }
+  return u;
+}
+
+std::optional<std::string> CustomerData::workerGender() const {
+  return workerGender_ ? workerGender_() : std::nullopt;
+}
+
+void CustomerData::buildCustomer(int index, rt::MovieClip& figure, bool outfitStep) {
+  fillFigure(getCustomerClipName(index), getCustomerHolidayOutfitMonth(index), figure, outfitStep);
+}
+
+void CustomerData::buildCustomer(const std::string& clipName, rt::MovieClip& figure, bool outfitStep) {
+  fillFigure(clipName, getCustomerHolidayOutfitMonth(getCustomerIndex(clipName)), figure, outfitStep);
+}
+
+void CustomerData::fillFigure(const std::string& clipName, int outfitMonth, rt::MovieClip& figure, bool outfitStep) {
+  std::shared_ptr<rt::Library> library = rt::Library::global();
+  const int month = profile_ ? profile_->getMonth() : 1;
+  const int outfitFrame = outfitMonth > 0 && outfitMonth == month ? 2 : 1;
+  for (const FigureHolder& h : figureHolders()) {
+    const std::string symbol = "customer_" + clipName + h.suffix;
+    if (!h.required && !library->hasSymbol(symbol)) continue;
+    std::shared_ptr<rt::Container> holder = holderOf(figure, h.holder);
+    if (!holder) continue;
+    try {
+      std::shared_ptr<rt::DisplayObject> part = library->create(symbol);
+      part->setName("clip");
+      holder->addChildAt(part, 0);
+      if (outfitStep && h.outfit)
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(part)) clip->gotoAndStop(outfitFrame);
+    } catch (const std::exception& e) {
+      Tracer::error("CustomerData: missing customer part " + symbol + ": " + e.what());
+    }
+  }
+}
+
+void CustomerData::clearCustomer(rt::MovieClip& figure) {
+  figure.stop();
+  for (const FigureHolder& h : figureHolders()) {
+    if (!h.required) continue;
+    std::shared_ptr<rt::DisplayObject> holderObj = figure.findChild(h.holder);
+    auto holder = std::dynamic_pointer_cast<rt::Container>(holderObj);
+    if (!holder) {
+      // The rig lacks a holder it must have: the rest of the group is left.
+      Tracer::error("Error removing parts of customer");
+      break;
+    }
+    if (holder->numChildren() > 0) holder->removeChildAt(0);
+  }
+  for (const char* name : {"hair", "back_hair"}) {
+    auto holder = figure.findChildAs<rt::Container>(name);
+    if (holder && holder->numChildren() > 0) holder->removeChildAt(0);
+  }
+}
+
+// --- portrait sheet ---
+
+rt::Point CustomerData::ThumbLayout::cellOf(int index, bool silhouette) const {
+  const int k = index - 1;
+  const int column = k % perRow;
+  const int row = k / perRow;
+  return {double(column * cellWidth), double(row * 2 * cellHeight + (silhouette ? cellHeight : 0))};
+}
+
+CustomerData::ThumbLayout CustomerData::thumbLayout(double upscale, int customers, double maxUpscale, int maxWidth) {
+  ThumbLayout t;
+  t.scale = std::min(maxUpscale, upscale);
+  if (!(t.scale > 0)) t.scale = 1;
+  // 41u and 55u are whole for the usual scales; a hair above them from
+  // rounding must not add a pixel.
+  t.cellWidth = static_cast<int>(std::ceil(kThumbCellWidth * t.scale - 1e-9));
+  t.cellHeight = static_cast<int>(std::ceil(kThumbCellHeight * t.scale - 1e-9));
+  t.perRow = std::max(1, maxWidth / t.cellWidth);
+  const int rows = std::max(1, (std::max(customers, 1) + t.perRow - 1) / t.perRow);
+  t.sheetWidth = t.cellWidth * t.perRow;
+  t.sheetHeight = 2 * t.cellHeight * rows;
+  return t;
+}
+
+void CustomerData::generateCustomerBitmap() {
+  const std::string gender = workerGender().value_or("");
+  if (thumbBMP && thumbGender == gender) {
+    Tracer::info("using old customer thumbs.");
+    return;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  if (thumbBMP) thumbBMP->dispose();
+  thumbBMP.reset();
+  thumbGender = gender;
+
+  const int total = getCustomerTotal();
+  const ThumbLayout layout = thumbLayout(displayScale(), total, maxThumbUpscale, maxThumbBitmapWidth);
+  thumbsPerRow = layout.perRow;
+  auto sheet = rt::BitmapData::create(layout.sheetWidth, layout.sheetHeight, true, 0);
+  auto scratch = rt::BitmapData::create(layout.cellWidth, layout.cellHeight, true, 0);
+  const rt::Rect cell(0, 0, layout.cellWidth, layout.cellHeight);
+  const double figureScale = kThumbFigureScale * layout.scale;
+  const rt::ColorTransform black(0, 0, 0, 1);
+
+  std::shared_ptr<rt::Library> library = rt::Library::global();
+  for (int k = 1; k <= total; ++k) {
+    try {
+      std::shared_ptr<rt::MovieClip> figure = library->createClip("customerMC");
+      buildCustomer(k, *figure, false);
+      figure->gotoAndStop("portrait");
+      figure->setScale(figureScale);
+      double headLeft = 0;
+      if (auto head = figure->findChildAs<rt::Container>("head"); head && head->numChildren() > 0) {
+        std::shared_ptr<rt::DisplayObject> part = head->childAt(0);
+        headLeft = part->bounds(part.get()).left();
+      }
+      figure->setPosition((kThumbHeadLeft - headLeft) * figureScale, 0);
+
+      scratch->fillRect(cell, 0);
+      scratch->draw(*figure, figure->matrix(), {}, std::nullopt, true);
+      sheet->copyPixels(*scratch, cell, layout.cellOf(k, false), true);
+      scratch->fillRect(cell, 0);
+      scratch->draw(*figure, figure->matrix(), black, std::nullopt, false);
+      sheet->copyPixels(*scratch, cell, layout.cellOf(k, true), true);
+    } catch (const std::exception& e) {
+      Tracer::error("CustomerData: could not draw the portrait of customer " + std::to_string(k) + ": " + e.what());
+    }
+  }
+  scratch->dispose();
+  thumbBMP = sheet;
+  thumbLayoutDrawn = layout;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+  Tracer::info("Generate Customer Thumbs: " + std::to_string(ms) + " ms. (" + std::to_string(total) + " Customers) " +
+               std::to_string(sheet->width()) + " x " + std::to_string(sheet->height()));
+}
+
+std::shared_ptr<rt::BitmapData> CustomerData::getCustomerBitmap(int index, bool silhouette) const {
+  const bool drawn = thumbBMP && !thumbBMP->disposed();
+  const ThumbLayout layout =
+      drawn ? thumbLayoutDrawn : thumbLayout(displayScale(), getCustomerTotal(), maxThumbUpscale, maxThumbBitmapWidth);
+  auto out = rt::BitmapData::create(layout.cellWidth, layout.cellHeight, true, 0);
+  if (!drawn) {
+    Tracer::error("CustomerData: no portrait sheet yet; customer " + std::to_string(index) + " has a blank portrait");
+    return out;
+  }
+  if (index < 1 || index > getCustomerTotal()) {
+    Tracer::error("CustomerData: no portrait for customer index " + std::to_string(index));
+    return out;
+  }
+  rt::Point at = layout.cellOf(index, silhouette);
+  out->copyPixels(*thumbBMP, rt::Rect(at.x, at.y, layout.cellWidth, layout.cellHeight), rt::Point(0, 0), true);
+  return out;
 }
 
 }  // namespace slush

@@ -16,7 +16,13 @@
 
 #include "data/CustomerDataFile.h"
 #include "data/CustomerOrder.h"
+#include "rt/geom.h"
 #include "rt/value.h"
+
+namespace rt {
+class BitmapData;
+class MovieClip;
+}  // namespace rt
 
 namespace slush {
 
@@ -34,10 +40,43 @@ class CustomerData {
   // Redraws of the critic's topping pick before it picks among the others.
   static constexpr int CRITIC_REDRAW_LIMIT = 32;
 
+  // The figure rigs' part holders, in filling order, with the suffix of the
+  // library part each takes ("customer_" + clip name + suffix).
+  struct FigureHolder {
+    const char* holder;
+    const char* suffix;
+    bool required;  // hair and back hair exist only for some customers
+    bool outfit;    // frame 1 everyday, frame 2 the holiday outfit
+  };
+  static const std::vector<FigureHolder>& figureHolders();
+
+  // Where a portrait sheet drawn at a display scale puts its cells.
+  struct ThumbLayout {
+    double scale = 1;    // u: the display scale, held at maxThumbUpscale
+    int cellWidth = 0;   // ceil(41u)
+    int cellHeight = 0;  // ceil(55u)
+    int perRow = 1;      // cells per sheet row
+    int sheetWidth = 0;
+    int sheetHeight = 0;  // two cells (portrait over silhouette) per customer
+    // Top-left corner of a customer's portrait or silhouette cell.
+    rt::Point cellOf(int index, bool silhouette) const;
+  };
+  static ThumbLayout thumbLayout(double upscale, int customers, double maxUpscale = 2, int maxWidth = 2048);
+
   explicit CustomerData(GameModule* gameObj = nullptr);
+  ~CustomerData();
 
   GameModule* gameObj = nullptr;
   std::int64_t randomSeed = 1020304;
+  // --- the portrait sheet (generateCustomerBitmap) ---
+  std::shared_ptr<rt::BitmapData> thumbBMP;
+  std::string thumbGender = "???";  // the worker gender the sheet was drawn for
+  double maxThumbUpscale = 2;
+  int thumbsPerRow = 999;
+  int maxThumbBitmapWidth = 2048;
+  // The layout the sheet was drawn with; cells are always cut by it, so a
+  // display scale that changed since still finds the right cells.
+  ThumbLayout thumbLayoutDrawn;
   // The definitions in roster order: index i is entry i - 1.
   std::vector<std::string> customersIncluded;
   // Position i holds the record of customer index i; 0 is the placeholder.
@@ -50,6 +89,11 @@ class CustomerData {
   // is no worker record. Asked at every lookup of the shared worker slot.
   using GenderSource = std::function<std::optional<std::string>()>;
   void setWorkerGenderSource(GenderSource source) { workerGender_ = std::move(source); }
+  // Answers the game's display scale (the screen's short side / 480); 1
+  // until one is attached.
+  using DisplayScaleSource = std::function<double()>;
+  void setDisplayScaleSource(DisplayScaleSource source) { displayScale_ = std::move(source); }
+  double displayScale() const;
 
   void setupCustomerData();
 
@@ -99,6 +143,31 @@ class CustomerData {
   std::string getCustomerToppingString(int index) const;
   void outputTallies();
 
+  // --- customer figures ---
+  // Fills the 15 part holders of a figure rig (customerMC or
+  // customerParadeMC) with one new library part each, named "clip":
+  // "customer_" + clip name + suffix (figureHolders). Hair and back hair
+  // are left out silently when the library has none for the customer; a
+  // missing required part is logged and its holder stays empty. With
+  // `outfitStep` the outfit parts stop on frame 2 when the customer's
+  // outfit month is the profile's month, else on frame 1.
+  void buildCustomer(int index, rt::MovieClip& figure, bool outfitStep);
+  // The same for a clip name (the start-of-day animation, the parade); its
+  // outfit month is that of the customer the name finds, 0 when none.
+  void buildCustomer(const std::string& clipName, rt::MovieClip& figure, bool outfitStep);
+  // Stops the figure and takes the first child out of every part holder;
+  // empty holders are passed over.
+  void clearCustomer(rt::MovieClip& figure);
+
+  // --- portrait sheet ---
+  // Draws a portrait and a black silhouette of every customer into one
+  // sheet, unless one exists for the worker's current gender.
+  void generateCustomerBitmap();
+  // A new cell-sized bitmap holding the customer's portrait (or silhouette)
+  // copied from the sheet; the caller owns it. Without a sheet, or for an
+  // index outside the roster, the cell is transparent (and logged).
+  std::shared_ptr<rt::BitmapData> getCustomerBitmap(int index, bool silhouette = false) const;
+
   // --- seeded random (Park–Miller minimal standard) ---
   // Sets the state (brought into 0 .. 2^31 - 2) and discards one draw.
   void setRandomSeed(std::int64_t seed);
@@ -123,8 +192,12 @@ class CustomerData {
   std::vector<std::string> criticCandidates(const std::vector<std::string>& master);
   const std::string& criticPick(const std::vector<std::string>& list);
 
+  std::optional<std::string> workerGender() const;
+  void fillFigure(const std::string& clipName, int outfitMonth, rt::MovieClip& figure, bool outfitStep);
+
   const RosterProfile* profile_ = nullptr;
   GenderSource workerGender_;
+  DisplayScaleSource displayScale_;
 };
 
 }  // namespace slush

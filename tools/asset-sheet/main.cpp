@@ -31,6 +31,7 @@
 #include "rt/library.h"
 #include "rt/render.h"
 #include "rt/text.h"
+#include "../sheet_caption.h"
 
 namespace {
 
@@ -49,19 +50,9 @@ struct Cell {
 constexpr uint32_t kSheet = 0xFFF7EEE2;
 constexpr uint32_t kCheckA = 0xFFFFFBF5;
 constexpr uint32_t kCheckB = 0xFFEFE5D8;
-constexpr uint32_t kInk = 0x4A2C2A;
+using sheet::kInk;
 
-std::shared_ptr<rt::TextField> caption(const std::string& text, double size, bool bold, double width) {
-  rt::TextSymbol t;
-  t.font = "Liberation Sans";
-  t.size = size;
-  t.bold = bold;
-  t.color = kInk;
-  t.align = "center";
-  t.box = rt::Rect(0, 0, width, size * 1.5 + 4);
-  t.text = text;
-  return rt::TextField::fromSymbol(t);
-}
+using sheet::caption;
 
 std::shared_ptr<rt::DisplayObject> build(rt::Library& lib, const Cell& c, std::string* error) {
   try {
