@@ -1,31 +1,20 @@
 #include "screens/GameTitleHost.h"
 
-#include <cmath>
 #include <exception>
 
 #include "api/DovetackAPI.h"
 #include "core/GameModule.h"
 #include "data/ClothingData.h"
+#include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/WorkerData.h"
 #include "managers/SoundManager.h"
-#include "rt/bitmap.h"
 #include "rt/library.h"
 #include "rt/net.h"
-#include "rt/text.h"
 #include "utils/APIHelper.h"
 #include "utils/AppPromoLoader.h"
 
 namespace slush {
-
-namespace {
-
-// The rank number's look until the catalogue's digit sheet draws it: the
-// display face in cocoa, drawn at the device scale and shown at its inverse.
-constexpr double RANK_TEXT_SIZE = 24;
-constexpr uint32_t RANK_TEXT_COLOR = 0x4F2C20;
-
-}  // namespace
 
 std::shared_ptr<rt::Container> GameTitleHost::gameStage() { return game_.gameStage; }
 double GameTitleHost::upscaleAmount() const { return game_.upscaleAmount; }
@@ -57,19 +46,7 @@ Worker::Services GameTitleHost::workerServices() {
   return {*rt::Library::global(), *game_.clothingData, game_.apiHelper ? game_.apiHelper->api.get() : nullptr};
 }
 
-std::shared_ptr<rt::Bitmap> GameTitleHost::rankText(double rank) {
-  const double u = game_.upscaleAmount > 0 ? game_.upscaleAmount : 1;
-  auto field = std::make_shared<rt::TextField>();
-  rt::TextFormat format(DovetackAPI::BUTTON_FONT_FAMILY, RANK_TEXT_SIZE, RANK_TEXT_COLOR);
-  field->setDefaultTextFormat(format);
-  field->setAutoSize(rt::TextAutoSize::Left);
-  field->setText(std::to_string(static_cast<long long>(std::floor(std::isfinite(rank) ? rank : 1))));
-  auto pixels = rt::BitmapData::create(std::ceil(field->width() * u), std::ceil(field->height() * u));
-  pixels->draw(*field, rt::Matrix::scaling(u, u), {}, std::nullopt, true);
-  auto bitmap = std::make_shared<rt::Bitmap>(pixels, rt::PixelSnapping::Auto, true);
-  bitmap->setScale(1 / u);
-  return bitmap;
-}
+std::shared_ptr<rt::Bitmap> GameTitleHost::rankText(double rank) { return game_.gameData->getTextSheet("small", rank); }
 
 void GameTitleHost::playSound(const std::string& name) {
   if (game_.soundManager) game_.soundManager->playSound(name);
