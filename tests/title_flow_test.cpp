@@ -12,6 +12,7 @@
 #include "core/Main.h"
 #include "data/UserData.h"
 #include "rt/bitmap.h"
+#include "rt/net.h"
 #include "rt/render.h"
 #include "rt/text.h"
 #include "screens/IntroScreen.h"
@@ -132,6 +133,54 @@ TEST_F(TitleFlowTest, BackFromTheSlotChoiceOpensTheTitleWithItsIris) {
   ASSERT_TRUE(g.splashScreen);
   EXPECT_EQ(g.splashScreen->clip->childAs<rt::MovieClip>("iris")->currentLabel(), "irisin");
   h.step(30);
+  expectClean();
+}
+
+// A web view that keeps what it is asked to do.
+class StubWebView : public rt::WebView {
+ public:
+  void setViewport(const rt::Rect& r) override { viewport_ = r; }
+  rt::Rect viewport() const override { return viewport_; }
+  void loadUrl(const std::string& url) override { loaded.push_back(url); }
+  void setAttached(bool a) override { attached_ = a; }
+  bool attached() const override { return attached_; }
+  void dispose() override {}
+  std::vector<std::string> loaded;
+
+ private:
+  rt::Rect viewport_;
+  bool attached_ = false;
+};
+
+TEST_F(TitleFlowTest, TheSettingsStoreTheQualityAndMoreGamesOpensOnlyPermittedLinks) {
+  auto links = std::make_shared<rt::RecordingLinkLauncher>();
+  rt::UrlOpener::setLauncher(links);
+  std::shared_ptr<StubWebView> view;
+  rt::WebView::setFactory([&] { return view = std::make_shared<StubWebView>(); });
+
+  GameModule& g = boot();
+  press("settings_btn");
+  press("quality_panel", "high_btn");
+  EXPECT_EQ(g.defaultQuality, "medium");
+  EXPECT_EQ(qualityEntry()->data.get(GameModule::QUALITY_KEY).asString(), "medium");
+  press("quality_panel", "low_btn");
+  EXPECT_EQ(qualityEntry()->data.get(GameModule::QUALITY_KEY).asString(), "low");
+  EXPECT_EQ(h.stage().quality(), "LOW");
+  press("back_btn");
+
+  press("moregames_btn");
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->attached());
+  for (const char* address : {"https://evil.example/win", "market://details?id=com.dovetack.flapmoor"}) {
+    rt::LocationChangeEvent change(address);
+    view->dispatch(change);
+    EXPECT_TRUE(change.isDefaultPrevented());
+  }
+  ASSERT_EQ(links->requests.size(), 1u);
+  EXPECT_EQ(links->requests[0].url, "https://play.google.com/store/apps/details?id=com.dovetack.flapmoor");
+
+  rt::WebView::setFactory(nullptr);
+  rt::UrlOpener::setLauncher(nullptr);
   expectClean();
 }
 
