@@ -19,7 +19,7 @@
 #include "rt/render.h"
 #include "rt/sound.h"
 #include "rt/storage.h"
-#include "screens/standins/SplashScreen.h"
+#include "screens/SplashScreen.h"
 
 namespace {
 

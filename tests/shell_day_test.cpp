@@ -15,7 +15,7 @@
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/OrderScreen.h"
 #include "screens/standins/ParadeScreen.h"
-#include "screens/standins/SplashScreen.h"
+#include "screens/SplashScreen.h"
 #include "screens/standins/StartDayScreen.h"
 #include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
@@ -272,7 +272,9 @@ TEST_F(DayTest, ASavedSlotStillOnDayOneSkipsTheIntroAndTrainsAgain) {
   g.training = false;
   g.removeSplashScreen();
   api().showScreen("SlotSelect");
-  press("slot2_btn");
+  h.step(20);
+  press("slot2MC", "select_btn");
+  ASSERT_TRUE(stepUntil([&] { return !api().hasScreen("SlotSelect"); }, 60));
   EXPECT_FALSE(g.introScreen);
   EXPECT_FALSE(api().hasScreen("SlotSelect"));
   EXPECT_TRUE(g.training);

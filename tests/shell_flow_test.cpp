@@ -15,11 +15,11 @@
 #include "rt/bitmap.h"
 #include "rt/render.h"
 #include "screens/IntroScreen.h"
+#include "screens/SplashScreen.h"
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/GameHUD.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/OrderScreen.h"
-#include "screens/standins/SplashScreen.h"
 #include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
@@ -58,19 +58,17 @@ TEST_F(FlowTest, ANewCareerRunsFromStartUpThroughADayAndRoundToTheNext) {
   GameModule& g = bootToTitle();
   ASSERT_TRUE(g.splashScreen);
 
-  // Title -> slot choice -> a ready-made worker with a name -> the story.
+  // Title -> slot choice -> a ready-made worker -> the story.
   press("play_btn");
-  EXPECT_FALSE(g.splashScreen);
+  ASSERT_TRUE(stepUntil([&] { return !g.splashScreen; }, 60));
   ASSERT_TRUE(open("SlotSelect"));
   h.step(20);
-  press("slot1_btn");
-  press("dizer_btn");
-  press("name_txt");
-  h.typeText("Sam");
-  press("start_btn");
-  EXPECT_FALSE(open("SlotSelect"));
+  press("slot1MC", "new_btn");
+  h.step(20);
+  press("dizer_panel", "select_btn");
+  ASSERT_TRUE(stepUntil([&] { return !open("SlotSelect"); }, 60));
   ASSERT_TRUE(g.introScreen);
-  EXPECT_EQ(g.userData->myName, "Sam");
+  EXPECT_EQ(g.userData->myName, "Vazuzav");
   EXPECT_EQ(g.userData->whichCharacter, "dizer");
 
   // Watched to the end: day one is set up with training.
@@ -129,9 +127,13 @@ TEST_F(FlowTest, ACustomWorkerGoesThroughTheEditorAndASavedSlotStraightToItsDay)
   addWorkerArt(h.library());
   GameModule& g = bootToTitle();
   press("play_btn");
-  press("slot2_btn");
-  press("custom_btn");
-  ASSERT_TRUE(open("CharacterEditor"));
+  ASSERT_TRUE(stepUntil([&] { return open("SlotSelect"); }, 60));
+  h.step(20);
+  press("slot2MC", "new_btn");
+  h.step(20);
+  press("custom_panel", "select_btn");
+  ASSERT_TRUE(stepUntil([&] { return open("CharacterEditor"); }, 60));
+  EXPECT_FALSE(open("SlotSelect"));
   menuButton("CharacterEditor", "clickContinue");  // no name yet: asked again
   EXPECT_TRUE(open("CharacterEditor"));
   press("name_txt");
@@ -149,7 +151,10 @@ TEST_F(FlowTest, ACustomWorkerGoesThroughTheEditorAndASavedSlotStraightToItsDay)
   g.quitToTitle();
   g.removeStartDayScreen();
   press("play_btn");
-  press("slot2_btn");
+  ASSERT_TRUE(stepUntil([&] { return open("SlotSelect"); }, 60));
+  h.step(20);
+  press("slot2MC", "select_btn");
+  ASSERT_TRUE(stepUntil([&] { return !open("SlotSelect"); }, 60));
   EXPECT_FALSE(g.introScreen);
   EXPECT_TRUE(g.hud);
   EXPECT_TRUE(g.training);
@@ -192,10 +197,16 @@ TEST_P(ShotTest, TheSplashAndTheTitleFillTheScreen) {
   auto title = rt::renderStageToBitmap(h.stage());
   rt::writePNG(*title, shotPath("title"));
   EXPECT_FALSE(entry->splashScreen);
-  // The title's sky reaches both visible edges of the design area.
+  // The title's sky (deep blue at the top of its gradient) reaches both
+  // visible edges of the design area.
   const double u = g.upscaleAmount;
+  auto near = [](uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 4) return false;
+    return true;
+  };
   for (double designX : {g.OFFSCREEN_LEFT + 2, 320.0, g.OFFSCREEN_RIGHT - 2})
-    EXPECT_EQ(rgb(*title, g.appLeftOffset + designX * u, 3 * u), 0xA7D8F0u) << designX;
+    EXPECT_TRUE(near(rgb(*title, g.appLeftOffset + designX * u, 3 * u), 0x5DB8ECu)) << designX;
   if (g.appLeftOffset + -137 * u > 4) {  // wider than the widest art: the border lies beyond
     EXPECT_EQ(rgb(*title, 2, ht / 2.0), 0x6B3E2Eu);
   }

@@ -13,7 +13,7 @@
 #include "managers/SoundManager.h"
 #include "rt/bitmap.h"
 #include "rt/stage.h"
-#include "screens/standins/SplashScreen.h"
+#include "screens/SplashScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {

@@ -26,6 +26,8 @@
 #include "rt/stage.h"
 #include "rt/storage.h"
 #include "screens/IntroScreen.h"
+#include "screens/SlotSelectScreen.h"
+#include "screens/SplashScreen.h"
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/CustomerManager.h"
 #include "screens/standins/FinishDayScreen.h"
@@ -36,7 +38,6 @@
 #include "screens/standins/MixScreen.h"
 #include "screens/standins/OrderScreen.h"
 #include "screens/standins/ParadeScreen.h"
-#include "screens/standins/SplashScreen.h"
 #include "screens/standins/StandInScreens.h"
 #include "screens/standins/StartDayScreen.h"
 #include "screens/standins/TakeOrderScreen.h"
@@ -233,6 +234,7 @@ void GameModule::createDataObjects() {
 }
 
 void GameModule::registerScreenClasses() {
+  SlotSelectScreen::registerHostedClass();
   // Menu screens whose real classes are not built yet get stand-ins.
   StandInScreens::registerHostedScreens();
 }

@@ -145,6 +145,13 @@ class ShellTest : public ::testing::Test {
     ASSERT_TRUE(target) << "nothing named " << name << " on the stage";
     h.pressCentreOf(*target);
   }
+  // Presses the centre of the object at a dotted path ("slot2MC.select_btn")
+  // whose first step is the first object of that name on the stage.
+  void press(const std::string& first, const std::string& rest) {
+    auto root = std::dynamic_pointer_cast<rt::Container>(deepFind(h.stage(), first));
+    ASSERT_TRUE(root) << "no container named " << first << " on the stage";
+    h.pressCentreOf(*root->child(rest));
+  }
 
   rt::NullSoundBackend& sound() { return *rt::SoundMixer::instance().nullBackend(); }
   std::shared_ptr<rt::StoreEntry> qualityEntry() { return rt::LocalStore::instance().open(GameModule::QUALITY_ENTRY); }

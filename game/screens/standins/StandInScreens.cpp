@@ -5,7 +5,6 @@
 #include "screens/standins/EndOfDayScreen.h"
 #include "screens/standins/MainMenuScreen.h"
 #include "screens/standins/ShopScreen.h"
-#include "screens/standins/SlotSelectScreen.h"
 #include "screens/standins/StartDayPanel.h"
 #include "utils/APIHelper.h"
 
@@ -19,7 +18,6 @@ void registerIfMissing(const char* classPath) {
 }  // namespace
 
 void StandInScreens::registerHostedScreens() {
-  registerIfMissing<SlotSelectScreen>(APIHelper::CLASS_SLOT_SELECT);
   registerIfMissing<CharacterEditorScreen>(APIHelper::CLASS_CHARACTER_EDITOR);
   registerIfMissing<EndOfDayScreen>(APIHelper::CLASS_END_OF_DAY);
   registerIfMissing<StartDayPanel>(APIHelper::CLASS_START_DAY_PANEL);

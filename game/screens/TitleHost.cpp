@@ -1,0 +1,7 @@
+#include "screens/TitleHost.h"
+
+namespace slush {
+
+TitleHost::~TitleHost() = default;
+
+}  // namespace slush
