@@ -48,15 +48,17 @@ TEST_F(CatalogSheets, SheetsHoldTheGlyphsAtTheirTableWidths) {
   // Every glyph has ink, and a digit's ink stays in its own column.
   for (const auto* s : {&data.rankLargeSheet, &data.rankSmallSheet, &data.qualitySheet}) {
     const auto& sheet = **s;
-    const auto& widths = s == &data.rankLargeSheet ? GameData::RANK_LARGE_WIDTHS
-                         : s == &data.rankSmallSheet ? GameData::RANK_SMALL_WIDTHS : GameData::QUALITY_WIDTHS;
+    const auto& widths = s == &data.rankLargeSheet   ? GameData::RANK_LARGE_WIDTHS
+                         : s == &data.rankSmallSheet ? GameData::RANK_SMALL_WIDTHS
+                                                     : GameData::QUALITY_WIDTHS;
     int x0 = 0;
     for (int g = 0; g < 11 && widths[g] > 0; ++g) {
       int inked = 0;
       for (int x = x0; x < x0 + widths[g]; ++x)
         for (int y = 0; y < sheet.height(); y += 2) inked += (sheet.getPixel32(x, y) >> 24) > 128;
       EXPECT_GT(inked, 20) << "glyph " << g;
-      for (int y = 0; y < sheet.height(); ++y) EXPECT_EQ(sheet.getPixel32(x0, y) >> 24, 0u) << "glyph " << g << " bleeds left";
+      for (int y = 0; y < sheet.height(); ++y)
+        EXPECT_EQ(sheet.getPixel32(x0, y) >> 24, 0u) << "glyph " << g << " bleeds left";
       x0 += widths[g];
     }
   }
@@ -71,8 +73,8 @@ TEST_F(CatalogSheets, NumbersAreCutGlyphByGlyph) {
     int width;
   };
   for (const Case& c : {Case{"small", 10, false, 125}, Case{"large", 7, false, 87}, Case{"quality", 5, true, 82},
-                        Case{"anything", 5, false, 39}, Case{"large", 123456789, false, 756}, Case{"small", 0, false, 80},
-                        Case{"large", 3, true, 81}}) {
+                        Case{"anything", 5, false, 39}, Case{"large", 123456789, false, 756},
+                        Case{"small", 0, false, 80}, Case{"large", 3, true, 81}}) {
     auto number = data.getTextSheet(c.sheet, c.number, c.extra);
     ASSERT_NE(number->bitmapData(), nullptr) << c.sheet << " " << c.number;
     EXPECT_EQ(number->bitmapData()->width(), c.width) << c.sheet << " " << c.number;

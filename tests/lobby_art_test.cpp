@@ -60,7 +60,8 @@ TEST_F(LobbyArt, FurnitureStandsOnItsCellsAndPostersFillTheirs) {
       EXPECT_LT(b.top(), -24);
       EXPECT_GT(b.width, w * 0.45) << "fills its footprint";
     } else if (row.tag.rfind("poster_window", 0) == 0) {
-      EXPECT_NE(std::dynamic_pointer_cast<rt::Container>(art)->findChild("trim"), nullptr) << "the lobby tints its trim";
+      EXPECT_NE(std::dynamic_pointer_cast<rt::Container>(art)->findChild("trim"), nullptr)
+          << "the lobby tints its trim";
       EXPECT_NEAR(b.left(), 0, 7);
       EXPECT_NEAR(b.width, w, 13);
     } else {
@@ -83,7 +84,8 @@ TEST_F(LobbyArt, WallpaperAndFlooringFramesTileWithoutASeam) {
     int frames;
     double width, height;
   };
-  for (const Surface& s : {Surface{"wallpaper_holder", "wall", 38, 130, 280}, Surface{"flooring_chunk", "floor", 33, 120, 220}}) {
+  for (const Surface& s :
+       {Surface{"wallpaper_holder", "wall", 38, 130, 280}, Surface{"flooring_chunk", "floor", 33, 120, 220}}) {
     auto clip = h.library().createClip(s.clip);
     ASSERT_EQ(clip->totalFrames(), s.frames) << s.clip;
     std::set<std::string> pictures;
@@ -92,7 +94,8 @@ TEST_F(LobbyArt, WallpaperAndFlooringFramesTileWithoutASeam) {
       clip->gotoAndStop(n);
       rt::Rect b = clip->localBounds();
       EXPECT_EQ(b, rt::Rect(0, 0, s.width, s.height)) << s.clip << " frame " << n << ": " << b.toString();
-      EXPECT_TRUE(pictures.insert(rt::renderObjectToBitmap(*clip, 0.25)->encodePNG()).second) << s.clip << " frame " << n << " repeats another";
+      EXPECT_TRUE(pictures.insert(rt::renderObjectToBitmap(*clip, 0.25)->encodePNG()).second)
+          << s.clip << " frame " << n << " repeats another";
     }
   }
 }

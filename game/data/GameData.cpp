@@ -199,7 +199,8 @@ void GameData::setupTextSheets() {
   rankLargeSheet = take("ranktext_large");
   rankSmallSheet = take("ranktext_small");
   qualitySheet = take("qualitytext");
-  if (!missing.empty()) rt::logError("GameData: the art library has no digit sheet " + missing + "; numbers stay blank");
+  if (!missing.empty())
+    rt::logError("GameData: the art library has no digit sheet " + missing + "; numbers stay blank");
 }
 
 std::shared_ptr<rt::Bitmap> GameData::getTextSheet(std::string_view sheetName, double number, bool extraGlyph) const {
@@ -217,7 +218,8 @@ std::shared_ptr<rt::Bitmap> GameData::getTextSheet(std::string_view sheetName, d
     value = TEXT_SHEET_MAX;
   } else {
     value = static_cast<long long>(std::floor(number));
-    if (double(value) != number) rt::logWarn("GameData: digit sheet asked for " + std::to_string(number) + "; writing " + std::to_string(value));
+    if (double(value) != number)
+      rt::logWarn("GameData: digit sheet asked for " + std::to_string(number) + "; writing " + std::to_string(value));
   }
   const std::string digits = std::to_string(value);
 

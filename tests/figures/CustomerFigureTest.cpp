@@ -21,9 +21,10 @@
 namespace slush::test {
 namespace {
 
-const std::vector<std::string> kPartHolders = {"body", "head", "eyes", "mouth", "neck", "hair", "back_hair",
-                                               "front_shoe", "back_shoe", "fronthand", "backhand",
-                                               "front_upperarm", "back_upperarm", "front_forearm", "back_forearm"};
+const std::vector<std::string> kPartHolders = {"body",          "head",          "eyes",        "mouth",
+                                               "neck",          "hair",          "back_hair",   "front_shoe",
+                                               "back_shoe",     "fronthand",     "backhand",    "front_upperarm",
+                                               "back_upperarm", "front_forearm", "back_forearm"};
 
 class MonthProfile : public StandInProfile {
  public:
@@ -92,7 +93,7 @@ TEST(CustomerThumbLayout, CellsAndSheetAtSeveralScales) {
     int cellW, cellH, perRow, sheetW, sheetH;
   };
   const std::vector<Case> cases = {
-      {480, 41, 55, 49, 2009, 220}, {720, 62, 83, 33, 2046, 498}, {800, 69, 92, 29, 2001, 552},
+      {480, 41, 55, 49, 2009, 220},  {720, 62, 83, 33, 2046, 498},   {800, 69, 92, 29, 2001, 552},
       {960, 82, 110, 24, 1968, 880}, {1536, 82, 110, 24, 1968, 880},  // held at twice the design scale
   };
   for (const Case& c : cases) {
@@ -134,8 +135,9 @@ TEST_F(CustomerFigures, RigsHoldTheirPartHoldersAndLabels) {
 
   auto parade = rig("customerParadeMC");
   for (const std::string& name : kPartHolders) EXPECT_NE(holder(*parade, name), nullptr) << name;
-  for (const char* label : {"walk", "walk_2", "walk_3", "walkwave", "walkwave_2", "walkwave_3", "walkwave2", "walkwave2_2",
-                            "walkwave2_3", "walkbanner", "walkbaton", "stand", "standwave0", "standwave1"})
+  for (const char* label :
+       {"walk", "walk_2", "walk_3", "walkwave", "walkwave_2", "walkwave_3", "walkwave2", "walkwave2_2", "walkwave2_3",
+        "walkbanner", "walkbaton", "stand", "standwave0", "standwave1"})
     EXPECT_TRUE(parade->hasLabel(label)) << label;
   parade->gotoAndStop("walkbanner");
   auto flag = parade->findChildAs<rt::Container>("flag");
@@ -159,7 +161,8 @@ TEST_F(CustomerFigures, AssemblyPutsOnePartNamedClipIntoEachHolder) {
   EXPECT_EQ(partIn(*figure, "body")->symbolName(), "customer_Rivudo_body");
   EXPECT_EQ(partIn(*figure, "backhand")->symbolName(), "customer_Rivudo_hand2");
   // Paired holders get two instances of one symbol.
-  for (auto [front, back] : {std::pair{"front_shoe", "back_shoe"}, {"front_upperarm", "back_upperarm"}, {"front_forearm", "back_forearm"}}) {
+  for (auto [front, back] :
+       {std::pair{"front_shoe", "back_shoe"}, {"front_upperarm", "back_upperarm"}, {"front_forearm", "back_forearm"}}) {
     auto a = partIn(*figure, front), b = partIn(*figure, back);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->symbolName(), b->symbolName());
@@ -197,8 +200,8 @@ TEST_F(CustomerFigures, EveryClipNameTheRosterAnswersHasItsParts) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(seen.insert(name).second) << "clip names repeat";
     EXPECT_FALSE(h.library().hasSymbol("customer_VazuzavOrDirev_body"));
-    const std::map<std::string, int> frames = {{"_body", 2},  {"_head", 2},      {"_eyes", 10},    {"_mouth", 22},
-                                               {"_neck", 2},  {"_foot", 3},      {"_hand", 11},    {"_hand2", 11},
+    const std::map<std::string, int> frames = {{"_body", 2},     {"_head", 2},   {"_eyes", 10}, {"_mouth", 22},
+                                               {"_neck", 2},     {"_foot", 3},   {"_hand", 11}, {"_hand2", 11},
                                                {"_upperarm", 2}, {"_forearm", 2}};
     for (const auto& [suffix, least] : frames) {
       ASSERT_TRUE(h.library().hasSymbol("customer_" + name + suffix)) << suffix;
@@ -324,7 +327,8 @@ TEST_F(CustomerFigures, PortraitSheetHoldsAPortraitAndASilhouettePerCustomer) {
       uint32_t s = silhouette->getPixel32(x, y);
       if (s >> 24) ++inked;
       if ((s >> 24) && (s & 0xFFFFFF)) ++coloured;
-      if ((portrait->getPixel32(x, y) >> 24) != (s >> 24)) ADD_FAILURE() << "silhouette differs in shape at " << x << "," << y;
+      if ((portrait->getPixel32(x, y) >> 24) != (s >> 24))
+        ADD_FAILURE() << "silhouette differs in shape at " << x << "," << y;
     }
   EXPECT_GT(inked, 41 * 55 / 4);
   EXPECT_EQ(coloured, 0);

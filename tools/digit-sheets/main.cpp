@@ -27,7 +27,7 @@ struct Sheet {
   const char* file;
   std::array<int, 11> widths;
   int height;
-  double outline;   // outline radius in pixels
+  double outline;  // outline radius in pixels
   uint32_t fill, shade, ink;
   const char* extra;  // the extra glyph's character
 };
@@ -78,7 +78,8 @@ void drawGlyph(rt::BitmapData& sheet, const Sheet& s, const std::string& text, i
   rt::ColorTransform soft(1, 1, 1, 0.25);
   for (int i = 0; i < 24; ++i) {
     double a = i * rt::kPi / 12;
-    sheet.draw(*outline, at(s.outline * std::cos(a) + s.outline * 0.4, s.outline * std::sin(a) + s.outline * 0.7), soft, column, true);
+    sheet.draw(*outline, at(s.outline * std::cos(a) + s.outline * 0.4, s.outline * std::sin(a) + s.outline * 0.7), soft,
+               column, true);
   }
   for (int i = 0; i < 32; ++i) {
     double a = i * rt::kPi / 16;

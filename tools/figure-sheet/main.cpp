@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "../sheet_caption.h"
 #include "data/CustomerData.h"
 #include "data/GameData.h"
 #include "embedded_assets.h"
@@ -31,7 +32,6 @@
 #include "rt/library.h"
 #include "rt/render.h"
 #include "rt/text.h"
-#include "../sheet_caption.h"
 
 namespace {
 
@@ -110,9 +110,10 @@ std::vector<std::string> rosterClipNames(slush::CustomerData& roster) {
 }
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: figure-sheet [--dir assets] customers|portraits|furniture|toppings OUT.png\n"
-               "                    [--label L] [--scale S] [--upscale U] [--themes LETTERS] [--only A,B] [--width W]\n");
+  std::fprintf(
+      stderr,
+      "usage: figure-sheet [--dir assets] customers|portraits|furniture|toppings OUT.png\n"
+      "                    [--label L] [--scale S] [--upscale U] [--themes LETTERS] [--only A,B] [--width W]\n");
   return 2;
 }
 
@@ -128,17 +129,28 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) std::exit(usage());
       return argv[++i];
     };
-    if (a == "--dir") dir = next();
-    else if (a == "--label") label = next();
-    else if (a == "--scale") scale = std::atof(next().c_str());
-    else if (a == "--upscale") upscale = std::atof(next().c_str());
-    else if (a == "--themes") themes = next();
-    else if (a == "--only") only = "," + next() + ",";
-    else if (a == "--outfit") outfit = true;
-    else if (a == "--width") width = std::atof(next().c_str());
-    else if (mode.empty()) mode = a;
-    else if (out.empty()) out = a;
-    else return usage();
+    if (a == "--dir")
+      dir = next();
+    else if (a == "--label")
+      label = next();
+    else if (a == "--scale")
+      scale = std::atof(next().c_str());
+    else if (a == "--upscale")
+      upscale = std::atof(next().c_str());
+    else if (a == "--themes")
+      themes = next();
+    else if (a == "--only")
+      only = "," + next() + ",";
+    else if (a == "--outfit")
+      outfit = true;
+    else if (a == "--width")
+      width = std::atof(next().c_str());
+    else if (mode.empty())
+      mode = a;
+    else if (out.empty())
+      out = a;
+    else
+      return usage();
   }
   if (mode.empty() || out.empty() || !(scale > 0) || !(upscale > 0)) return usage();
 
