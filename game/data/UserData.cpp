@@ -470,6 +470,12 @@ void UserData::earnMinigameTickets(double amount) {
   saveData();
 }
 
+// One more prize won in mini-game `index` (when it is one), for the tally and the badges.
+void UserData::countMinigamePrize(int index) {
+  if (index >= 0 && static_cast<size_t>(index) < minigamePrizes.size()) minigamePrizes[static_cast<size_t>(index)] += 1;
+  if (ChallengeManager* badges = gameObj.challengeManager()) badges->recordEarningPrize();
+}
+
 void UserData::earnMinigameFurniture(const std::string& tag, int index) {
   const FurniData* furni = gameObj.gameData().getFurniFromTag(tag);
   if (furni == nullptr) {
@@ -477,8 +483,7 @@ void UserData::earnMinigameFurniture(const std::string& tag, int index) {
     return;
   }
   addFurniToInventory(tag);
-  if (index >= 0 && static_cast<size_t>(index) < minigamePrizes.size()) minigamePrizes[static_cast<size_t>(index)] += 1;
-  if (ChallengeManager* badges = gameObj.challengeManager()) badges->recordEarningPrize();
+  countMinigamePrize(index);
   metric("Earned " + furni->title, "Bonus Furni");
   hasNewFurni = true;
   saveData();
@@ -491,8 +496,7 @@ void UserData::earnMinigameClothing(const std::string& tag, int index) {
     return;
   }
   clothingInventory.push_back(tag);
-  if (index >= 0 && static_cast<size_t>(index) < minigamePrizes.size()) minigamePrizes[static_cast<size_t>(index)] += 1;
-  if (ChallengeManager* badges = gameObj.challengeManager()) badges->recordEarningPrize();
+  countMinigamePrize(index);
   metric("Earned " + item->title, "Bonus Clothing");
   hasNewClothing = true;
   addNewClothingFlag(item->type);

@@ -365,6 +365,7 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   void writeSlotKeys(bool creating);
   void writeWorkerKeys();
   void metric(const std::string& name, const std::string& category);
+  void countMinigamePrize(int index);
   void showMessageBar(const std::string& text);
   void removeOwnMessageBar();
   void listenForFlushStatus();
