@@ -98,7 +98,7 @@ struct PartSpec {
   uint32_t color;
 };
 const PartSpec kParts[16] = {
-    {0, -60, 22, 32, 0x5E8FD6},  {0, -112, 20, 22, 0xF1C9A5}, {-7, -115, 3, 4, 0x222222}, {7, -115, 3, 4, 0x222222},
+    {0, -60, 22, 32, 0x5E8FD6},  {0, -112, 20, 22, 0xF1C9A5}, {-7, -115, 3, 4, 0x222222},  {7, -115, 3, 4, 0x222222},
     {0, -102, 7, 3, 0xB5524A},   {0, -88, 7, 6, 0xF1C9A5},    {0, -128, 22, 10, 0x6B3E1F}, {0, -118, 24, 16, 0x7B4A2A},
     {-9, -8, 8, 5, 0x33302E},    {9, -8, 8, 5, 0x33302E},     {-30, -40, 6, 6, 0xF1C9A5},  {30, -40, 6, 6, 0xF1C9A5},
     {-26, -72, 6, 12, 0x5E8FD6}, {26, -72, 6, 12, 0x5E8FD6},  {-29, -54, 5, 11, 0xF1C9A5}, {29, -54, 5, 11, 0xF1C9A5},
@@ -137,9 +137,7 @@ struct Scene {
   static double figureY(int f) { return 330 + (f % 3) * 40.0; }
   // Walking figures move and swing their limbs; the others stand still.
   double walkX(int f) const { return f % 2 ? figureX(f) + std::fmod(frame * 1.7, 60.0) : figureX(f); }
-  double swing(int f, int part) const {
-    return (f % 2 && part >= 10) ? 12 * std::sin(frame * 0.3 + part) : 0;
-  }
+  double swing(int f, int part) const { return (f % 2 && part >= 10) ? 12 * std::sin(frame * 0.3 + part) : 0; }
   static double labelX(int i) { return -100 + (i % 6) * 150.0; }
   static double labelY(int i) { return 20 + (i / 6) * 60.0; }
 
@@ -203,7 +201,8 @@ struct Scene {
     for (int f = 0; f < 12; ++f) {
       Matrix fm = Matrix::translation(walkX(f), figureY(f)).then(root);
       for (int p = 0; p < 16; ++p) {
-        Matrix pm = Matrix::rotation(degToRad(swing(f, p))).then(Matrix::translation(kParts[p].x, kParts[p].y)).then(fm);
+        Matrix pm =
+            Matrix::rotation(degToRad(swing(f, p))).then(Matrix::translation(kParts[p].x, kParts[p].y)).then(fm);
         paint(*figures[f][p], pm);
       }
     }
@@ -273,8 +272,9 @@ void BM_PieceIntoBitmap(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     double angle = (i * 37) % 360;
-    Matrix m = Matrix::rotation(degToRad(angle)).then(Matrix::scaling(u, u)).then(
-        Matrix::translation(100 + (i * 13) % 1200, 200 + (i * 7) % 900));
+    Matrix m = Matrix::rotation(degToRad(angle))
+                   .then(Matrix::scaling(u, u))
+                   .then(Matrix::translation(100 + (i * 13) % 1200, 200 + (i * 7) % 900));
     baked->draw(*piece, m);
     ++i;
   }

@@ -13,15 +13,16 @@ namespace {
 rt::SoundBank& bank() {
   static rt::SoundBank b;
   static const bool loaded = [] {
-    for (const auto& f : slush_embedded_sound_recipes()) b.loadSymbolFile(rt::Value::fromJson(f.data), std::string(f.path));
+    for (const auto& f : slush_embedded_sound_recipes())
+      b.loadSymbolFile(rt::Value::fromJson(f.data), std::string(f.path));
     return true;
   }();
   (void)loaded;
   return b;
 }
 
-const std::vector<std::string> kStartupMusic = {"boombox_music",     "jukebox_music",       "phonograph_music",
-                                                "orderscreen_music", "grillscreen_music",   "buildscreen_music",
+const std::vector<std::string> kStartupMusic = {"boombox_music",       "jukebox_music",     "phonograph_music",
+                                                "orderscreen_music",   "grillscreen_music", "buildscreen_music",
                                                 "toppingscreen_music", "other_music",       "title_music"};
 
 void BM_SynthesiseWholeSoundSet(benchmark::State& state) {

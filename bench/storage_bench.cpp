@@ -13,10 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 void fillSlot(rt::Value& d, int day) {
-  const char* flags[] = {"hasnewclothing", "hasnewfurni", "continuedgame", "visitedshop", "visitedbadges",
+  const char* flags[] = {"hasnewclothing", "hasnewfurni", "continuedgame", "visitedshop",  "visitedbadges",
                          "visitedlobby",   "placedfurni", "shownparade",   "clicktwitter", "clickfacebook"};
   for (const char* f : flags) d.set(f, day % 2 == 0);
-  const char* numbers[] = {"day",      "rank",     "tips",     "tickets",  "score",     "allmoney",
+  const char* numbers[] = {"day",        "rank",      "tips",   "tickets",   "score",    "allmoney",
                            "alltickets", "lastmonth", "ribbon", "wallpaper", "flooring", "floatsparade"};
   int k = 0;
   for (const char* n : numbers) d.set(n, day * 37 + k++);

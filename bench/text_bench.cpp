@@ -56,8 +56,8 @@ static void BM_PaintTicket(benchmark::State& state) {
   f.setBoxSize(120, 140);
   f.setWordWrap(true);
   f.setHtmlText(kTicket);
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(120 * scale),
-                                                  static_cast<int>(140 * scale));
+  cairo_surface_t* s =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(120 * scale), static_cast<int>(140 * scale));
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, scale, scale);
   PaintContext ctx;

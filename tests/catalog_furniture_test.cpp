@@ -21,11 +21,10 @@ TEST(CatalogFurniture, ThemesRunInOrderWithTheirSets) {
   GameData data;
   ASSERT_EQ(data.furniItems.size(), 233u);
   const std::vector<std::pair<std::string, ThemeCounts>> expected = {
-      {"g", {6, 0, 4, 1, 1, 2}},    {"F", {22, 9, 7, 3, 3, 0}},  {"B", {21, 9, 6, 3, 3, 7}},
-      {"H", {20, 9, 5, 3, 3, 7}},   {"M", {20, 9, 5, 3, 3, 7}},  {"W", {22, 10, 6, 3, 3, 7}},
-      {"T", {20, 9, 5, 3, 3, 7}},   {"P", {20, 9, 5, 3, 3, 7}},  {"O", {20, 9, 5, 3, 3, 8}},
-      {"L", {20, 9, 5, 3, 3, 0}},   {"S", {11, 7, 0, 3, 1, 0}},  {"N", {12, 7, 0, 3, 2, 0}},
-      {"R", {11, 7, 0, 3, 1, 0}},   {"A", {8, 6, 0, 1, 1, 0}}};
+      {"g", {6, 0, 4, 1, 1, 2}},  {"F", {22, 9, 7, 3, 3, 0}},  {"B", {21, 9, 6, 3, 3, 7}}, {"H", {20, 9, 5, 3, 3, 7}},
+      {"M", {20, 9, 5, 3, 3, 7}}, {"W", {22, 10, 6, 3, 3, 7}}, {"T", {20, 9, 5, 3, 3, 7}}, {"P", {20, 9, 5, 3, 3, 7}},
+      {"O", {20, 9, 5, 3, 3, 8}}, {"L", {20, 9, 5, 3, 3, 0}},  {"S", {11, 7, 0, 3, 1, 0}}, {"N", {12, 7, 0, 3, 2, 0}},
+      {"R", {11, 7, 0, 3, 1, 0}}, {"A", {8, 6, 0, 1, 1, 0}}};
   const std::vector<std::string> typeOrder = {"furni", "poster", "wallpaper", "flooring"};
 
   size_t at = 0;
@@ -74,8 +73,14 @@ TEST(CatalogFurniture, TotalsOfTypesRolesAndRanges) {
   }
   EXPECT_EQ(types, (std::map<std::string, int>{{"furni", 109}, {"poster", 53}, {"wallpaper", 38}, {"flooring", 33}}));
   EXPECT_EQ(sold, 181);
-  EXPECT_EQ(specials, (std::map<std::string, int>{{"none", 171}, {"score", 41}, {"scorebubblegum", 6}, {"arcade", 5},
-                                                  {"bubblegum", 4}, {"music", 3}, {"newspaper", 1}, {"book", 1},
+  EXPECT_EQ(specials, (std::map<std::string, int>{{"none", 171},
+                                                  {"score", 41},
+                                                  {"scorebubblegum", 6},
+                                                  {"arcade", 5},
+                                                  {"bubblegum", 4},
+                                                  {"music", 3},
+                                                  {"newspaper", 1},
+                                                  {"book", 1},
                                                   {"comics", 1}}));
   EXPECT_EQ(scoreTypes, (std::map<std::string, int>{{"build", 42}, {"mix", 3}, {"customer", 2}}));
 }

@@ -48,8 +48,8 @@ TEST(CatalogTables, DamagedUnlockTablesAreRefusedWithTheirPlace) {
   }
   // A customer may share its name with an ingredient id; each kind is unique on its own.
   EXPECT_EQ(errorOf([] {
-              UnlockData::parseTable(R"([{"rank":0,"type":"topping","tag":"kiwi"},{"rank":0,"type":"customer","tag":"kiwi"}])",
-                                     "t");
+              UnlockData::parseTable(
+                  R"([{"rank":0,"type":"topping","tag":"kiwi"},{"rank":0,"type":"customer","tag":"kiwi"}])", "t");
             }),
             "");
 }
@@ -60,16 +60,25 @@ TEST(CatalogTables, DamagedFurnitureRowsAreRefused) {
   auto row = [&](const std::string& extra) { return "[{" + good + ", " + extra + "}]"; };
   const std::pair<std::string, const char*> cases[] = {
       {row(R"("tag": "furni_palm", "type2": "x")"), "unknown field 'type2'"},
-      {"[{" + std::string(R"("tag": "wall7x", "theme": "F", "title": "W", "type": "wallpaper", "price": 1, "effect": "Waiting", "description": "d")") + "}]",
+      {"[{" +
+           std::string(
+               R"("tag": "wall7x", "theme": "F", "title": "W", "type": "wallpaper", "price": 1, "effect": "Waiting", "description": "d")") +
+           "}]",
        "\"wall\" + frame"},
-      {"[{" + std::string(R"("tag": "floor01", "theme": "F", "title": "W", "type": "flooring", "price": 1, "effect": "Waiting", "description": "d")") + "}]",
+      {"[{" +
+           std::string(
+               R"("tag": "floor01", "theme": "F", "title": "W", "type": "flooring", "price": 1, "effect": "Waiting", "description": "d")") +
+           "}]",
        "\"floor\" + frame"},
       {row(R"("tag": "furni_palm", "special": "karaoke")"), "unknown special 'karaoke'"},
       {row(R"("tag": "furni_palm", "depth": 2)"), "only posters"},
       {row(R"("tag": "furni_palm", "width": 0)"), "field 'width'"},
       {row(R"("tag": "furni_palm", "inStore": "no")"), "field 'inStore'"},
       {"[{" + good + R"(, "tag": "a"}, {)" + good + R"(, "tag": "a"}])", "row 1 (a): the tag appears twice"},
-      {"[{" + std::string(R"("tag": "t", "theme": "FF", "title": "W", "type": "furni", "price": 1, "effect": "Waiting", "description": "d")") + "}]",
+      {"[{" +
+           std::string(
+               R"("tag": "t", "theme": "FF", "title": "W", "type": "furni", "price": 1, "effect": "Waiting", "description": "d")") +
+           "}]",
        "one letter"},
   };
   for (const auto& [json, mentions] : cases) {

@@ -38,7 +38,8 @@ TEST(CatalogUpgrades, LookupByTagWritesThePosition) {
   EXPECT_EQ(data.shopItems[0].index, -1) << "only the rows found are written";
 
   rt::LogCapture log;
-  for (const char* tag : {"Doorbell", "booster5", "", "autopour "}) EXPECT_EQ(data.getUpgradeFromTag(tag), nullptr) << tag;
+  for (const char* tag : {"Doorbell", "booster5", "", "autopour "})
+    EXPECT_EQ(data.getUpgradeFromTag(tag), nullptr) << tag;
   EXPECT_TRUE(log.contains("booster5"));
 }
 

@@ -23,7 +23,7 @@ rt::Value sampleSlot() {
   rt::Value slot = rt::Value::object();
   slot.set("day", 12);
   slot.set("rank", 4);
-  slot.set("tips", 123456789.0);             // above the 29-bit integers
+  slot.set("tips", 123456789.0);  // above the 29-bit integers
   slot.set("score", -3);
   slot.set("lobbytrim", 0xC580FF);
   slot.set("freshness", 0.625);
@@ -162,7 +162,7 @@ TEST(AMF3Codec, ReferencesCannotExpandASmallInputIntoAHugeValue) {
   // Entry 0 is the outer list; entry 1 a list of 1000 texts; then 20000
   // references to entry 1: 5 kB of input naming 20 million texts.
   std::string s = bytes({0x09, 0x82, 0xB8, 0x43, 0x01});  // 20001 entries
-  s += bytes({0x09, 0x8F, 0x51, 0x01});                     // 1000 entries
+  s += bytes({0x09, 0x8F, 0x51, 0x01});                   // 1000 entries
   s += bytes({0x06, 0x03, 'x'});
   for (int i = 1; i < 1000; ++i) s += bytes({0x06, 0x00});
   for (int i = 0; i < 20000; ++i) s += bytes({0x09, 0x02});

@@ -49,7 +49,9 @@ class BackupTest : public ::testing::Test {
     menu.h.pressCentreOf(*button);
     menu.h.release(0, 0);
   }
-  static std::string label(const std::shared_ptr<rt::MovieClip>& panel) { return panel ? panel->currentLabel() : "(closed)"; }
+  static std::string label(const std::shared_ptr<rt::MovieClip>& panel) {
+    return panel ? panel->currentLabel() : "(closed)";
+  }
   rt::Value& entry(int slot) { return rt::LocalStore::instance().open(PREFIX + std::to_string(slot))->data; }
 
   // A slot as the profile writes it.
@@ -230,8 +232,8 @@ TEST_F(BackupTest, CancelledDialogsCloseAndFailedSavesOfferOnlyClose) {
   EXPECT_FALSE(backup.saveMC);
   EXPECT_EQ(saveClosed, 1);
 
-  for (const rt::DialogAnswer& answer :
-       {rt::DialogAnswer::failed("no dialog program"), rt::DialogAnswer::chosen((dir / "no" / "such.gaffo").string())}) {
+  for (const rt::DialogAnswer& answer : {rt::DialogAnswer::failed("no dialog program"),
+                                         rt::DialogAnswer::chosen((dir / "no" / "such.gaffo").string())}) {
     backup.saveBackup(slot, PREFIX);
     dialogs->answerNext(answer);
     press(backup.saveButton);

@@ -17,9 +17,7 @@ namespace slush {
 namespace {
 
 struct RecordingHost : PreRollHost {
-  explicit RecordingHost(rt::Harness& h) : h(h), layer(std::make_shared<rt::Sprite>()) {
-    h.stage().addChild(layer);
-  }
+  explicit RecordingHost(rt::Harness& h) : h(h), layer(std::make_shared<rt::Sprite>()) { h.stage().addChild(layer); }
   std::shared_ptr<rt::Container> preRollLayer() override { return layer; }
   void setFrameRate(double fps) override { h.app().setFrameRate(fps); }
   void showMenuScreen(const std::string& label) override { screens.push_back(label); }
@@ -111,7 +109,8 @@ LoadingRun runLoadingBar(rt::Harness& h, LoadingScreen::ProgressSource progress,
   LoadingRun run;
   auto layer = std::make_shared<rt::Sprite>();
   h.stage().addChild(layer);
-  auto screen = LoadingScreen::create(layer, [&] { ++run.completions; }, std::move(progress));
+  auto screen = LoadingScreen::create(
+      layer, [&] { ++run.completions; }, std::move(progress));
   auto bar = screen->clip->child("loader_bar");
   auto percent = screen->clip->childAs<rt::TextField>("loader_bar.percent_txt");
   EXPECT_EQ(percent->text(), "0%");
@@ -137,19 +136,29 @@ LoadingRun runLoadingBar(rt::Harness& h, LoadingScreen::ProgressSource progress,
 
 TEST_F(PreRollTest, LoadingBarClimbsAtMostFiftyUnitsAFrame) {
   LoadingRun full = runLoadingBar(h, LoadingScreen::compiledInContent);
-  EXPECT_EQ(full.percents, (std::vector<std::string>{"9%", "18%", "28%", "37%", "46%", "55%", "64%", "74%", "83%",
-                                                     "92%", "100%"}));
+  EXPECT_EQ(full.percents,
+            (std::vector<std::string>{"9%", "18%", "28%", "37%", "46%", "55%", "64%", "74%", "83%", "92%", "100%"}));
   EXPECT_EQ(full.xs.back(), 2000);  // out of sight once full
   EXPECT_EQ(full.completions, 1);
 
   // Half loaded: the bar stops half-way and the clip keeps holding.
-  LoadingRun half = runLoadingBar(h, [] { return LoadingScreen::Progress{500, 1000}; }, 60);
+  LoadingRun half = runLoadingBar(
+      h,
+      [] {
+        return LoadingScreen::Progress{500, 1000};
+      },
+      60);
   EXPECT_EQ(half.percents.back(), "50%");
   EXPECT_EQ(half.xs.back(), 26 + 272);
   EXPECT_EQ(half.completions, 0);
 
   // A total of 0 is not divided by: nothing shows as loaded.
-  LoadingRun unknown = runLoadingBar(h, [] { return LoadingScreen::Progress{0, 0}; }, 40);
+  LoadingRun unknown = runLoadingBar(
+      h,
+      [] {
+        return LoadingScreen::Progress{0, 0};
+      },
+      40);
   ASSERT_FALSE(unknown.percents.empty());
   EXPECT_EQ(unknown.percents.back(), "0%");
   EXPECT_EQ(unknown.xs.back(), 26);

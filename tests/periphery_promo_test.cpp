@@ -143,7 +143,9 @@ class PromoFetch : public ::testing::Test {
   bool fetched() {
     return pumpUntil([&] { return loader->areAllIconsAvailable() && !loader->isFetching(); });
   }
-  bool isFallback(int n) const { return loader->iconClip(n) && loader->iconClip(n)->symbolName() == "splash_failsafe_promo" + std::to_string(n); }
+  bool isFallback(int n) const {
+    return loader->iconClip(n) && loader->iconClip(n)->symbolName() == "splash_failsafe_promo" + std::to_string(n);
+  }
 
   // Presses the icon's button at a point of its own space.
   void pressIcon(int n, double x, double y) {
@@ -194,9 +196,9 @@ TEST_F(PromoFetch, PicturesBecomeButtonsAndBadAnswersFallBack) {
 }
 
 TEST_F(PromoFetch, LinksThatAreNotPermittedAreNeverKept) {
-  servePicture(1, "https://phish.example/store?id=x");                        // host off the list
-  servePicture(2, "http://play.google.com/store/apps/details?id=x");          // not https
-  servePicture(3, "https://play.google.com/" + std::string(600, 'a'));         // too long
+  servePicture(1, "https://phish.example/store?id=x");                  // host off the list
+  servePicture(2, "http://play.google.com/store/apps/details?id=x");    // not https
+  servePicture(3, "https://play.google.com/" + std::string(600, 'a'));  // too long
   loader->loadPromoButtonImages();
   ASSERT_TRUE(fetched());
   for (int n = 1; n <= 3; ++n) {

@@ -16,7 +16,8 @@ namespace {
 class ScoreboardTest : public ::testing::Test {
  protected:
   std::shared_ptr<Scoreboard> open(bool submit = false, bool requireName = false, bool showPlace = false) {
-    menu.api->showScoreboard("daily", [this] { ++closed; }, submit, requireName, showPlace, "Anonymous", 98765);
+    menu.api->showScoreboard(
+        "daily", [this] { ++closed; }, submit, requireName, showPlace, "Anonymous", 98765);
     return menu.api->getScoreboard();
   }
   static bool shown(const Scoreboard& b, const char* path) { return b.clip->child(path)->visible(); }
@@ -89,9 +90,17 @@ TEST(ScoreboardAges, RelativeToTheServicesTime) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "just now"},          {999, "just now"},        {1000, "1 sec ago"},      {45000, "45 secs ago"},
-      {90000, "1 min ago"},     {150000, "2 mins ago"},   {3600000, "1 hour ago"},  {7200000, "2 hours ago"},
-      {25 * 3600000.0, "1 day ago"}, {48 * 3600000.0, "2 days ago"}, {-60000, "just now"},  // dated ahead of the service
+      {0, "just now"},
+      {999, "just now"},
+      {1000, "1 sec ago"},
+      {45000, "45 secs ago"},
+      {90000, "1 min ago"},
+      {150000, "2 mins ago"},
+      {3600000, "1 hour ago"},
+      {7200000, "2 hours ago"},
+      {25 * 3600000.0, "1 day ago"},
+      {48 * 3600000.0, "2 days ago"},
+      {-60000, "just now"},  // dated ahead of the service
   };
   for (const Case& c : cases) EXPECT_EQ(Scoreboard::ageText(now, now - c.ago), c.text) << c.ago;
 }
@@ -106,7 +115,8 @@ TEST_F(ScoreboardTest, AnAnswerFillsTheTabsWithNamesKeptAsText) {
   rt::Value alltime =
       rt::Value::array({rt::Value::object({{"name", "Eve"}, {"score", 1000000}, {"timestamp", 1700000000000.0}})});
   board->loadScoresCallback(rt::Value::object(
-      {{"scores", rt::Value::object({{"now", now}, {"daily", daily}, {"alltime", alltime}, {"weekly", rt::Value::array()}})}}));
+      {{"scores",
+        rt::Value::object({{"now", now}, {"daily", daily}, {"alltime", alltime}, {"weekly", rt::Value::array()}})}}));
 
   EXPECT_TRUE(shown(*board, "content"));
   EXPECT_FALSE(shown(*board, "message"));

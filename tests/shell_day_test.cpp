@@ -9,13 +9,13 @@
 #include "events/GameControls.h"
 #include "managers/SoundManager.h"
 #include "screens/IntroScreen.h"
+#include "screens/SplashScreen.h"
 #include "screens/standins/FinishDayScreen.h"
 #include "screens/standins/GameHUD.h"
 #include "screens/standins/LobbyEditorScreen.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/OrderScreen.h"
 #include "screens/standins/ParadeScreen.h"
-#include "screens/SplashScreen.h"
 #include "screens/standins/StartDayScreen.h"
 #include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
@@ -107,13 +107,13 @@ TEST_F(DayTest, StartingTheShiftRunsItsStepsInOrder) {
     if (c.find("initStationUpgrades") != std::string::npos || c.find("restoreSoundAfterAd") != std::string::npos ||
         c == "GameHUD.startHUD" || c == "CustomerManager.startSpawningCustomers")
       steps.push_back(c);
-  EXPECT_EQ(steps, (std::vector<std::string>{
-                       "Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd",
-                       "Topping station.restoreSoundAfterAd", "Topping station.initStationUpgrades",
-                       "Mix station.initStationUpgrades", "Build station.initStationUpgrades",
-                       "Order station.initStationUpgrades", "Take-order station.initStationUpgrades",
-                       "Hand-over station.initStationUpgrades", "GameHUD.startHUD",
-                       "CustomerManager.startSpawningCustomers"}));
+  EXPECT_EQ(
+      steps,
+      (std::vector<std::string>{
+          "Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd", "Topping station.restoreSoundAfterAd",
+          "Topping station.initStationUpgrades", "Mix station.initStationUpgrades", "Build station.initStationUpgrades",
+          "Order station.initStationUpgrades", "Take-order station.initStationUpgrades",
+          "Hand-over station.initStationUpgrades", "GameHUD.startHUD", "CustomerManager.startSpawningCustomers"}));
   h.step();
   EXPECT_EQ(g.controls->gameplayTimer, 1);  // the main loop runs
   EXPECT_TRUE(g.orderScreen->isActive);     // the HUD went to the order station
@@ -127,9 +127,9 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   const int collections = g.garbageCollections;
   auto controls = g.controls;
   g.removeGame();
-  EXPECT_EQ(calls(".destroy"), (std::vector<std::string>{"CustomerManager", "TicketManager", "GameHUD",
-                                                         "Order station", "Topping station", "Mix station",
-                                                         "Build station", "Take-order station", "Hand-over station"}));
+  EXPECT_EQ(calls(".destroy"),
+            (std::vector<std::string>{"CustomerManager", "TicketManager", "GameHUD", "Order station", "Topping station",
+                                      "Mix station", "Build station", "Take-order station", "Hand-over station"}));
   EXPECT_FALSE(shiftExists(g));
   EXPECT_EQ(g.garbageCollections, collections + 1);
   const int64_t timer = controls->gameplayTimer;

@@ -18,18 +18,24 @@ struct FitRow {
 
 TEST_F(DisplayTest, EveryDisplayOfTheTableFitsAsListedInEitherOrientation) {
   const FitRow rows[] = {
-      {640, 480, 1, 0, 0, 640, "LOW"},           {800, 480, 1, 80, -80, 720, "LOW"},
-      {1024, 600, 1.25, 112, -90, 730, "LOW"},   {1024, 768, 1.6, 0, 0, 640, "MEDIUM"},
-      {1280, 800, 1.6667, 107, -65, 705, "MEDIUM"}, {1920, 1080, 2.25, 240, -107, 747, "MEDIUM"},
-      {2160, 1080, 2.25, 360, -137, 777, "MEDIUM"}, {1280, 1024, 2.1333, -43, 20, 620, "MEDIUM"},
+      {640, 480, 1, 0, 0, 640, "LOW"},
+      {800, 480, 1, 80, -80, 720, "LOW"},
+      {1024, 600, 1.25, 112, -90, 730, "LOW"},
+      {1024, 768, 1.6, 0, 0, 640, "MEDIUM"},
+      {1280, 800, 1.6667, 107, -65, 705, "MEDIUM"},
+      {1920, 1080, 2.25, 240, -107, 747, "MEDIUM"},
+      {2160, 1080, 2.25, 360, -137, 777, "MEDIUM"},
+      {1280, 1024, 2.1333, -43, 20, 620, "MEDIUM"},
   };
   GameModule& g = fittedModule();
   for (const FitRow& row : rows) {
     for (bool portrait : {false, true}) {
       SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height) + (portrait ? " portrait" : ""));
       qualityEntry()->data.set(GameModule::QUALITY_KEY, "");  // each display chooses its own default
-      if (portrait) h.resize(row.height, row.width);
-      else h.resize(row.width, row.height);
+      if (portrait)
+        h.resize(row.height, row.width);
+      else
+        h.resize(row.width, row.height);
       g.handleResize();  // also when the size did not change, so no resize event came
       EXPECT_NEAR(g.upscaleAmount, row.upscale, 0.0001);
       EXPECT_EQ(g.appLeftOffset, row.offset);
@@ -82,8 +88,8 @@ TEST_F(DisplayTest, AStoredQualityIsReadInAnyLetterCaseAndABadOneIsReplaced) {
     const char* expected;
   };
   const Case cases[] = {
-      {rt::Value("medium"), "medium"}, {rt::Value("High"), "High"},   {rt::Value("LOW"), "LOW"},
-      {rt::Value(""), "MEDIUM"},       {rt::Value(), "MEDIUM"},       {rt::Value("ultra"), "MEDIUM"},
+      {rt::Value("medium"), "medium"}, {rt::Value("High"), "High"}, {rt::Value("LOW"), "LOW"},
+      {rt::Value(""), "MEDIUM"},       {rt::Value(), "MEDIUM"},     {rt::Value("ultra"), "MEDIUM"},
       {rt::Value("best"), "MEDIUM"},   {rt::Value(3), "MEDIUM"},
   };
   h.resize(1024, 768);

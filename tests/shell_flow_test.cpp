@@ -176,8 +176,8 @@ class ShotTest : public FlowTest, public ::testing::WithParamInterface<ShotSize>
     const char* dir = std::getenv("SLUSH_SHOTS_DIR");
     std::filesystem::path base = dir && *dir ? dir : ::testing::TempDir();
     std::filesystem::create_directories(base);
-    return (base / (what + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
-                    ".png")).string();
+    return (base / (what + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png"))
+        .string();
   }
   static uint32_t rgb(const rt::BitmapData& b, double x, double y) { return b.getPixel(x, y) & 0xFFFFFF; }
 };
@@ -213,8 +213,8 @@ TEST_P(ShotTest, TheSplashAndTheTitleFillTheScreen) {
   expectClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShotTest, ::testing::Values(ShotSize{800, 480}, ShotSize{1024, 768},
-                                                              ShotSize{2160, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, ShotTest,
+                         ::testing::Values(ShotSize{800, 480}, ShotSize{1024, 768}, ShotSize{2160, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

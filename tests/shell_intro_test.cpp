@@ -30,7 +30,9 @@ class IntroTest : public ShellTest {
     return *g.introScreen;
   }
   int frame() const { return game->introScreen->clip->currentFrame(); }
-  void stepToFrame(int f) { ASSERT_TRUE(stepUntil([&] { return frame() >= f; }, 1200)); }
+  void stepToFrame(int f) {
+    ASSERT_TRUE(stepUntil([&] { return frame() >= f; }, 1200));
+  }
 };
 
 TEST_F(IntroTest, TheFiguresStandWhereEachSceneWantsThem) {
@@ -60,9 +62,8 @@ TEST_F(IntroTest, TheFiguresStandWhereEachSceneWantsThem) {
 
 TEST_F(IntroTest, TheOpeningCardNamesThePlayer) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "Your"},   {" ", "Your"},       {"  ", "Your"},     {"You", "Your"},       {"you", "Your"},
-      {"YOU", "Your"}, {"Sam", "Sam's"},   {" Sam", " Sam's"}, {"yoU", "yoU's"},      {"   ", "   's"},
-      {"Yous", "Yous's"},
+      {"", "Your"},     {" ", "Your"},      {"  ", "Your"},   {"You", "Your"},  {"you", "Your"},    {"YOU", "Your"},
+      {"Sam", "Sam's"}, {" Sam", " Sam's"}, {"yoU", "yoU's"}, {"   ", "   's"}, {"Yous", "Yous's"},
   };
   for (auto [name, shown] : cases) EXPECT_EQ(IntroScreen::nameText(name), shown) << '"' << name << '"';
   IntroScreen& screen = intro("  ");

@@ -100,8 +100,8 @@ TEST_F(StartUpTest, InitGameBuildsEverythingInItsOrderAndEndsOnTheTitle) {
   EXPECT_EQ(g.resizerClip->x(), 80);
 
   // The data objects, the profile built from the catalogue, the glue.
-  for (bool made : {bool(g.customerData), bool(g.gameData), bool(g.userData), bool(g.clothingData),
-                    bool(g.workerData), bool(g.toppingData), bool(g.challengeManager), bool(g.apiHelper)})
+  for (bool made : {bool(g.customerData), bool(g.gameData), bool(g.userData), bool(g.clothingData), bool(g.workerData),
+                    bool(g.toppingData), bool(g.challengeManager), bool(g.apiHelper)})
     EXPECT_TRUE(made);
   EXPECT_EQ(g.userData->toppingIndexes.size(), 53u);
   EXPECT_EQ(g.workerData->getDataToSave(), WorkerData().getDataToSave());

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "api/DovetackAPI.h"
 #include "data/ClothingData.h"
 #include "data/WorkerData.h"
-#include "api/DovetackAPI.h"
 #include "embedded_assets.h"
 #include "models/Worker.h"
 #include "rt/assets.h"
@@ -47,9 +47,7 @@ inline void installGameArt(rt::Library& library, const ClothingData& clothing) {
 // from its own fields.
 class TitleHostStandIn : public TitleHost {
  public:
-  explicit TitleHostStandIn(rt::Library& library) : library_(library) {
-    stage = std::make_shared<rt::Sprite>();
-  }
+  explicit TitleHostStandIn(rt::Library& library) : library_(library) { stage = std::make_shared<rt::Sprite>(); }
 
   std::vector<std::string> calls;
   std::shared_ptr<rt::Sprite> stage;

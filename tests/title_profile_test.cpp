@@ -18,8 +18,7 @@ namespace {
 // The stand-in game with its slot calls answered by a real profile.
 class ProfileTitleHost : public test::TitleHostStandIn {
  public:
-  ProfileTitleHost(rt::Library& library, test::StandInHost& profile)
-      : TitleHostStandIn(library), profile(profile) {}
+  ProfileTitleHost(rt::Library& library, test::StandInHost& profile) : TitleHostStandIn(library), profile(profile) {}
 
   std::optional<SlotLabels> loadLabelsForSlot(int slot) override { return user().loadLabelsForSlot(slot); }
   void loadData(int slot) override {
@@ -98,8 +97,10 @@ TEST_F(SlotsOverTheProfileTest, ReadyMadeCareersStartWithTheirNamesAndWardrobes)
     EXPECT_EQ(game->user().currentDay, 1);
     EXPECT_EQ(host->worker.gender, c.gender);
     WorkerData premade;
-    if (c.gender == WorkerData::GENDER_MALE) premade.setupPremadeMale();
-    else premade.setupPremadeFemale();
+    if (c.gender == WorkerData::GENDER_MALE)
+      premade.setupPremadeMale();
+    else
+      premade.setupPremadeFemale();
     EXPECT_EQ(host->worker.getDataToSave(), premade.getDataToSave());
     EXPECT_EQ(game->user().clothingInventory, host->wardrobe.getSKUsForInventory(c.character, c.gender));
     EXPECT_FALSE(game->user().clothingInventory.empty());

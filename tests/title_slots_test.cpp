@@ -7,11 +7,11 @@
 #include "api/assets/MenuScreen.h"
 #include "api/assets/SmartButton.h"
 #include "models/Worker.h"
-#include "utils/APIHelper.h"
 #include "rt/bitmap.h"
 #include "rt/text.h"
 #include "screens/SlotSelectScreen.h"
 #include "title_fixture.h"
+#include "utils/APIHelper.h"
 
 namespace slush {
 namespace {

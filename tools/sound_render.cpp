@@ -87,15 +87,21 @@ int main(int argc, char** argv) {
   std::vector<std::string> names;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
-    if (a == "--dir" && i + 1 < argc) dir = argv[++i];
-    else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
-    else if (a == "--check") check = true;
-    else if (a == "--layers") layers = true;
-    else if (a == "--repeat" && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
+    if (a == "--dir" && i + 1 < argc)
+      dir = argv[++i];
+    else if (a == "--out" && i + 1 < argc)
+      outDir = argv[++i];
+    else if (a == "--check")
+      check = true;
+    else if (a == "--layers")
+      layers = true;
+    else if (a == "--repeat" && i + 1 < argc)
+      repeat = std::max(1, std::atoi(argv[++i]));
     else if (a == "--help" || a == "-h") {
       std::cout << "usage: sound-render [--dir DIR] [--out DIR] [--check] [--repeat N] [NAME...]\n";
       return 0;
-    } else names.push_back(a);
+    } else
+      names.push_back(a);
   }
 
   rt::SoundBank& bank = rt::SoundBank::instance();
@@ -162,7 +168,8 @@ int main(int argc, char** argv) {
     if (bad) errors++;
     if (!check) {
       std::vector<int16_t> pcm;
-      for (int k = 0; k < (s->isLoop() ? repeat : 1); k++) pcm.insert(pcm.end(), s->samples().begin(), s->samples().end());
+      for (int k = 0; k < (s->isLoop() ? repeat : 1); k++)
+        pcm.insert(pcm.end(), s->samples().begin(), s->samples().end());
       std::string file = name;
       if (file.size() < 4 || file.substr(file.size() - 4) != ".wav") file += ".wav";
       if (!writeWav(outDir / file, pcm, s->sampleRate())) {
@@ -171,6 +178,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("seam*: the jump at a loop's wrap over the 99th percentile of its sample steps (about 1 or less: seamless)\n");
+  std::printf(
+      "seam*: the jump at a loop's wrap over the 99th percentile of its sample steps (about 1 or less: seamless)\n");
   return errors ? 1 : 0;
 }

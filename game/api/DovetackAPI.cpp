@@ -250,6 +250,8 @@ void DovetackAPI::loadBackup(int slot, const std::string& prefix, const std::str
   backup_->loadBackup(slot, prefix, directory, std::move(onClose));
 }
 
-void DovetackAPI::showHelpBackup(bool hasBackups) { backup_->helpBackup(hasBackups); }
+void DovetackAPI::showHelpBackup(bool hasBackups) {
+  backup_->helpBackup(hasBackups);
+}
 
 }  // namespace slush

@@ -2,7 +2,11 @@
 
 namespace slush {
 
-const char* BuildInfo::gameName() { return "Slushmont"; }
-const char* BuildInfo::version() { return "1.0"; }
+const char* BuildInfo::gameName() {
+  return "Slushmont";
+}
+const char* BuildInfo::version() {
+  return "1.0";
+}
 
 }  // namespace slush

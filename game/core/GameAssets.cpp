@@ -14,7 +14,9 @@ const rt::AssetSet& GameAssets::compiledIn() {
   return set;
 }
 
-GameAssets::Report GameAssets::load(rt::Library& library) { return load(library, compiledIn()); }
+GameAssets::Report GameAssets::load(rt::Library& library) {
+  return load(library, compiledIn());
+}
 
 GameAssets::Report GameAssets::load(rt::Library& library, const rt::AssetSet& set) {
   Report report;

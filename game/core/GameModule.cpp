@@ -48,9 +48,8 @@
 
 namespace slush {
 
-const std::vector<std::string> GameModule::dependentScreens = {"SlotSelectScreen", "EndOfDayScreen",
-                                                               "StartDayPanel",    "ShopScreen",
-                                                               "MainMenuScreen",   "CharacterEditorScreen"};
+const std::vector<std::string> GameModule::dependentScreens = {
+    "SlotSelectScreen", "EndOfDayScreen", "StartDayPanel", "ShopScreen", "MainMenuScreen", "CharacterEditorScreen"};
 
 namespace {
 
@@ -367,13 +366,17 @@ void GameModule::showSplashScreen(bool useIris) {
   if (!splashScreen) splashScreen = std::make_shared<SplashScreen>(this, useIris);
 }
 
-void GameModule::removeSplashScreen() { destroyAndRetire(*this, splashScreen); }
+void GameModule::removeSplashScreen() {
+  destroyAndRetire(*this, splashScreen);
+}
 
 void GameModule::showIntroScreen() {
   if (!introScreen) introScreen = std::make_shared<IntroScreen>(this);
 }
 
-void GameModule::removeIntroScreen() { destroyAndRetire(*this, introScreen); }
+void GameModule::removeIntroScreen() {
+  destroyAndRetire(*this, introScreen);
+}
 
 void GameModule::showStartDayScreen() {
   destroyAndRetire(*this, startDayScreen);
@@ -391,19 +394,25 @@ void GameModule::showFinishDayScreen() {
   finishDayScreen = std::make_shared<FinishDayScreen>(this);
 }
 
-void GameModule::removeFinishDayScreen() { destroyAndRetire(*this, finishDayScreen); }
+void GameModule::removeFinishDayScreen() {
+  destroyAndRetire(*this, finishDayScreen);
+}
 
 void GameModule::showUnlockScreen() {
   if (!unlockScreen) unlockScreen = std::make_shared<UnlockScreen>(this);
 }
 
-void GameModule::removeUnlockScreen() { destroyAndRetire(*this, unlockScreen); }
+void GameModule::removeUnlockScreen() {
+  destroyAndRetire(*this, unlockScreen);
+}
 
 void GameModule::showParadeScreen(bool fromButton) {
   if (!paradeScreen) paradeScreen = std::make_shared<ParadeScreen>(this, fromButton);
 }
 
-void GameModule::removeParadeScreen() { destroyAndRetire(*this, paradeScreen); }
+void GameModule::removeParadeScreen() {
+  destroyAndRetire(*this, paradeScreen);
+}
 
 void GameModule::showLobbyEditorScreen() {
   if (!lobbyEditorScreen) lobbyEditorScreen = std::make_shared<LobbyEditorScreen>(this);
@@ -421,7 +430,9 @@ void GameModule::showMiniGameScreen(const std::string& forceGame) {
   miniGameScreen = std::make_shared<MiniGameScreen>(this, forceGame);
 }
 
-void GameModule::removeMiniGameScreen() { destroyAndRetire(*this, miniGameScreen); }
+void GameModule::removeMiniGameScreen() {
+  destroyAndRetire(*this, miniGameScreen);
+}
 
 // --- menu screens -------------------------------------------------------------------
 
@@ -434,7 +445,9 @@ void GameModule::showStartDayPanel() {
   apiHelper->api->showScreen("StartDayPanel", params);
 }
 
-void GameModule::removeStartDayPanel() { apiHelper->api->removeScreen("StartDayPanel"); }
+void GameModule::removeStartDayPanel() {
+  apiHelper->api->removeScreen("StartDayPanel");
+}
 
 void GameModule::showShopScreen() {
   Tracer::debug("Show Shop Screen!");
@@ -451,7 +464,9 @@ void GameModule::showCharacterEditorScreen(int selectedSlot) {
                              rt::Value::object({{"selectedSlot", selectedSlot}, {"firsttime", true}}));
 }
 
-void GameModule::removeCharacterEditorScreen() { apiHelper->api->removeScreen("CharacterEditor"); }
+void GameModule::removeCharacterEditorScreen() {
+  apiHelper->api->removeScreen("CharacterEditor");
+}
 
 void GameModule::showMenuScreen(const std::string& useSection) {
   // A menu that is open already is left alone, so a second request cannot
@@ -499,8 +514,10 @@ void GameModule::setupGame() {
   giveOrderScreen = std::make_shared<GiveOrderScreen>(this);
   if (customerData) buildPortraitSheet(*customerData);
 
-  if (day > 1) showStartDayPanel();
-  else showStartDayScreen();
+  if (day > 1)
+    showStartDayPanel();
+  else
+    showStartDayScreen();
 }
 
 void GameModule::startGame() {
@@ -520,8 +537,8 @@ void GameModule::startGame() {
 void GameModule::removeGame() {
   // Each object is checked on its own: a day whose set-up stopped half way
   // is removed as far as it was built.
-  const bool anyShiftObject = controls || customerManager || ticketManager || hud || orderScreen ||
-                              toppingScreen || mixScreen || buildScreen || takeOrderScreen || giveOrderScreen;
+  const bool anyShiftObject = controls || customerManager || ticketManager || hud || orderScreen || toppingScreen ||
+                              mixScreen || buildScreen || takeOrderScreen || giveOrderScreen;
   if (!anyShiftObject) return;
   destroyAndRetire(*this, controls);
   destroyAndRetire(*this, customerManager);

@@ -19,13 +19,27 @@ T& required(const std::shared_ptr<T>& object, const char* what) {
 
 }  // namespace
 
-GameData& GameProfileHost::gameData() { return required(game_.gameData, "catalogue"); }
-CustomerData& GameProfileHost::customerData() { return required(game_.customerData, "roster"); }
-ClothingData& GameProfileHost::clothingData() { return required(game_.clothingData, "wardrobe"); }
-WorkerData& GameProfileHost::workerData() { return required(game_.workerData, "worker look"); }
-UserData* GameProfileHost::userData() { return game_.userData.get(); }
-ChallengeManager* GameProfileHost::challengeManager() { return game_.challengeManager.get(); }
-bool GameProfileHost::isCheatMode() const { return game_.isCheatMode; }
+GameData& GameProfileHost::gameData() {
+  return required(game_.gameData, "catalogue");
+}
+CustomerData& GameProfileHost::customerData() {
+  return required(game_.customerData, "roster");
+}
+ClothingData& GameProfileHost::clothingData() {
+  return required(game_.clothingData, "wardrobe");
+}
+WorkerData& GameProfileHost::workerData() {
+  return required(game_.workerData, "worker look");
+}
+UserData* GameProfileHost::userData() {
+  return game_.userData.get();
+}
+ChallengeManager* GameProfileHost::challengeManager() {
+  return game_.challengeManager.get();
+}
+bool GameProfileHost::isCheatMode() const {
+  return game_.isCheatMode;
+}
 
 void GameProfileHost::showMessageBar(const std::string& text) {
   if (game_.apiHelper && game_.apiHelper->api) game_.apiHelper->api->showMessageBar(text);
@@ -47,6 +61,8 @@ void GameProfileHost::playSound(const std::string& name) {
   if (game_.soundManager) game_.soundManager->playSound(name);
 }
 
-std::shared_ptr<rt::Container> GameProfileHost::badgeOverlay() { return game_.badgeOverlay; }
+std::shared_ptr<rt::Container> GameProfileHost::badgeOverlay() {
+  return game_.badgeOverlay;
+}
 
 }  // namespace slush

@@ -10,7 +10,9 @@ Main::Main() {
   addedListener_ = listen(rt::EventType::ADDED_TO_STAGE, [this](rt::Event&) { startup(); });
 }
 
-Main::~Main() { addedListener_.remove(); }
+Main::~Main() {
+  addedListener_.remove();
+}
 
 void Main::startup() {
   addedListener_.remove();

@@ -51,16 +51,14 @@ std::string CatalogReader::Row::requireTag(std::set<std::string>* seen) {
 std::string CatalogReader::Row::requireString(std::string_view key) {
   const rt::Value* v = field(key);
   if (!v) fail("missing field '" + std::string(key) + "'");
-  if (!v->isString() || v->getString().empty())
-    fail("field '" + std::string(key) + "' must be a non-empty string");
+  if (!v->isString() || v->getString().empty()) fail("field '" + std::string(key) + "' must be a non-empty string");
   return v->getString();
 }
 
 std::string CatalogReader::Row::stringOr(std::string_view key, std::string fallback) {
   const rt::Value* v = field(key);
   if (!v) return fallback;
-  if (!v->isString() || v->getString().empty())
-    fail("field '" + std::string(key) + "' must be a non-empty string");
+  if (!v->isString() || v->getString().empty()) fail("field '" + std::string(key) + "' must be a non-empty string");
   return v->getString();
 }
 

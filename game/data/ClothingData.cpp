@@ -3,21 +3,21 @@
 #include <set>
 #include <utility>
 
+#include "api/utils/Tracer.h"
 #include "data/CatalogReader.h"
 #include "data/WardrobeProfile.h"
-#include "api/utils/Tracer.h"
 
 namespace slush {
 
 namespace {
 
 // The two ready-made workers' starting wardrobes, in the order they are given.
-const std::vector<std::string> kDizerInventory = {"pants_vazuzav_male", "jacket_uniform_male", "hair_vazuzav_1",
-                                                  "shoes17",            "shoes18",             "visor_vazuzav",
-                                                  "jacket_vazuzav_male"};
+const std::vector<std::string> kDizerInventory = {
+    "pants_vazuzav_male", "jacket_uniform_male", "hair_vazuzav_1", "shoes17", "shoes18",
+    "visor_vazuzav",      "jacket_vazuzav_male"};
 const std::vector<std::string> kZizuInventory = {
-    "pants_vazuzav_female", "jacket_uniform_female", "hair_direv_1", "shoes17",        "shoes19",
-    "visor_workers",        "shirt_direv_female",    "pants_direv_female", "hat27", "charmbracelets"};
+    "pants_vazuzav_female", "jacket_uniform_female", "hair_direv_1",       "shoes17", "shoes19",
+    "visor_workers",        "shirt_direv_female",    "pants_direv_female", "hat27",   "charmbracelets"};
 
 uint32_t parseOptions(CatalogReader::Row& row, const std::string& text) {
   uint32_t bits = 0;
@@ -63,15 +63,15 @@ std::vector<ClothingItem> ClothingData::parseTable(std::string_view json, std::s
 }
 
 const std::vector<ClothingItem>& ClothingData::table() {
-  static const std::vector<ClothingItem> rows = parseTable(CatalogReader::embeddedText("clothing.json"), "clothing.json");
+  static const std::vector<ClothingItem> rows =
+      parseTable(CatalogReader::embeddedText("clothing.json"), "clothing.json");
   return rows;
 }
 
 ClothingData::ClothingData() : clothing(table()) {}
 
 std::vector<std::string> ClothingData::getAvailableClothingTags(std::string_view type, std::string_view gender,
-                                                                bool fromStore, bool defaultOnly,
-                                                                bool premade) const {
+                                                                bool fromStore, bool defaultOnly, bool premade) const {
   std::vector<std::string> tags;
   if (defaultOnly) {
     for (const auto& item : clothing)

@@ -29,9 +29,9 @@ class ClothingItem {
   static constexpr std::string_view TYPE_ACC_ARMS = "accc";
   static constexpr std::string_view TYPE_ACC_FACE = "accd";
   static constexpr std::string_view TYPE_HAT = "hat";
-  static constexpr std::string_view TYPES[] = {TYPE_SHIRT,   TYPE_PANTS,    TYPE_JACKET,   TYPE_SHOES,
-                                               TYPE_HAIR,    TYPE_FACIALHAIR, TYPE_ACC_BODY, TYPE_ACC_BELT,
-                                               TYPE_ACC_ARMS, TYPE_ACC_FACE, TYPE_HAT};
+  static constexpr std::string_view TYPES[] = {TYPE_SHIRT,    TYPE_PANTS,      TYPE_JACKET,   TYPE_SHOES,
+                                               TYPE_HAIR,     TYPE_FACIALHAIR, TYPE_ACC_BODY, TYPE_ACC_BELT,
+                                               TYPE_ACC_ARMS, TYPE_ACC_FACE,   TYPE_HAT};
 
   // Option bits.
   static constexpr uint32_t OPTIONS_HIDE_SHIRTNECK = 1u << 0;
@@ -69,8 +69,8 @@ class ClothingItem {
   static constexpr uint32_t BODYACC_FULL_NECK = OPTIONS_HAS_BACKBODY | OPTIONS_HAS_FRONTBODY | OPTIONS_HAS_NECK;
   static constexpr uint32_t BODYACC_FRONT = OPTIONS_HAS_FRONTBODY;
   static constexpr uint32_t BODYACC_BACK = OPTIONS_HAS_BACKBODY;
-  static constexpr uint32_t JACKET_COLLAR_COVERARMS = OPTIONS_HAS_NECK | OPTIONS_HAS_BICEP | OPTIONS_HAS_FOREARM |
-                                                      OPTIONS_HIDE_SHIRTBICEP | OPTIONS_HIDE_SHIRTFOREARM;
+  static constexpr uint32_t JACKET_COLLAR_COVERARMS =
+      OPTIONS_HAS_NECK | OPTIONS_HAS_BICEP | OPTIONS_HAS_FOREARM | OPTIONS_HIDE_SHIRTBICEP | OPTIONS_HIDE_SHIRTFOREARM;
   static constexpr uint32_t JACKET_COLLAR_COVERARMSANDNECK = JACKET_COLLAR_COVERARMS | OPTIONS_HIDE_SHIRTNECK;
   static constexpr uint32_t JACKET_COVERARMS =
       OPTIONS_HAS_BICEP | OPTIONS_HAS_FOREARM | OPTIONS_HIDE_SHIRTBICEP | OPTIONS_HIDE_SHIRTFOREARM;

@@ -5,11 +5,12 @@
 
 namespace slush {
 
-std::string ClothingShopWardrobe::workerGender() const { return look_.gender; }
+std::string ClothingShopWardrobe::workerGender() const {
+  return look_.gender;
+}
 
-std::vector<std::string> ClothingShopWardrobe::getAvailableClothingTags(std::string_view type,
-                                                                        std::string_view gender, bool inStore,
-                                                                        bool defaultInventory,
+std::vector<std::string> ClothingShopWardrobe::getAvailableClothingTags(std::string_view type, std::string_view gender,
+                                                                        bool inStore, bool defaultInventory,
                                                                         bool readyMadeHair) const {
   return clothing_.getAvailableClothingTags(type, gender, inStore, defaultInventory, readyMadeHair);
 }

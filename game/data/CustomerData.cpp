@@ -34,10 +34,9 @@ const std::vector<std::string>& criticMixables() {
   return v;
 }
 const std::vector<std::string>& criticSyrups() {
-  static const std::vector<std::string> v{"chocosyrup",      "berrysyrup",    "mintsyrup",    "bananasyrup",
-                                          "vanillasyrup",    "rainbowsyrup",  "bluemoonsyrup", "neapolitansyrup",
-                                          "powsiclesyrup",   "pumpkinsyrup",  "purpleburplesyrup",
-                                          "redvelvetsyrup"};
+  static const std::vector<std::string> v{"chocosyrup",    "berrysyrup",   "mintsyrup",         "bananasyrup",
+                                          "vanillasyrup",  "rainbowsyrup", "bluemoonsyrup",     "neapolitansyrup",
+                                          "powsiclesyrup", "pumpkinsyrup", "purpleburplesyrup", "redvelvetsyrup"};
   return v;
 }
 const std::vector<std::string>& criticBlends() {
@@ -55,7 +54,7 @@ const std::vector<std::string>& criticToppings() {
   return v;
 }
 const std::vector<std::string>& criticPieces() {
-  static const std::vector<std::string> v{"cherries", "cookies", "oreos",  "gummies",
+  static const std::vector<std::string> v{"cherries", "cookies",    "oreos",   "gummies",
                                           "bananas",  "cloudberry", "swizzle", "waffle"};
   return v;
 }
@@ -66,7 +65,8 @@ std::vector<int> indexesOf(const rt::Value& customers) {
     double n = v.numberOr(NAN);
     if (std::isfinite(n) && std::floor(n) == n && std::fabs(n) < 1e9) out.push_back(static_cast<int>(n));
   };
-  if (customers.isNumber()) add(customers);
+  if (customers.isNumber())
+    add(customers);
   else if (customers.isArray())
     for (const rt::Value& v : customers.getArray())
       if (v.isNumber()) add(v);
@@ -75,7 +75,9 @@ std::vector<int> indexesOf(const rt::Value& customers) {
 
 }  // namespace
 
-CustomerData::CustomerData(GameModule* gameObj) : gameObj(gameObj) { setupCustomerData(); }
+CustomerData::CustomerData(GameModule* gameObj) : gameObj(gameObj) {
+  setupCustomerData();
+}
 
 CustomerData::~CustomerData() = default;
 
@@ -99,7 +101,9 @@ void CustomerData::setupCustomerData() {
 
 // --- identity and traits ---
 
-const CustomerDataFile& CustomerData::placeholder() const { return *customerDataFiles.front(); }
+const CustomerDataFile& CustomerData::placeholder() const {
+  return *customerDataFiles.front();
+}
 
 const CustomerDataFile* CustomerData::record(int index) const {
   if (index < 1 || static_cast<size_t>(index) >= customerDataFiles.size()) {
@@ -109,7 +113,9 @@ const CustomerDataFile* CustomerData::record(int index) const {
   return customerDataFiles[static_cast<size_t>(index)].get();
 }
 
-bool CustomerData::isSharedWorkerSlot(const CustomerDataFile& r) const { return r.customerName == SHARED_WORKER_KEY; }
+bool CustomerData::isSharedWorkerSlot(const CustomerDataFile& r) const {
+  return r.customerName == SHARED_WORKER_KEY;
+}
 
 bool CustomerData::workerIsMale() const {
   if (!workerGender_) return false;
@@ -155,7 +161,9 @@ int CustomerData::getCustomerHolidayOutfitMonth(int index) const {
   return customerDataFiles[static_cast<size_t>(index)]->holidayOutfit;
 }
 
-int CustomerData::getCustomerTotal() const { return static_cast<int>(customerDataFiles.size()) - 1; }
+int CustomerData::getCustomerTotal() const {
+  return static_cast<int>(customerDataFiles.size()) - 1;
+}
 
 bool CustomerData::isCloser(int index) const {
   const CustomerDataFile* r = record(index);
@@ -207,7 +215,9 @@ std::optional<int> CustomerData::orderMonth(int index) {
   return order->month;
 }
 
-bool CustomerData::customersHaveHolidayOrder(int customer, int month) { return orderMonth(customer) == month; }
+bool CustomerData::customersHaveHolidayOrder(int customer, int month) {
+  return orderMonth(customer) == month;
+}
 
 bool CustomerData::customersHaveHolidayOrder(const std::vector<int>& customers, int month) {
   return std::any_of(customers.begin(), customers.end(), [&](int c) { return orderMonth(c) == month; });
@@ -271,27 +281,39 @@ std::optional<CustomerOrder> CustomerData::getAvailableOrder(int index, bool mus
   order.size = has(stored->size) ? stored->size : FoodData::SIZE_MEDIUM;
 
   const std::string& mix = stored->mixable;
-  if (has(mix)) order.mixable = mix;
+  if (has(mix))
+    order.mixable = mix;
   else if (mix == FoodData::MIXABLE_COTTONPUFFS)
-    order.mixable = has(FoodData::MIXABLE_MARSHMALLOWS) ? FoodData::MIXABLE_MARSHMALLOWS : FoodData::MIXABLE_STRAWBERRIES;
-  else if (mix == FoodData::MIXABLE_KIWI) order.mixable = FoodData::MIXABLE_BLUEBERRIES;
+    order.mixable =
+        has(FoodData::MIXABLE_MARSHMALLOWS) ? FoodData::MIXABLE_MARSHMALLOWS : FoodData::MIXABLE_STRAWBERRIES;
+  else if (mix == FoodData::MIXABLE_KIWI)
+    order.mixable = FoodData::MIXABLE_BLUEBERRIES;
   else if (mix == FoodData::MIXABLE_PEACH)
     order.mixable = has(FoodData::MIXABLE_PINEAPPLE) ? FoodData::MIXABLE_PINEAPPLE : FoodData::MIXABLE_STRAWBERRIES;
-  else if (mix == FoodData::MIXABLE_BROWNIE) order.mixable = FoodData::MIXABLE_PBCUPS;
-  else order.mixable = FoodData::MIXABLE_STRAWBERRIES;
+  else if (mix == FoodData::MIXABLE_BROWNIE)
+    order.mixable = FoodData::MIXABLE_PBCUPS;
+  else
+    order.mixable = FoodData::MIXABLE_STRAWBERRIES;
 
   const std::string& syrup = stored->syrup;
-  const std::string berryOrVanilla = has(FoodData::SYRUP_STRAWBERRY) ? FoodData::SYRUP_STRAWBERRY : FoodData::SYRUP_VANILLA;
-  if (has(syrup)) order.syrup = syrup;
-  else if (syrup == FoodData::SYRUP_REDVELVET || syrup == FoodData::SYRUP_PURPLEBURPLE) order.syrup = berryOrVanilla;
-  else if (syrup == FoodData::SYRUP_NEAPOLITAN) order.syrup = FoodData::SYRUP_CHOCOLATE;
+  const std::string berryOrVanilla =
+      has(FoodData::SYRUP_STRAWBERRY) ? FoodData::SYRUP_STRAWBERRY : FoodData::SYRUP_VANILLA;
+  if (has(syrup))
+    order.syrup = syrup;
+  else if (syrup == FoodData::SYRUP_REDVELVET || syrup == FoodData::SYRUP_PURPLEBURPLE)
+    order.syrup = berryOrVanilla;
+  else if (syrup == FoodData::SYRUP_NEAPOLITAN)
+    order.syrup = FoodData::SYRUP_CHOCOLATE;
   else if (syrup == FoodData::SYRUP_RAINBOW)
     order.syrup = has(FoodData::SYRUP_BANANA) ? FoodData::SYRUP_BANANA : FoodData::SYRUP_VANILLA;
-  else order.syrup = FoodData::SYRUP_VANILLA;  // banana, blue moon and any other
+  else
+    order.syrup = FoodData::SYRUP_VANILLA;  // banana, blue moon and any other
 
   for (const std::string& topping : stored->toppings) {
-    if (has(topping)) order.addTopping(topping);
-    else if (topping == FoodData::TOPPING_CHOCOLATECREAM) order.addTopping(FoodData::TOPPING_WHIPPEDCREAM);
+    if (has(topping))
+      order.addTopping(topping);
+    else if (topping == FoodData::TOPPING_CHOCOLATECREAM)
+      order.addTopping(FoodData::TOPPING_WHIPPEDCREAM);
   }
 
   for (const OrderRowPtr& row : stored->placeables) {

@@ -19,9 +19,9 @@ class CustomerDataFile {
   CustomerDataFile(const CustomerDataFile&) = delete;
   CustomerDataFile& operator=(const CustomerDataFile&) = delete;
 
-  std::string customerName = "Placeholder";  // display name, also the key other tables use
+  std::string customerName = "Placeholder";                    // display name, also the key other tables use
   std::vector<std::shared_ptr<CustomerOrder>> customerOrders;  // in the order added
-  std::string customerClipName = "Placeholder";  // names the figure's library parts
+  std::string customerClipName = "Placeholder";                // names the figure's library parts
   std::string customerFirstGame = "Gaffo's Crustwell";
   std::string thumbColor = "lime";  // frame label of the customer card
   bool isCloser = false;

@@ -21,7 +21,9 @@ CustomerOrder& CustomerOrder::operator=(const CustomerOrder& other) {
   return *this;
 }
 
-void CustomerOrder::addTopping(const std::string& id) { toppings.push_back(id); }
+void CustomerOrder::addTopping(const std::string& id) {
+  toppings.push_back(id);
+}
 
 void CustomerOrder::addToppings(std::initializer_list<std::string> ids) {
   for (const std::string& id : ids) addTopping(id);
@@ -55,9 +57,13 @@ std::vector<std::string> CustomerOrder::getPlaceablesAsList() const {
   return pieces;
 }
 
-int CustomerOrder::getPlaceableTotal() const { return static_cast<int>(getPlaceablesAsList().size()); }
+int CustomerOrder::getPlaceableTotal() const {
+  return static_cast<int>(getPlaceablesAsList().size());
+}
 
-CustomerOrder CustomerOrder::clone() const { return CustomerOrder(*this); }
+CustomerOrder CustomerOrder::clone() const {
+  return CustomerOrder(*this);
+}
 
 bool CustomerOrder::operator==(const CustomerOrder& other) const {
   if (month != other.month || size != other.size || mixable != other.mixable || syrup != other.syrup ||

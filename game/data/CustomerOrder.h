@@ -38,14 +38,13 @@ class CustomerOrder {
   std::string mixable = "pbcups";
   std::string syrup = "chocosyrup";
   std::string blend = "chunky";
-  std::vector<std::string> toppings;  // pourable toppings in pouring order
+  std::vector<std::string> toppings;    // pourable toppings in pouring order
   std::vector<OrderRowPtr> placeables;  // rows of exactly three slots
 
   void addTopping(const std::string& id);
   void addToppings(std::initializer_list<std::string> ids);
   void addToppings(const std::vector<std::string>& ids);
-  void addPlaceables(const std::string& left = "", const std::string& centre = "",
-                     const std::string& right = "");
+  void addPlaceables(const std::string& left = "", const std::string& centre = "", const std::string& right = "");
 
   OrderArray getOrderAsArray() const;
   // The non-empty slots of all rows, row by row, left to right.

@@ -24,17 +24,17 @@ const std::vector<std::string>& FoodData::blends() {
 
 const std::vector<std::string>& FoodData::mixables() {
   static const std::vector<std::string> v{
-      MIXABLE_PBCUPS,      MIXABLE_MARSHMALLOWS, MIXABLE_STRAWBERRIES,  MIXABLE_MNMS,
-      MIXABLE_PINEAPPLE,   MIXABLE_COOKIEDOUGH,  MIXABLE_OREOBITS,      MIXABLE_BLUEBERRIES,
-      MIXABLE_KIWI,        MIXABLE_BROWNIE,      MIXABLE_BIRTHDAYCAKE,  MIXABLE_CHERRYCORDIAL,
-      MIXABLE_BLACKBERRIES, MIXABLE_PEACH,       MIXABLE_CINNAMONROLL,  MIXABLE_COTTONPUFFS};
+      MIXABLE_PBCUPS,       MIXABLE_MARSHMALLOWS, MIXABLE_STRAWBERRIES, MIXABLE_MNMS,
+      MIXABLE_PINEAPPLE,    MIXABLE_COOKIEDOUGH,  MIXABLE_OREOBITS,     MIXABLE_BLUEBERRIES,
+      MIXABLE_KIWI,         MIXABLE_BROWNIE,      MIXABLE_BIRTHDAYCAKE, MIXABLE_CHERRYCORDIAL,
+      MIXABLE_BLACKBERRIES, MIXABLE_PEACH,        MIXABLE_CINNAMONROLL, MIXABLE_COTTONPUFFS};
   return v;
 }
 
 const std::vector<std::string>& FoodData::syrups() {
-  static const std::vector<std::string> v{SYRUP_CHOCOLATE,  SYRUP_STRAWBERRY, SYRUP_MINT,       SYRUP_BANANA,
-                                          SYRUP_VANILLA,    SYRUP_RAINBOW,    SYRUP_PUMPKINPIE, SYRUP_POWSICLE,
-                                          SYRUP_NEAPOLITAN, SYRUP_PURPLEBURPLE, SYRUP_REDVELVET, SYRUP_BLUEMOON};
+  static const std::vector<std::string> v{SYRUP_CHOCOLATE,  SYRUP_STRAWBERRY,   SYRUP_MINT,       SYRUP_BANANA,
+                                          SYRUP_VANILLA,    SYRUP_RAINBOW,      SYRUP_PUMPKINPIE, SYRUP_POWSICLE,
+                                          SYRUP_NEAPOLITAN, SYRUP_PURPLEBURPLE, SYRUP_REDVELVET,  SYRUP_BLUEMOON};
   return v;
 }
 
@@ -45,8 +45,8 @@ const std::vector<std::string>& FoodData::shakers() {
 }
 
 const std::vector<std::string>& FoodData::sauces() {
-  static const std::vector<std::string> v{TOPPING_CHOCOLATE_SAUCE, TOPPING_BUTTERSCOTCH_SAUCE,
-                                          TOPPING_STRAWBERRY_SAUCE, TOPPING_BLUEBERRY_SAUCE};
+  static const std::vector<std::string> v{TOPPING_CHOCOLATE_SAUCE, TOPPING_BUTTERSCOTCH_SAUCE, TOPPING_STRAWBERRY_SAUCE,
+                                          TOPPING_BLUEBERRY_SAUCE};
   return v;
 }
 
@@ -61,29 +61,51 @@ const std::vector<std::string>& FoodData::placeables() {
   return v;
 }
 
-bool FoodData::isMixingSyrup(std::string_view id) { return contains(syrups(), id); }
+bool FoodData::isMixingSyrup(std::string_view id) {
+  return contains(syrups(), id);
+}
 
 bool FoodData::isToppingSyrup(std::string_view id) {
   return id == TOPPING_CHOCOLATE_SAUCE || id == TOPPING_BUTTERSCOTCH_SAUCE || id == TOPPING_WHIPPEDCREAM ||
          id == TOPPING_STRAWBERRY_SAUCE || id == TOPPING_BLUEBERRY_SAUCE;
 }
 
-bool FoodData::isShaker(std::string_view id) { return contains(shakers(), id); }
+bool FoodData::isShaker(std::string_view id) {
+  return contains(shakers(), id);
+}
 
-int FoodData::getMaxCookTime() { return 2400; }
+int FoodData::getMaxCookTime() {
+  return 2400;
+}
 
 int FoodData::getTargetCookTime() {
   return static_cast<int>(MathUtility::roundHalfUp(0.67 * getMaxCookTime()));
 }
 
-int FoodData::getSafeRemoveBuffer() { return 210; }
+int FoodData::getSafeRemoveBuffer() {
+  return 210;
+}
 
-bool FoodData::isSize(std::string_view id) { return contains(sizes(), id); }
-bool FoodData::isBlend(std::string_view id) { return contains(blends(), id); }
-bool FoodData::isMixable(std::string_view id) { return contains(mixables(), id); }
-bool FoodData::isSauce(std::string_view id) { return contains(sauces(), id); }
-bool FoodData::isCream(std::string_view id) { return contains(creams(), id); }
-bool FoodData::isPlaceable(std::string_view id) { return contains(placeables(), id); }
-bool FoodData::isPourable(std::string_view id) { return isCream(id) || isSauce(id) || isShaker(id); }
+bool FoodData::isSize(std::string_view id) {
+  return contains(sizes(), id);
+}
+bool FoodData::isBlend(std::string_view id) {
+  return contains(blends(), id);
+}
+bool FoodData::isMixable(std::string_view id) {
+  return contains(mixables(), id);
+}
+bool FoodData::isSauce(std::string_view id) {
+  return contains(sauces(), id);
+}
+bool FoodData::isCream(std::string_view id) {
+  return contains(creams(), id);
+}
+bool FoodData::isPlaceable(std::string_view id) {
+  return contains(placeables(), id);
+}
+bool FoodData::isPourable(std::string_view id) {
+  return isCream(id) || isSauce(id) || isShaker(id);
+}
 
 }  // namespace slush

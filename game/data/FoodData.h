@@ -85,8 +85,8 @@ class FoodData {
   // True exactly for the 8 shaken toppings.
   static bool isShaker(std::string_view id);
 
-  static int getMaxCookTime();     // 2400
-  static int getTargetCookTime();  // 0.67 × max, rounded: 1608
+  static int getMaxCookTime();       // 2400
+  static int getTargetCookTime();    // 0.67 × max, rounded: 1608
   static int getSafeRemoveBuffer();  // 210
 
   // The ids of each group in vocabulary order, and membership tests.

@@ -1,7 +1,7 @@
 #include "data/FurniData.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <set>
 #include <utility>
@@ -33,17 +33,19 @@ int FurniData::getMaxPoints(std::string_view monthTheme) const {
   return theme == monthTheme ? points * SCORE_MONTH_MULTI : points;
 }
 
-bool FurniData::isScoreItem() const { return special == SPECIAL_SCORE || special == SPECIAL_SCOREBUBBLEGUM; }
+bool FurniData::isScoreItem() const {
+  return special == SPECIAL_SCORE || special == SPECIAL_SCOREBUBBLEGUM;
+}
 
 namespace {
 
 constexpr std::array<std::string_view, 4> kTypes = {FurniData::TYPE_FURNI, FurniData::TYPE_POSTER,
                                                     FurniData::TYPE_WALLPAPER, FurniData::TYPE_FLOORING};
 constexpr std::array<std::string_view, 12> kSpecials = {
-    FurniData::VALUE_NONE,      FurniData::SPECIAL_ARCADE, FurniData::SPECIAL_COFFEE,
-    FurniData::SPECIAL_SODA,    FurniData::SPECIAL_PUNCH,  FurniData::SPECIAL_BUBBLEGUM,
-    FurniData::SPECIAL_NEWSPAPER, FurniData::SPECIAL_BOOK, FurniData::SPECIAL_COMICS,
-    FurniData::SPECIAL_MUSIC,   FurniData::SPECIAL_SCORE,  FurniData::SPECIAL_SCOREBUBBLEGUM};
+    FurniData::VALUE_NONE,        FurniData::SPECIAL_ARCADE, FurniData::SPECIAL_COFFEE,
+    FurniData::SPECIAL_SODA,      FurniData::SPECIAL_PUNCH,  FurniData::SPECIAL_BUBBLEGUM,
+    FurniData::SPECIAL_NEWSPAPER, FurniData::SPECIAL_BOOK,   FurniData::SPECIAL_COMICS,
+    FurniData::SPECIAL_MUSIC,     FurniData::SPECIAL_SCORE,  FurniData::SPECIAL_SCOREBUBBLEGUM};
 
 template <size_t N>
 bool oneOf(const std::array<std::string_view, N>& names, std::string_view s) {

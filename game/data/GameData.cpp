@@ -26,7 +26,9 @@ GameData::GameData() : unlockArray(UnlockData::table()), shopItems(Upgrade::tabl
   setMusicTags();
 }
 
-GameData::~GameData() { releasePlaceableBitmaps(); }
+GameData::~GameData() {
+  releasePlaceableBitmaps();
+}
 
 std::vector<const UnlockData*> GameData::getUnlocksAtRank(int rank, bool filler) const {
   std::vector<const UnlockData*> out;
@@ -167,15 +169,29 @@ int GameData::getSkyStartingFrame() const {
     rt::logWarn("GameData: sky frame asked for before a profile is attached; using January");
   }
   switch (month) {
-    case 0: case MONTH_JANUARY: case MONTH_DECEMBER: return 1;
-    case MONTH_FEBRUARY: case MONTH_NOVEMBER: return 8;
-    case MONTH_MARCH: return 15;
-    case MONTH_APRIL: return 29;
-    case MONTH_MAY: case MONTH_SEPTEMBER: return 36;
-    case MONTH_JUNE: case MONTH_AUGUST: return 43;
-    case MONTH_JULY: return 50;
-    case MONTH_OCTOBER: return 57;
-    default: return 1;
+    case 0:
+    case MONTH_JANUARY:
+    case MONTH_DECEMBER:
+      return 1;
+    case MONTH_FEBRUARY:
+    case MONTH_NOVEMBER:
+      return 8;
+    case MONTH_MARCH:
+      return 15;
+    case MONTH_APRIL:
+      return 29;
+    case MONTH_MAY:
+    case MONTH_SEPTEMBER:
+      return 36;
+    case MONTH_JUNE:
+    case MONTH_AUGUST:
+      return 43;
+    case MONTH_JULY:
+      return 50;
+    case MONTH_OCTOBER:
+      return 57;
+    default:
+      return 1;
   }
 }
 
@@ -312,15 +328,17 @@ void GameData::setupPlaceableBitmaps(std::string_view className) {
   auto unlocked = [this](const std::string& id) { return profile_ && profile_->hasTopping(id, false); };
   // The cache's own order, and the turned face of the cookie sandwich last.
   const std::string flipped = FoodData::PLACE_OREO + "_flipped";
-  const std::vector<std::string> names{FoodData::PLACE_CHERRY,  FoodData::PLACE_BANANA,     FoodData::PLACE_OREO,
-                                       FoodData::PLACE_COOKIE,  FoodData::PLACE_GUMMIES,    FoodData::PLACE_CLOUDBERRY,
-                                       FoodData::PLACE_SWIZZLE, FoodData::PLACE_WAFFLE,     flipped};
+  const std::vector<std::string> names{FoodData::PLACE_CHERRY,  FoodData::PLACE_BANANA,  FoodData::PLACE_OREO,
+                                       FoodData::PLACE_COOKIE,  FoodData::PLACE_GUMMIES, FoodData::PLACE_CLOUDBERRY,
+                                       FoodData::PLACE_SWIZZLE, FoodData::PLACE_WAFFLE,  flipped};
   for (const std::string& name : names) {
     const bool isFlipped = name == flipped;
     const std::string piece = isFlipped ? FoodData::PLACE_OREO : name;
     try {
-      if (!unlocked(piece)) addPlaceholder(name);
-      else addPlaceable(name, "topping_" + piece + "_chunk", isFlipped ? 2 : 1);
+      if (!unlocked(piece))
+        addPlaceholder(name);
+      else
+        addPlaceable(name, "topping_" + piece + "_chunk", isFlipped ? 2 : 1);
     } catch (const std::exception& e) {
       rt::logError("GameData: could not draw placeable piece " + name + ": " + e.what());
       if (placeableIndex(name) < 0) addPlaceholder(name);

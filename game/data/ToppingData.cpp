@@ -4,7 +4,9 @@ namespace slush {
 
 namespace {
 // January counts as a holiday month only in a new year.
-int effectiveMonth(int month, bool newYear) { return month == 1 && !newYear ? 999 : month; }
+int effectiveMonth(int month, bool newYear) {
+  return month == 1 && !newYear ? 999 : month;
+}
 }  // namespace
 
 ToppingData::ToppingData(GameModule* gameObj) : gameObj(gameObj) {}

@@ -2,10 +2,10 @@
 
 namespace slush {
 
-ToppingItem::ToppingItem(std::string type, std::string pieceName, int month, double capacity,
-                         double collisionPaddingX, double collisionPaddingY, double nudgeAmount, double dropRate,
-                         double maxSpeed, bool isSauce, const std::vector<std::uint32_t>* sauceColors,
-                         std::uint32_t sauceGlowColor, double rotationMin, double rotationMax)
+ToppingItem::ToppingItem(std::string type, std::string pieceName, int month, double capacity, double collisionPaddingX,
+                         double collisionPaddingY, double nudgeAmount, double dropRate, double maxSpeed, bool isSauce,
+                         const std::vector<std::uint32_t>* sauceColors, std::uint32_t sauceGlowColor,
+                         double rotationMin, double rotationMax)
     : type(std::move(type)),
       pieceName(std::move(pieceName)),
       collisionPaddingX(collisionPaddingX),

@@ -24,8 +24,7 @@ std::vector<UnlockData> UnlockData::parseTable(std::string_view json, std::strin
     std::optional<std::string> title = row.nullableString("title");
     int maxRank = row.intOr("maxRank", DEFAULT_MAX_RANK, 0, DEFAULT_MAX_RANK);
     UnlockData unlock(rank, std::move(type), std::move(tag), std::move(title), maxRank);
-    if (!(unlock.isIngredient() ? ingredients : customers).insert(unlock.tag).second)
-      row.fail("the tag appears twice");
+    if (!(unlock.isIngredient() ? ingredients : customers).insert(unlock.tag).second) row.fail("the tag appears twice");
     return unlock;
   });
 }

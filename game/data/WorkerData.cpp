@@ -3,17 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/ClothingData.h"
 #include "api/utils/Tracer.h"
+#include "data/ClothingData.h"
 #include "rt/random.h"
 
 namespace slush {
 
-const std::array<std::string_view, 26> WorkerData::SAVE_KEYS = {
-    "gender",     "skinTone",  "hairColor", "eyeStyle", "eyeDefaultExpression", "eyeHeight", "eyeSpacing",
-    "mouthStyle", "mouthDefaultExpression", "mouthHeight", "headHeight", "headScale", "headForward", "neckScale",
-    "isBulky",    "shirt",     "jacket",    "pants",    "hair",  "hat",  "shoes", "facialhair", "acca", "accb",
-    "accc",       "accd"};
+const std::array<std::string_view, 26> WorkerData::SAVE_KEYS = {"gender",
+                                                                "skinTone",
+                                                                "hairColor",
+                                                                "eyeStyle",
+                                                                "eyeDefaultExpression",
+                                                                "eyeHeight",
+                                                                "eyeSpacing",
+                                                                "mouthStyle",
+                                                                "mouthDefaultExpression",
+                                                                "mouthHeight",
+                                                                "headHeight",
+                                                                "headScale",
+                                                                "headForward",
+                                                                "neckScale",
+                                                                "isBulky",
+                                                                "shirt",
+                                                                "jacket",
+                                                                "pants",
+                                                                "hair",
+                                                                "hat",
+                                                                "shoes",
+                                                                "facialhair",
+                                                                "acca",
+                                                                "accb",
+                                                                "accc",
+                                                                "accd"};
 
 namespace {
 
@@ -40,8 +61,8 @@ struct ColorField {
   std::string_view key;
   uint32_t WorkerData::*field;
 };
-constexpr std::array<ColorField, 2> kColors = {{{"skinTone", &WorkerData::skinTone},
-                                                {"hairColor", &WorkerData::hairColor}}};
+constexpr std::array<ColorField, 2> kColors = {
+    {{"skinTone", &WorkerData::skinTone}, {"hairColor", &WorkerData::hairColor}}};
 
 // Looks read from outside are held within these ranges. They are the editor's
 // slider ranges, widened where a ready-made worker goes beyond them (the
@@ -60,7 +81,9 @@ constexpr std::array<Range, 7> kRepairRanges = {{
     {"neckScale", 1, 1.3, 1},
 }};
 
-double clampTo(double v, double min, double max) { return v < min ? min : (v > max ? max : v); }
+double clampTo(double v, double min, double max) {
+  return v < min ? min : (v > max ? max : v);
+}
 
 std::string cutGenderEnding(const std::string& tag) {
   size_t at = tag.find("_male");
@@ -74,9 +97,13 @@ void logRepair(std::string_view key, const std::string& from, const std::string&
 
 }  // namespace
 
-WorkerData::WorkerData() { setupDefaults(); }
+WorkerData::WorkerData() {
+  setupDefaults();
+}
 
-WorkerData::WorkerData(const rt::Value& saved) : WorkerData() { populateWorkerData(saved); }
+WorkerData::WorkerData(const rt::Value& saved) : WorkerData() {
+  populateWorkerData(saved);
+}
 
 std::string* WorkerData::slot(std::string_view type) {
   return const_cast<std::string*>(static_cast<const WorkerData*>(this)->slot(type));
@@ -107,33 +134,44 @@ void WorkerData::populateWorkerData(const rt::Value& saved) {
   };
   if (saved.hasOwn("gender")) {
     const rt::Value& v = saved.get("gender");
-    if (v.isString()) gender = v.getString();
-    else wrongKind("gender", v);
+    if (v.isString())
+      gender = v.getString();
+    else
+      wrongKind("gender", v);
   }
   for (const auto& c : kColors) {
     if (!saved.hasOwn(c.key)) continue;
     const rt::Value& v = saved.get(c.key);
     const double d = v.isNumber() ? v.getNumber() : NAN;
-    if (std::isfinite(d) && d >= 0 && d <= 0xFFFFFFFFu) this->*c.field = static_cast<uint32_t>(d);
-    else wrongKind(c.key, v);
+    if (std::isfinite(d) && d >= 0 && d <= 0xFFFFFFFFu)
+      this->*c.field = static_cast<uint32_t>(d);
+    else
+      wrongKind(c.key, v);
   }
   for (const auto& n : kNumbers) {
     if (n.key == "mouthStyle" || !saved.hasOwn(n.key)) continue;  // there is one mouth style
     const rt::Value& v = saved.get(n.key);
-    if (v.isNumber()) this->*n.field = v.getNumber();
-    else wrongKind(n.key, v);
+    if (v.isNumber())
+      this->*n.field = v.getNumber();
+    else
+      wrongKind(n.key, v);
   }
   if (saved.hasOwn("isBulky")) {
     const rt::Value& v = saved.get("isBulky");
-    if (v.isBool() || v.isNumber()) isBulky = v.truthy();
-    else wrongKind("isBulky", v);
+    if (v.isBool() || v.isNumber())
+      isBulky = v.truthy();
+    else
+      wrongKind("isBulky", v);
   }
   for (std::string_view type : SLOTS) {
     if (!saved.hasOwn(type)) continue;
     const rt::Value& v = saved.get(type);
-    if (v.isString()) *slot(type) = v.getString();
-    else if (v.isNullish()) slot(type)->clear();
-    else wrongKind(type, v);
+    if (v.isString())
+      *slot(type) = v.getString();
+    else if (v.isNullish())
+      slot(type)->clear();
+    else
+      wrongKind(type, v);
   }
 }
 
@@ -229,7 +267,9 @@ void WorkerData::setGender(std::string_view newGender) {
   accb = "";
 }
 
-void WorkerData::randomizeFace() { randomizeFace(rt::randomUniform); }
+void WorkerData::randomizeFace() {
+  randomizeFace(rt::randomUniform);
+}
 
 void WorkerData::randomizeFace(const RandomSource& random) {
   // A pick from n choices; a source that answers 1 or more still stays inside.
@@ -268,24 +308,33 @@ void WorkerData::adjustValue(std::string_view name, double value) {
   // Each test fails for NaN, so a value that is not a number changes nothing.
   for (const auto& c : kClamped) {
     if (c.name != name) continue;
-    if (value >= c.min && value <= c.max) this->*c.field = value;
-    else if (value < c.min) this->*c.field = c.min;
-    else if (value > c.max) this->*c.field = c.max;
+    if (value >= c.min && value <= c.max)
+      this->*c.field = value;
+    else if (value < c.min)
+      this->*c.field = c.min;
+    else if (value > c.max)
+      this->*c.field = c.max;
     return;
   }
   if (name == "eyeStyle" || name == "mouthDefault") {
     double& field = name == "eyeStyle" ? eyeStyle : mouthDefaultExpression;
     const double max = name == "eyeStyle" ? EYE_STYLE_MAX : MOUTH_DEFAULT_MAX;
-    if (value > 0 && value <= max) field = value;
-    else if (value < 1) field = 1;
-    else if (value > max) field = max;
+    if (value > 0 && value <= max)
+      field = value;
+    else if (value < 1)
+      field = 1;
+    else if (value > max)
+      field = max;
     return;
   }
   if (name == "eyeDefault") {
     const double last = static_cast<double>(eyeDefaultOptions.size() - 1);
-    if (value < 0) eyeDefaultExpression = eyeDefaultOptions.front();
-    else if (value > last) eyeDefaultExpression = eyeDefaultOptions.back();
-    else if (value >= 0) eyeDefaultExpression = eyeDefaultOptions[static_cast<size_t>(value)];
+    if (value < 0)
+      eyeDefaultExpression = eyeDefaultOptions.front();
+    else if (value > last)
+      eyeDefaultExpression = eyeDefaultOptions.back();
+    else if (value >= 0)
+      eyeDefaultExpression = eyeDefaultOptions[static_cast<size_t>(value)];
     return;
   }
   Tracer::error("No such type: " + std::string(name) + " (Value " + rt::numberToString(value) + ")");
@@ -328,8 +377,8 @@ int WorkerData::repair(const ClothingData& clothing) {
 
   for (const auto& r : kRepairRanges) {
     double& field = this->*std::find_if(kNumbers.begin(), kNumbers.end(), [&](const NumberField& n) {
-                               return n.key == r.key;
-                             })->field;
+                             return n.key == r.key;
+                           })->field;
     const double to = std::isfinite(field) ? clampTo(field, r.min, r.max) : r.fallback;
     if (to != field) setNumber(r.key, field, to);
   }
@@ -340,9 +389,12 @@ int WorkerData::repair(const ClothingData& clothing) {
     const ClothingItem* item = clothing.getItemFromSKU(tag);
     if (item && item->type == type) continue;
     std::string to;
-    if (type == "shirt") to = female ? "shirt_00_female" : "shirt_00_male";
-    else if (type == "pants") to = female ? "pants_01_female" : "pants_01_male";
-    else if (type == "hair") to = female ? "hair_ponytailbangs_1" : "hair_short_1";
+    if (type == "shirt")
+      to = female ? "shirt_00_female" : "shirt_00_male";
+    else if (type == "pants")
+      to = female ? "pants_01_female" : "pants_01_male";
+    else if (type == "hair")
+      to = female ? "hair_ponytailbangs_1" : "hair_short_1";
     setText(type, tag, std::move(to));
   }
   return repairs;

@@ -44,9 +44,8 @@ class WorkerData {
   static constexpr std::array<int, 10> eyeDefaultOptions = {1, 13, 14, 4, 5, 6, 9, 10, 11, 12};
 
   // The eleven wardrobe slots, which are also the clothing types.
-  static constexpr std::array<std::string_view, 11> SLOTS = {"shirt", "jacket", "pants",      "hair",
-                                                             "hat",   "shoes",  "facialhair", "acca",
-                                                             "accb",  "accc",   "accd"};
+  static constexpr std::array<std::string_view, 11> SLOTS = {"shirt",      "jacket", "pants", "hair", "hat", "shoes",
+                                                             "facialhair", "acca",   "accb",  "accc", "accd"};
 
   // The saved form's 26 keys, in their order.
   static const std::array<std::string_view, 26> SAVE_KEYS;

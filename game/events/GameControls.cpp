@@ -21,7 +21,9 @@ namespace slush {
 
 GameControls::GameControls(GameModule* gameObj) : gameObj(gameObj) {}
 
-GameControls::~GameControls() { removeGameCycle(); }
+GameControls::~GameControls() {
+  removeGameCycle();
+}
 
 void GameControls::setupGameCycle() {
   removeGameCycle();
@@ -37,7 +39,9 @@ void GameControls::removeGameCycle() {
   keyListener_.remove();
 }
 
-void GameControls::destroy() { removeGameCycle(); }
+void GameControls::destroy() {
+  removeGameCycle();
+}
 
 void GameControls::resetKeyFocus() {
   if (rt::Stage* stage = gameObj->displayStage()) stage->setFocus(nullptr);

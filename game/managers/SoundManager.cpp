@@ -28,10 +28,10 @@ struct MusicLoop {
 };
 
 constexpr MusicLoop kStartOrder[] = {
-    {&SoundManager::track_boombox, "boombox_music"},         {&SoundManager::track_jukebox, "jukebox_music"},
-    {&SoundManager::track_phonograph, "phonograph_music"},   {&SoundManager::track_order, "orderscreen_music"},
-    {&SoundManager::track_grill, "grillscreen_music"},       {&SoundManager::track_build, "buildscreen_music"},
-    {&SoundManager::track_topping, "toppingscreen_music"},   {&SoundManager::track_other, "other_music"},
+    {&SoundManager::track_boombox, "boombox_music"},       {&SoundManager::track_jukebox, "jukebox_music"},
+    {&SoundManager::track_phonograph, "phonograph_music"}, {&SoundManager::track_order, "orderscreen_music"},
+    {&SoundManager::track_grill, "grillscreen_music"},     {&SoundManager::track_build, "buildscreen_music"},
+    {&SoundManager::track_topping, "toppingscreen_music"}, {&SoundManager::track_other, "other_music"},
     {&SoundManager::track_title, "title_music"},
 };
 

@@ -27,8 +27,10 @@ std::shared_ptr<rt::MovieClip> addArt(rt::Library& library, rt::Container& model
   auto holder = model.childAs<rt::Container>(holderPath);
   auto part = Worker::createPart(library, symbol, 1, holderPath);
   if (part) {
-    if (underneath) holder->addChildAt(part, 0);
-    else holder->addChild(part);
+    if (underneath)
+      holder->addChildAt(part, 0);
+    else
+      holder->addChild(part);
   }
   return part;
 }
@@ -56,20 +58,21 @@ void fitIntoBox(rt::DisplayObject& model) {
     model.setWidth(box * b.width / b.height);
   }
   b = model.boundsInParent();
-  if (b.bottom() > half) model.setY(model.y() - (b.bottom() - half));
-  else if (b.top() < -half) model.setY(model.y() + (-half - b.top()));
-  if (b.right() > half) model.setX(model.x() - (b.right() - half));
-  else if (b.left() < -half) model.setX(model.x() + (-half - b.left()));
+  if (b.bottom() > half)
+    model.setY(model.y() - (b.bottom() - half));
+  else if (b.top() < -half)
+    model.setY(model.y() + (-half - b.top()));
+  if (b.right() > half)
+    model.setX(model.x() - (b.right() - half));
+  else if (b.left() < -half)
+    model.setX(model.x() + (-half - b.left()));
 }
 
 }  // namespace
 
-std::shared_ptr<rt::MovieClip> ClothingThumbnail::createClothingThumbnail(rt::Library& library,
-                                                                          const ClothingData& clothing,
-                                                                          const ClothingItem* item,
-                                                                          const WorkerData& look,
-                                                                          std::string_view bodyAccessoryGender,
-                                                                          rt::Point centre, uint32_t skin) {
+std::shared_ptr<rt::MovieClip> ClothingThumbnail::createClothingThumbnail(
+    rt::Library& library, const ClothingData& clothing, const ClothingItem* item, const WorkerData& look,
+    std::string_view bodyAccessoryGender, rt::Point centre, uint32_t skin) {
   auto finish = [&](std::shared_ptr<rt::MovieClip> clip) {
     clip->setPosition(clip->x() + centre.x, clip->y() + centre.y);
     clip->setMouseEnabled(false);
@@ -101,8 +104,9 @@ std::shared_ptr<rt::MovieClip> ClothingThumbnail::createClothingThumbnail(rt::Li
         for (const char* arm : {"front_forearm", "back_forearm"}) addArt(library, *model, arm, art + "_forearm");
       if (has(Item::OPTIONS_HAS_NECK)) addArt(library, *model, "neck", art + "_neck");
     }
-    tint(*model, {"body.male_skin", "body.female_skin", "neck.skin", "front_forearm.skin", "front_bicep.skin",
-                  "back_forearm.skin", "back_bicep.skin"},
+    tint(*model,
+         {"body.male_skin", "body.female_skin", "neck.skin", "front_forearm.skin", "front_bicep.skin",
+          "back_forearm.skin", "back_bicep.skin"},
          skinTint);
   } else if (type == Item::TYPE_PANTS || type == Item::TYPE_ACC_BELT) {
     model = library.createClip("worker_mannequin_pants");
@@ -124,12 +128,14 @@ std::shared_ptr<rt::MovieClip> ClothingThumbnail::createClothingThumbnail(rt::Li
     }
     tint(*model, {"head.inside.skin"}, skinTint);
     auto hair = front ? front->findChild("hair") : nullptr;
-    if (hair) hair->setColorTransform(hairTint);
-    else Tracer::debug("Error coloring hair.");
+    if (hair)
+      hair->setColorTransform(hairTint);
+    else
+      Tracer::debug("Error coloring hair.");
   } else if (type == Item::TYPE_ACC_FACE || type == Item::TYPE_HAT) {
     model = library.createClip("worker_mannequin_head");
-    const bool onTop = type == Item::TYPE_ACC_FACE ||
-                       has(Item::OPTIONS_HAT_CAP) || has(Item::OPTIONS_HAT_HELMET) || has(Item::OPTIONS_HAT_HAIRCLIP);
+    const bool onTop = type == Item::TYPE_ACC_FACE || has(Item::OPTIONS_HAT_CAP) || has(Item::OPTIONS_HAT_HELMET) ||
+                       has(Item::OPTIONS_HAT_HAIRCLIP);
     addArt(library, *model, "head.inside", art, !onTop);
     tint(*model, {"head.inside.skin"}, skinTint);
     removeBackHair(*model);
@@ -156,8 +162,7 @@ std::shared_ptr<rt::MovieClip> ClothingThumbnail::createClothingThumbnail(rt::Li
 
 std::shared_ptr<rt::MovieClip> ClothingThumbnail::generateClothingThumb(rt::Library& library,
                                                                         const ClothingData& clothing,
-                                                                        std::string_view tag,
-                                                                        const WorkerData& look) {
+                                                                        std::string_view tag, const WorkerData& look) {
   return createClothingThumbnail(library, clothing, clothing.getItemFromSKU(tag), look, look.gender, {39, 56});
 }
 

@@ -17,9 +17,8 @@ namespace {
 using Item = ClothingItem;
 
 // The clip holders that body layers fill, cleared together.
-constexpr std::initializer_list<const char*> kBodyHolders = {"body",         "front_bicep", "front_forearm",
-                                                             "back_bicep",   "back_forearm", "neck",
-                                                             "back_acca",    "front_acca"};
+constexpr std::initializer_list<const char*> kBodyHolders = {
+    "body", "front_bicep", "front_forearm", "back_bicep", "back_forearm", "neck", "back_acca", "front_acca"};
 // The inner holders that move and scale with the head.
 constexpr std::initializer_list<const char*> kHeadInsides = {"head.inside", "back_hair.inside", "back_beard.inside",
                                                              "back_hat.inside"};
@@ -47,8 +46,8 @@ int skinIndex(uint32_t skinTone) {
 }  // namespace
 
 rt::ColorTransform Worker::createColorTransform(uint32_t color) {
-  return rt::ColorTransform(((color & 0xFF0000) >> 16) / 255.0, ((color & 0xFF00) >> 8) / 255.0,
-                            (color & 0xFF) / 255.0, 1);
+  return rt::ColorTransform(((color & 0xFF0000) >> 16) / 255.0, ((color & 0xFF00) >> 8) / 255.0, (color & 0xFF) / 255.0,
+                            1);
 }
 
 std::string Worker::eyeSet(uint32_t skinTone) {
@@ -69,8 +68,8 @@ std::string Worker::mouthSet(uint32_t skinTone, std::string_view gender) {
   return skinIndex(skinTone) == 4 ? "dark" : "light";
 }
 
-Worker::Worker(const Services& services, std::shared_ptr<rt::Container> holder, WorkerData& look, double x,
-               double y, double scale, bool backwards, bool flipped)
+Worker::Worker(const Services& services, std::shared_ptr<rt::Container> holder, WorkerData& look, double x, double y,
+               double scale, bool backwards, bool flipped)
     : library_(services.library),
       clothing_(services.clothing),
       events_(services.events),
@@ -84,7 +83,9 @@ Worker::Worker(const Services& services, std::shared_ptr<rt::Container> holder, 
   createModel();
 }
 
-Worker::~Worker() { destroy(); }
+Worker::~Worker() {
+  destroy();
+}
 
 void Worker::createModel() {
   look_->repair(clothing_);
@@ -148,9 +149,9 @@ void Worker::applyGenderSkins() {
 
 void Worker::applySkinTint() {
   skinToneTransform_ = createColorTransform(look_->skinTone);
-  for (const char* path : {"head.inside.skin", "neck.skin", "front_bicep.skin", "back_bicep.skin",
-                           "front_forearm.skin", "back_forearm.skin", "front_hand.skin", "back_hand.skin",
-                           "body.male_skin", "body.female_skin"})
+  for (const char* path :
+       {"head.inside.skin", "neck.skin", "front_bicep.skin", "back_bicep.skin", "front_forearm.skin",
+        "back_forearm.skin", "front_hand.skin", "back_hand.skin", "body.male_skin", "body.female_skin"})
     if (auto skin = clip_->findChild(path)) skin->setColorTransform(skinToneTransform_);
 }
 
@@ -177,8 +178,8 @@ void Worker::updateFacialParts() {
   if (!clip_) return;
   const std::string eyes = eyeSet(look_->skinTone);
   const std::string style = rt::numberToString(look_->eyeStyle);
-  const std::string mouth = "worker_mouth_" + mouthSet(look_->skinTone, look_->gender) + "_" +
-                            rt::numberToString(look_->mouthStyle);
+  const std::string mouth =
+      "worker_mouth_" + mouthSet(look_->skinTone, look_->gender) + "_" + rt::numberToString(look_->mouthStyle);
   takeOut(eyeLeftClip_);
   takeOut(eyeRightClip_);
   takeOut(mouthClip_);
@@ -225,8 +226,7 @@ void Worker::setEyesFrame(double frame) {
 
 void Worker::redoClothing(std::string_view type) {
   if (!clip_) return;
-  if (type == Item::TYPE_FACIALHAIR || type == Item::TYPE_HAIR || type == Item::TYPE_ACC_FACE ||
-      type == Item::TYPE_HAT)
+  if (type == Item::TYPE_FACIALHAIR || type == Item::TYPE_HAIR || type == Item::TYPE_ACC_FACE || type == Item::TYPE_HAT)
     rebuildHeadItems();
   else if (type == Item::TYPE_SHOES)
     rebuildShoes();
@@ -250,8 +250,8 @@ void Worker::rebuildHeadItems() {
 
   if (has(w.facialhair, Item::OPTIONS_HAS_MOUTH_FACIALHAIR)) {
     const char* where = backwards_ ? "back_beard.inside" : "head.inside";
-    facialHairMouthClip_ = makePart("worker_" + w.facialhair + "_mouth",
-                                    backwards_ ? 23 : frameOf(w.mouthDefaultExpression), where);
+    facialHairMouthClip_ =
+        makePart("worker_" + w.facialhair + "_mouth", backwards_ ? 23 : frameOf(w.mouthDefaultExpression), where);
     if (facialHairMouthClip_) {
       holder(where)->addChild(facialHairMouthClip_);
       facialHairMouthClip_->setPosition(MOUTH_OFFSET_X, MOUTH_OFFSET_Y + w.mouthHeight);
@@ -287,10 +287,14 @@ void Worker::rebuildHeadItems() {
     const char* where = onHead ? "head.inside" : "back_hat.inside";
     hatClip_ = makePart("worker_" + w.hat, onHead ? wornFrame : 1, where);
     if (hatClip_) holder(where)->addChild(hatClip_);
-    if (cap) setHairChildrenFrame(2);
-    else if (helmet) setHairChildrenFrame(3);
-    else if (clip) setHairChildrenFrame(1);
-    else setHairChildrenFrame(has(w.hat, Item::OPTIONS_HAT_SOMBRERO) ? 2 : 1);
+    if (cap)
+      setHairChildrenFrame(2);
+    else if (helmet)
+      setHairChildrenFrame(3);
+    else if (clip)
+      setHairChildrenFrame(1);
+    else
+      setHairChildrenFrame(has(w.hat, Item::OPTIONS_HAT_SOMBRERO) ? 2 : 1);
   }
 
   updateHairColor();

@@ -4,8 +4,7 @@
 
 namespace slush {
 
-DovetackLogoScreen::DovetackLogoScreen(Key, PreRollHost& gameObj)
-    : PreRollLogo(gameObj, SITE_URL, "DovetackPreroll") {}
+DovetackLogoScreen::DovetackLogoScreen(Key, PreRollHost& gameObj) : PreRollLogo(gameObj, SITE_URL, "DovetackPreroll") {}
 
 std::shared_ptr<DovetackLogoScreen> DovetackLogoScreen::create(PreRollHost& gameObj) {
   auto screen = std::make_shared<DovetackLogoScreen>(Key{}, gameObj);

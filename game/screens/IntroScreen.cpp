@@ -90,15 +90,16 @@ IntroScreen::IntroScreen(GameModule* gameObj) : gameObj(gameObj) {
   frameListener_ = clip->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { checkFrame(); });
   clip->gotoAndPlay(1);
   try {
-    skipListener_ =
-        clip->child("skip_btn")->listen(rt::EventType::POINTER_DOWN, [this](rt::Event&) { clickSkip(); });
+    skipListener_ = clip->child("skip_btn")->listen(rt::EventType::POINTER_DOWN, [this](rt::Event&) { clickSkip(); });
   } catch (const std::exception& e) {
     Tracer::error(std::string("The intro has no skip button: ") + e.what());
   }
   if (gameObj->soundManager) gameObj->soundManager->switchMusic("build");
 }
 
-IntroScreen::~IntroScreen() { destroy(); }
+IntroScreen::~IntroScreen() {
+  destroy();
+}
 
 void IntroScreen::clickSkip() {
   didSkip = true;

@@ -9,8 +9,8 @@ namespace slush {
 
 std::shared_ptr<LoadingScreen> LoadingScreen::create(std::shared_ptr<rt::Container> container,
                                                      std::function<void()> completeFunction, ProgressSource progress) {
-  auto screen = std::make_shared<LoadingScreen>(Key{}, std::move(container), std::move(completeFunction),
-                                                std::move(progress));
+  auto screen =
+      std::make_shared<LoadingScreen>(Key{}, std::move(container), std::move(completeFunction), std::move(progress));
   screen->setup();
   return screen;
 }
@@ -19,7 +19,9 @@ LoadingScreen::LoadingScreen(Key, std::shared_ptr<rt::Container> container, std:
                              ProgressSource progress)
     : container(std::move(container)), completeFunction(std::move(completeFunction)), progress_(std::move(progress)) {}
 
-LoadingScreen::~LoadingScreen() { destroy(); }
+LoadingScreen::~LoadingScreen() {
+  destroy();
+}
 
 void LoadingScreen::setup() {
   clip = rt::Library::global()->createClip(CLIP_NAME);

@@ -29,13 +29,17 @@ void PreRollHost::showSponsorLogoScreen() {
   sponsorLogoScreen = SponsorLogoScreen::create(*this);
 }
 
-void PreRollHost::removeSponsorLogoScreen() { removeScreen(sponsorLogoScreen); }
+void PreRollHost::removeSponsorLogoScreen() {
+  removeScreen(sponsorLogoScreen);
+}
 
 void PreRollHost::showDovetackLogoScreen() {
   if (dovetackLogoScreen) return;
   dovetackLogoScreen = DovetackLogoScreen::create(*this);
 }
 
-void PreRollHost::removeDovetackLogoScreen() { removeScreen(dovetackLogoScreen); }
+void PreRollHost::removeDovetackLogoScreen() {
+  removeScreen(dovetackLogoScreen);
+}
 
 }  // namespace slush

@@ -8,7 +8,9 @@ namespace slush {
 PreRollLogo::PreRollLogo(PreRollHost& gameObj, std::string siteURL, std::string trackingName)
     : gameObj(gameObj), siteURL_(std::move(siteURL)), trackingName_(std::move(trackingName)) {}
 
-PreRollLogo::~PreRollLogo() { destroy(); }
+PreRollLogo::~PreRollLogo() {
+  destroy();
+}
 
 void PreRollLogo::start(const std::string& symbol, double frameRate, const std::string& metric) {
   clip = rt::Library::global()->createClip(symbol);
@@ -26,7 +28,9 @@ void PreRollLogo::start(const std::string& symbol, double frameRate, const std::
   gameObj.trackCustomMetric(metric, "PreGame");
 }
 
-void PreRollLogo::clickLogo() { gameObj.goToLink(siteURL_, trackingName_, "LogoLinks"); }
+void PreRollLogo::clickLogo() {
+  gameObj.goToLink(siteURL_, trackingName_, "LogoLinks");
+}
 
 void PreRollLogo::destroy() {
   listeners_.removeAll();

@@ -37,7 +37,9 @@ SlotSelectScreen::SlotSelectScreen(TitleHost& gameObj, std::shared_ptr<rt::Movie
   setupScreen();
 }
 
-SlotSelectScreen::~SlotSelectScreen() { destroy(); }
+SlotSelectScreen::~SlotSelectScreen() {
+  destroy();
+}
 
 void SlotSelectScreen::registerHostedClass() {
   APIUtility::registerHostedScreen<SlotSelectScreen>(APIHelper::CLASS_SLOT_SELECT);
@@ -284,9 +286,13 @@ void SlotSelectScreen::choosePremade(const std::string& character, const std::st
   startClosingScreen();
 }
 
-void SlotSelectScreen::clickDizer() { choosePremade("dizer", "Vazuzav", "Choose_Vazuzav"); }
+void SlotSelectScreen::clickDizer() {
+  choosePremade("dizer", "Vazuzav", "Choose_Vazuzav");
+}
 
-void SlotSelectScreen::clickZizu() { choosePremade("zizu", "Roziz", "Choose_Direv"); }
+void SlotSelectScreen::clickZizu() {
+  choosePremade("zizu", "Roziz", "Choose_Direv");
+}
 
 void SlotSelectScreen::clickCustom() {
   if (isClosing) return;

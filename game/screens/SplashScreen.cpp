@@ -23,10 +23,14 @@ std::string lowerCase(std::string s) {
 std::string escapeHtml(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -46,9 +50,13 @@ SplashScreen::SplashScreen(std::unique_ptr<TitleHost> host, bool useIris)
   setupScreen();
 }
 
-SplashScreen::SplashScreen(TitleHost& gameObj, bool useIris) : gameObj(gameObj), useIris(useIris) { setupScreen(); }
+SplashScreen::SplashScreen(TitleHost& gameObj, bool useIris) : gameObj(gameObj), useIris(useIris) {
+  setupScreen();
+}
 
-SplashScreen::~SplashScreen() { destroy(); }
+SplashScreen::~SplashScreen() {
+  destroy();
+}
 
 void SplashScreen::onPress(std::string_view path, std::function<void(rt::Event&)> fn) {
   pressListeners_ += part<rt::DisplayObject>(path)->listen(rt::EventType::POINTER_DOWN, std::move(fn));
@@ -70,7 +78,8 @@ void SplashScreen::setupScreen() {
   iris->setMouseChildren(false);
   gameObj.gameStage()->addChild(clip);
 
-  playListener_ = part<rt::DisplayObject>("play_btn")->listen(rt::EventType::POINTER_DOWN, [this](rt::Event&) { clickStart(); });
+  playListener_ =
+      part<rt::DisplayObject>("play_btn")->listen(rt::EventType::POINTER_DOWN, [this](rt::Event&) { clickStart(); });
   gameObj.switchMusic("title");
 
   frameListener_ = clip->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { animateScreen(); });
@@ -247,8 +256,8 @@ void SplashScreen::clickMoreGames() {
     const double u = gameObj.upscaleAmount();
     const double left = gameObj.appLeftOffset();
     const double s = screenScale;
-    moreGamesView->setViewport(rt::Rect(20 * s * u + left, 60 * s * u, std::floor(984 * s * u + 0.5),
-                                        std::floor(688 * s * u + 0.5)));
+    moreGamesView->setViewport(
+        rt::Rect(20 * s * u + left, 60 * s * u, std::floor(984 * s * u + 0.5), std::floor(688 * s * u + 0.5)));
     webViewListeners_ += moreGamesView->listen(rt::EventType::IO_ERROR, [this](rt::Event& e) {
       auto* error = dynamic_cast<rt::ErrorEvent*>(&e);
       onMoreGamesError(error ? error->text : e.type);
@@ -274,7 +283,9 @@ void SplashScreen::onLocationChanging(rt::Event& event) {
   gameObj.showAppStoreProduct(change->location);
 }
 
-void SplashScreen::onMoreGamesComplete() { Tracer::info("More Games Overlay Complete"); }
+void SplashScreen::onMoreGamesComplete() {
+  Tracer::info("More Games Overlay Complete");
+}
 
 void SplashScreen::onMoreGamesError(const std::string& text) {
   Tracer::error("More Games Overlay Error: " + text);
@@ -291,7 +302,8 @@ void SplashScreen::clickCloseMoreGames() {
 
 void SplashScreen::setupPromo() {
   for (int n = 1; n <= 3; ++n) gameObj.setDefaultPromoURL(n, DEFAULT_PROMO_URLS[n - 1]);
-  for (const char* name : {"promo1", "promo2", "promo3", "promolabel"}) part<rt::DisplayObject>(name)->setVisible(false);
+  for (const char* name : {"promo1", "promo2", "promo3", "promolabel"})
+    part<rt::DisplayObject>(name)->setVisible(false);
   auto label = part<rt::Sprite>("promolabel");
   label->setMouseEnabled(false);
   label->setMouseChildren(false);

@@ -47,9 +47,9 @@ class SplashScreen {
   static constexpr const char* MORE_GAMES_URL = "https://www.dovetack.example/mobile-games";
   // Store pages of three other games of the maker, opened by the promotion
   // icons that could not be fetched.
-  static constexpr std::array<const char*, 3> DEFAULT_PROMO_URLS = {
-      "market://details?id=com.dovetack.flapmoor", "market://details?id=com.dovetack.sprinklow",
-      "market://details?id=com.dovetack.salsetta"};
+  static constexpr std::array<const char*, 3> DEFAULT_PROMO_URLS = {"market://details?id=com.dovetack.flapmoor",
+                                                                    "market://details?id=com.dovetack.sprinklow",
+                                                                    "market://details?id=com.dovetack.salsetta"};
 
   // The game module's title screen.
   SplashScreen(GameModule* gameModule, bool useIris = true);
@@ -123,7 +123,7 @@ class SplashScreen {
   rt::ListenerHandle frameListener_;
   rt::ListenerHandle promoListener_;
   rt::ListenerBag webViewListeners_;
-  bool closed_ = false;      // the slot choice has been asked for
+  bool closed_ = false;  // the slot choice has been asked for
   bool destroyed_ = false;
 };
 

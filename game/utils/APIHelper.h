@@ -11,9 +11,9 @@
 #include <string>
 
 #include "api/DovetackAPI.h"
-#include "utils/AppPromoLoader.h"
 #include "rt/display.h"
 #include "rt/events.h"
+#include "utils/AppPromoLoader.h"
 
 namespace slush {
 

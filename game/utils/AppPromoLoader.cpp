@@ -60,7 +60,9 @@ AppPromoLoader::~AppPromoLoader() {
   }
 }
 
-AppPromoLoader::Icon* AppPromoLoader::icon(int n) { return n >= 1 && n <= ICON_COUNT ? &icons_[n - 1] : nullptr; }
+AppPromoLoader::Icon* AppPromoLoader::icon(int n) {
+  return n >= 1 && n <= ICON_COUNT ? &icons_[n - 1] : nullptr;
+}
 const AppPromoLoader::Icon* AppPromoLoader::icon(int n) const {
   return n >= 1 && n <= ICON_COUNT ? &icons_[n - 1] : nullptr;
 }
@@ -161,8 +163,7 @@ void AppPromoLoader::onPicture(int n, uint64_t serial) {
     if (onDiagnostic) debugTrace("Couldn't Find Color: " + hex(rgb, 6) + " (" + hex(argb, 8) + ")");
   });
   if (!link.empty() && !isPermittedLink(link)) {
-    errorTrace("Promo " + std::to_string(n) + " links to an address that is not permitted: " +
-               link.substr(0, 80));
+    errorTrace("Promo " + std::to_string(n) + " links to an address that is not permitted: " + link.substr(0, 80));
     fallback(n);
     moveOn(n);
     return;

@@ -34,8 +34,12 @@ const Tables& tables() {
 
 }  // namespace
 
-const std::array<uint32_t, PromoColorCode::TABLE_SIZE>& PromoColorCode::colorTable() { return tables().colors; }
-const std::array<std::string, PromoColorCode::TABLE_SIZE>& PromoColorCode::textTable() { return tables().texts; }
+const std::array<uint32_t, PromoColorCode::TABLE_SIZE>& PromoColorCode::colorTable() {
+  return tables().colors;
+}
+const std::array<std::string, PromoColorCode::TABLE_SIZE>& PromoColorCode::textTable() {
+  return tables().texts;
+}
 
 std::optional<int> PromoColorCode::entryOf(uint32_t rgb) {
   const auto& entries = tables().entries;
@@ -73,8 +77,8 @@ std::vector<uint32_t> PromoColorCode::write(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     auto color = colorFor(text[i]);
     if (!color)
-      throw std::invalid_argument("the promotion colour code cannot carry the character '" +
-                                  std::string(1, text[i]) + "' at position " + std::to_string(i));
+      throw std::invalid_argument("the promotion colour code cannot carry the character '" + std::string(1, text[i]) +
+                                  "' at position " + std::to_string(i));
     out.push_back(*color);
   }
   return out;

@@ -23,7 +23,8 @@ TEST(Tick, StepsRunInOrder) {
   auto clip = h.library().createClip("c");
   auto dragged = std::make_shared<Sprite>();
   h.stage().addChild(dragged);
-  dragged->listen(EventType::ENTER_FRAME, [&](Event&) { log.push_back("enterFrame x=" + std::to_string(int(dragged->x()))); });
+  dragged->listen(EventType::ENTER_FRAME,
+                  [&](Event&) { log.push_back("enterFrame x=" + std::to_string(int(dragged->x()))); });
   dragged->startDrag(true);
   h.stage().listen(EventType::POINTER_MOVE, [&](Event&) { log.push_back("input"); });
   auto timer = Timer::create(10, 1);

@@ -75,7 +75,9 @@ struct FirstArt {
 
 class FirstArtSymbols : public ::testing::TestWithParam<FirstArt> {};
 
-void PrintTo(const FirstArt& a, std::ostream* os) { *os << a.symbol; }
+void PrintTo(const FirstArt& a, std::ostream* os) {
+  *os << a.symbol;
+}
 
 TEST_P(FirstArtSymbols, ExistWithTheirChildrenAndLabels) {
   const FirstArt& a = GetParam();
@@ -106,16 +108,14 @@ TEST_P(FirstArtSymbols, ExistWithTheirChildrenAndLabels) {
 INSTANTIATE_TEST_SUITE_P(
     ShellMenusAndButtons, FirstArtSymbols,
     ::testing::Values(
-        FirstArt{"splash", SymbolKind::Bitmap, 0, {}, {}},
-        FirstArt{"border_overlay", SymbolKind::Clip, 1, {}, {}},
+        FirstArt{"splash", SymbolKind::Bitmap, 0, {}, {}}, FirstArt{"border_overlay", SymbolKind::Clip, 1, {}, {}},
         FirstArt{"saveBannerMC", SymbolKind::Clip, 1, {}, {"message_txt", "close_btn"}},
         FirstArt{"api_close_btn", SymbolKind::Button, 0, {}, {}},
         FirstArt{"api_menu_top_panel", SymbolKind::Clip, 1, {}, {}},
         FirstArt{"api_menu_bottom_panel", SymbolKind::Clip, 1, {}, {}},
         FirstArt{"api_mute_btn", SymbolKind::Button, 0, {}, {}},
         FirstArt{"api_unmute_btn", SymbolKind::Button, 0, {}, {}},
-        FirstArt{"startgame_bg", SymbolKind::Clip, 0, {}, {}},
-        FirstArt{"dove_logo_small", SymbolKind::Clip, 0, {}, {}},
+        FirstArt{"startgame_bg", SymbolKind::Clip, 0, {}, {}}, FirstArt{"dove_logo_small", SymbolKind::Clip, 0, {}, {}},
         FirstArt{"dove_logo_large", SymbolKind::Clip, 0, {}, {}},
         FirstArt{"sponsor_logo_small", SymbolKind::Clip, 0, {}, {}},
         FirstArt{"sponsor_logo_large", SymbolKind::Clip, 0, {}, {}},

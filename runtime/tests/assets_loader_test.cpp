@@ -41,7 +41,9 @@ AssetSet load(std::vector<std::pair<std::string, std::string>> docs, bool withFo
   return loadAssets(files);
 }
 
-AssetSet one(const std::string& json) { return load({{"t.json", json}}); }
+AssetSet one(const std::string& json) {
+  return load({{"t.json", json}});
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ struct BadCase {
   int line;             // 0: not checked
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class AssetLoaderRejects : public ::testing::TestWithParam<BadCase> {};
 
@@ -89,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "labels.up", "duplicate label", 3},
         BadCase{"two labels on one frame", R"({"symbols": [{"name": "a", "labels": {"up": 1, "down": 1}}]})", "a",
                 "labels.down", "already carries label \"up\"", 0},
-        BadCase{"label beyond the last frame", R"({"symbols": [{"name": "a", "frames": 2, "labels": {"x": 3}}]})",
-                "a", "labels.x", "out of range (1 to 2)", 0},
+        BadCase{"label beyond the last frame", R"({"symbols": [{"name": "a", "frames": 2, "labels": {"x": 3}}]})", "a",
+                "labels.x", "out of range (1 to 2)", 0},
         BadCase{"field given twice", R"({"symbols": [{"name": "a", "frames": 2, "frames": 3}]})", "a", "frames",
                 "given twice", 0},
         BadCase{"two children of one name on one frame",
@@ -102,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"symbols": [{"name": "a", "frames": 3, "children": [{"symbol": "b", "span": [1, 5]}]},
                                 {"name": "b", "draw": [{"circle": [0, 0, 4], "fill": "ink"}]}]})",
                 "a", "children[0].span[1]", "frame 5 is out of range (1 to 3)", 0},
-        BadCase{"action beyond the timeline", R"({"symbols": [{"name": "a", "frames": 3, "actions": {"9": ["stop"]}}]})",
-                "a", "actions.9", "out of range", 0},
+        BadCase{"action beyond the timeline",
+                R"({"symbols": [{"name": "a", "frames": 3, "actions": {"9": ["stop"]}}]})", "a", "actions.9",
+                "out of range", 0},
         BadCase{"keyframe outside its span",
                 R"({"symbols": [{"name": "a", "frames": 9, "children": [
                    {"text": {"text": "hi"}, "span": [1, 4], "keys": [{"frame": 6, "x": 3}]}]}]})",
@@ -116,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "a", "draw[0].path", "expected y for 'L'", 0},
         BadCase{"path without a move", R"({"symbols": [{"name": "a", "draw": [{"path": "L 1 1", "stroke": "ink"}]}]})",
                 "a", "draw[0].path", "must start with a command (M)", 0},
-        BadCase{"bad arc flag", R"({"symbols": [{"name": "a", "draw": [{"path": "M0 0 A5 5 0 2 1 9 9", "stroke": "ink"}]}]})",
-                "a", "draw[0].path", "large-arc flag", 0},
+        BadCase{"bad arc flag",
+                R"({"symbols": [{"name": "a", "draw": [{"path": "M0 0 A5 5 0 2 1 9 9", "stroke": "ink"}]}]})", "a",
+                "draw[0].path", "large-arc flag", 0},
         BadCase{"bad hex colour", R"({"symbols": [{"name": "a", "draw": [{"rect": [0,0,4,4], "fill": "#12345"}]}]})",
                 "a", "draw[0].fill", "bad colour \"#12345\"", 0},
         BadCase{"colour not in the palette",
@@ -128,16 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "draw[0].fill", "bad colour", 0},
         BadCase{"shape that draws nothing", R"({"symbols": [{"name": "a", "draw": [{"rect": [0,0,4,4]}]}]})", "a",
                 "draw[0]", "draws nothing", 0},
-        BadCase{"two geometries", R"({"symbols": [{"name": "a", "draw": [{"rect": [0,0,4,4], "circle": [0,0,1], "fill": "ink"}]}]})",
-                "a", "draw[0]", "more than one geometry", 0},
-        BadCase{"rect with three numbers", R"({"symbols": [{"name": "a", "draw": [{"rect": [0,0,4], "fill": "ink"}]}]})",
-                "a", "draw[0].rect", "[x, y, width, height]", 0},
+        BadCase{"two geometries",
+                R"({"symbols": [{"name": "a", "draw": [{"rect": [0,0,4,4], "circle": [0,0,1], "fill": "ink"}]}]})", "a",
+                "draw[0]", "more than one geometry", 0},
+        BadCase{"rect with three numbers",
+                R"({"symbols": [{"name": "a", "draw": [{"rect": [0,0,4], "fill": "ink"}]}]})", "a", "draw[0].rect",
+                "[x, y, width, height]", 0},
         BadCase{"duplicate symbol", R"({"symbols": [{"name": "a"}, {"name": "a"}]})", "a", "name",
                 "already defined at t.json:1", 0},
         BadCase{"unknown kind", R"({"symbols": [{"name": "a", "kind": "movie"}]})", "a", "kind", "unknown kind", 0},
-        BadCase{"goto an unknown label",
-                R"({"symbols": [{"name": "a", "frames": 5, "labels": {"walk": 1}, "actions": {"5": [{"gotoAndPlay": "wlak"}]}}]})",
-                "a", "actions.5[0].gotoAndPlay", "no label \"wlak\"", 0},
+        BadCase{
+            "goto an unknown label",
+            R"({"symbols": [{"name": "a", "frames": 5, "labels": {"walk": 1}, "actions": {"5": [{"gotoAndPlay": "wlak"}]}}]})",
+            "a", "actions.5[0].gotoAndPlay", "no label \"wlak\"", 0},
         BadCase{"unknown action", R"({"symbols": [{"name": "a", "actions": {"1": ["stpo"]}}]})", "a", "actions.1[0]",
                 "did you mean \"stop\"", 0},
         BadCase{"action on a child absent on that frame",
@@ -158,18 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"random frames beyond the timeline",
                 R"({"symbols": [{"name": "a", "frames": 4, "actions": {"1": [{"randomFrame": [1, 4]}]}}]})", "a",
                 "actions.1[0].randomFrame", "not all in 1 to 4", 0},
-        BadCase{"symbol placed inside itself",
-                R"({"symbols": [{"name": "a", "children": [{"symbol": "b"}]}, {"name": "b", "children": [{"symbol": "a"}]}]})",
-                "b", "children[0].symbol", "placed inside itself (a -> b -> a)", 0},
+        BadCase{
+            "symbol placed inside itself",
+            R"({"symbols": [{"name": "a", "children": [{"symbol": "b"}]}, {"name": "b", "children": [{"symbol": "a"}]}]})",
+            "b", "children[0].symbol", "placed inside itself (a -> b -> a)", 0},
         BadCase{"mask naming nothing",
-                R"({"symbols": [{"name": "a", "children": [{"name": "pic", "text": {"text": "x"}, "mask": "win"}]}]})", "a",
-                "children[0].mask", "no child named \"win\"", 0},
-        BadCase{"unknown style preset",
-                R"({"styles": {"outline": {"stroke": "ink"}}, "symbols": [{"name": "a", "draw": [{"rect": [0,0,1,1], "style": "outlin"}]}]})",
-                "a", "draw[0].style", "did you mean \"outline\"", 0},
-        BadCase{"presets in a circle",
-                R"({"styles": {"a": {"style": "b"}, "b": {"style": "a"}}, "symbols": [{"name": "s", "draw": [{"rect": [0,0,1,1], "style": "a"}]}]})",
-                "s", "draw[0].style", "in a circle", 0},
+                R"({"symbols": [{"name": "a", "children": [{"name": "pic", "text": {"text": "x"}, "mask": "win"}]}]})",
+                "a", "children[0].mask", "no child named \"win\"", 0},
+        BadCase{
+            "unknown style preset",
+            R"({"styles": {"outline": {"stroke": "ink"}}, "symbols": [{"name": "a", "draw": [{"rect": [0,0,1,1], "style": "outlin"}]}]})",
+            "a", "draw[0].style", "did you mean \"outline\"", 0},
+        BadCase{
+            "presets in a circle",
+            R"({"styles": {"a": {"style": "b"}, "b": {"style": "a"}}, "symbols": [{"name": "s", "draw": [{"rect": [0,0,1,1], "style": "a"}]}]})",
+            "s", "draw[0].style", "in a circle", 0},
         BadCase{"expression nested too deeply",
                 R"({"families": [{"name": "f", "params": {"id": null}, "members": [{"id": "x"}],
                                   "symbols": [{"name": "f_{id}", "frames": "{((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))}"}]}]})",
@@ -181,29 +193,34 @@ INSTANTIATE_TEST_SUITE_P(
                 "left, center, right or justify", 0},
         BadCase{"button without up", R"({"symbols": [{"name": "b", "kind": "button", "over": "x"}]})", "b", "up",
                 "needs an up state", 0},
-        BadCase{"sound shown on screen",
-                R"({"symbols": [{"name": "a", "children": [{"symbol": "ding.wav"}]}, {"name": "ding.wav", "kind": "sound", "recipe": {}}]})",
-                "a", "children[0].symbol", "is a sound and cannot be shown", 0},
-        BadCase{"sound recipe the synthesiser refuses",
-                R"({"symbols": [{"name": "ding.wav", "kind": "sound", "recipe": {"layers": [{"wave": "sine", "env": {"d": 99}}]}}]})",
-                "ding.wav", "recipe.layers[0].env.d", "must be a number from 0 to 10", 0},
+        BadCase{
+            "sound shown on screen",
+            R"({"symbols": [{"name": "a", "children": [{"symbol": "ding.wav"}]}, {"name": "ding.wav", "kind": "sound", "recipe": {}}]})",
+            "a", "children[0].symbol", "is a sound and cannot be shown", 0},
+        BadCase{
+            "sound recipe the synthesiser refuses",
+            R"({"symbols": [{"name": "ding.wav", "kind": "sound", "recipe": {"layers": [{"wave": "sine", "env": {"d": 99}}]}}]})",
+            "ding.wav", "recipe.layers[0].env.d", "must be a number from 0 to 10", 0},
         BadCase{"sound without a recipe", R"({"symbols": [{"name": "ding.wav", "kind": "sound"}]})", "ding.wav",
                 "recipe", "needs a recipe", 0},
         BadCase{"bitmap recipe of unknown type",
                 R"({"symbols": [{"name": "p", "kind": "bitmap", "recipe": {"type": "plasma", "size": [4, 4]}}]})", "p",
                 "recipe.type", "unknown recipe", 0},
-        BadCase{"bitmap recipe too large",
-                R"({"symbols": [{"name": "p", "kind": "bitmap", "recipe": {"type": "noise", "size": [99999, 4], "colors": ["ink", "cream"]}}]})",
-                "p", "recipe.size", "whole numbers from 1 to 4096", 0},
+        BadCase{
+            "bitmap recipe too large",
+            R"({"symbols": [{"name": "p", "kind": "bitmap", "recipe": {"type": "noise", "size": [99999, 4], "colors": ["ink", "cream"]}}]})",
+            "p", "recipe.size", "whole numbers from 1 to 4096", 0},
         BadCase{"bitmap picture missing", R"({"symbols": [{"name": "p", "kind": "bitmap", "file": "nothere.png"}]})",
                 "p", "file", "no file \"nothere.png\"", 0},
-        BadCase{"inline symbol with a name",
-                R"({"symbols": [{"name": "b", "kind": "button", "up": {"name": "x", "draw": [{"circle": [0,0,3], "fill": "ink"}]}}]})",
-                "b", "up.name", "takes its name from where it stands", 0},
-        BadCase{"family member with an unknown parameter",
-                R"({"families": [{"name": "cups", "params": {"size": null}, "members": [{"size": "small", "colour": "ink"}],
+        BadCase{
+            "inline symbol with a name",
+            R"({"symbols": [{"name": "b", "kind": "button", "up": {"name": "x", "draw": [{"circle": [0,0,3], "fill": "ink"}]}}]})",
+            "b", "up.name", "takes its name from where it stands", 0},
+        BadCase{
+            "family member with an unknown parameter",
+            R"({"families": [{"name": "cups", "params": {"size": null}, "members": [{"size": "small", "colour": "ink"}],
                                   "symbols": [{"name": "cup_{size}"}]}]})",
-                "cups", "members[0].colour", "not a parameter", 0},
+            "cups", "members[0].colour", "not a parameter", 0},
         BadCase{"family member without a required parameter",
                 R"({"families": [{"name": "cups", "params": {"size": null, "w": null}, "members": [{"size": "small"}],
                                   "symbols": [{"name": "cup_{size}"}]}]})",
@@ -212,14 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"families": [{"name": "cups", "params": {"size": null}, "members": [{"size": "small"}],
                                   "symbols": [{"name": "cup_{size}", "frames": "{hieght * 2}"}]}]})",
                 "cups", "symbols[0]", "unknown parameter 'hieght'", 0},
-        BadCase{"error inside an expanded member names the member",
-                R"({"families": [{"name": "cups", "params": {"size": null, "c": "ink"}, "members": [{"size": "small", "c": "grren"}],
+        BadCase{
+            "error inside an expanded member names the member",
+            R"({"families": [{"name": "cups", "params": {"size": null, "c": "ink"}, "members": [{"size": "small", "c": "grren"}],
                                   "symbols": [{"name": "cup_{size}", "draw": [{"rect": [0,0,1,1], "fill": "{c}"}]}]}]})",
-                "cup_small", "draw[0].fill", "(family cups, member small)", 0},
-        BadCase{"family override of an unknown template",
-                R"({"families": [{"name": "cups", "params": {"size": null}, "members": [{"size": "small", "override": {"mug_{size}": {}}}],
+            "cup_small", "draw[0].fill", "(family cups, member small)", 0},
+        BadCase{
+            "family override of an unknown template",
+            R"({"families": [{"name": "cups", "params": {"size": null}, "members": [{"size": "small", "override": {"mug_{size}": {}}}],
                                   "symbols": [{"name": "cup_{size}"}]}]})",
-                "cups", "members[0].override.mug_{size}", "not a template", 0}));
+            "cups", "members[0].override.mug_{size}", "not a template", 0}));
 
 TEST(AssetLoader, ReportsEveryErrorNotJustTheFirst) {
   AssetSet set = load({{"a.json", R"({"symbols": [{"name": "x", "bogus": 1}]})"},
@@ -234,7 +253,8 @@ TEST(AssetLoader, ReportsEveryErrorNotJustTheFirst) {
 }
 
 TEST(AssetLoader, DuplicateAcrossFilesNamesTheFirstDefinition) {
-  AssetSet set = load({{"a.json", "{\"symbols\": [\n\n{\"name\": \"x\"}]}"}, {"b.json", R"({"symbols": [{"name": "x"}]})"}});
+  AssetSet set =
+      load({{"a.json", "{\"symbols\": [\n\n{\"name\": \"x\"}]}"}, {"b.json", R"({"symbols": [{"name": "x"}]})"}});
   ASSERT_EQ(set.errors.size(), 1u);
   EXPECT_EQ(set.errors[0].file, "b.json");
   EXPECT_NE(set.errors[0].message.find("already defined at a.json:3"), std::string::npos) << set.errorText();
@@ -375,10 +395,10 @@ TEST(SvgPath, CommandsAndRelativeForms) {
       {"M0 0 Q10 20 20 0", {0, 0, 20, 10}},
       {"M0 0 Q10 20 20 0 T40 0", {0, -10, 40, 20}},
       {"M0 0 C0 10 20 10 20 0 S40 -10 40 0", {0, -7.5, 40, 15}},
-      {"M0,0 A10,10 0 0,1 20,0", {0, -10, 20, 10}},       // half circle above
-      {"M0 0 a10 10 0 1 0 20 0", {0, 0, 20, 10}},         // half circle below
-      {"M0 0 A5 5 0 0 1 40 0", {0, -20, 40, 20}},         // radius too small: scaled up
-      {"M1e1-5L.5.5", {0.5, -5, 9.5, 5.5}},               // packed numbers
+      {"M0,0 A10,10 0 0,1 20,0", {0, -10, 20, 10}},  // half circle above
+      {"M0 0 a10 10 0 1 0 20 0", {0, 0, 20, 10}},    // half circle below
+      {"M0 0 A5 5 0 0 1 40 0", {0, -20, 40, 20}},    // radius too small: scaled up
+      {"M1e1-5L.5.5", {0.5, -5, 9.5, 5.5}},          // packed numbers
   };
   for (const auto& c : cases) {
     Graphics g;

@@ -21,7 +21,9 @@ TEST(Geom, MatrixConcatAppliesLeftThenRight) {
 }
 
 TEST(Geom, NormalizeDegrees) {
-  struct Case { double in, out; } cases[] = {{190, -170}, {180, 180}, {-180, 180}, {540, 180}, {-190, 170}, {0, 0}, {359, -1}};
+  struct Case {
+    double in, out;
+  } cases[] = {{190, -170}, {180, 180}, {-180, 180}, {540, 180}, {-190, 170}, {0, 0}, {359, -1}};
   for (auto c : cases) EXPECT_DOUBLE_EQ(normalizeDegrees(c.in), c.out) << c.in;
 }
 
@@ -37,16 +39,29 @@ TEST(Geom, ColorTransformTintAndConcat) {
 }
 
 TEST(Value, TruthTable) {
-  struct Case { Value v; bool truthy; } cases[] = {
-      {Value(), false}, {Value::null(), false}, {Value(false), false}, {Value(0), false},
-      {Value(std::nan("")), false}, {Value(""), false}, {Value(true), true}, {Value(-1), true},
-      {Value("0"), true}, {Value::array(), true}, {Value::object(), true}};
+  struct Case {
+    Value v;
+    bool truthy;
+  } cases[] = {{Value(), false},
+               {Value::null(), false},
+               {Value(false), false},
+               {Value(0), false},
+               {Value(std::nan("")), false},
+               {Value(""), false},
+               {Value(true), true},
+               {Value(-1), true},
+               {Value("0"), true},
+               {Value::array(), true},
+               {Value::object(), true}};
   for (auto& c : cases) EXPECT_EQ(c.v.truthy(), c.truthy) << c.v.toJson();
 }
 
 TEST(Value, NumbersPrintLikeScript) {
-  struct Case { double d; const char* s; } cases[] = {
-      {3, "3"}, {0.5, "0.5"}, {-2, "-2"}, {1e21, "1e+21"}, {0.1 + 0.2, "0.30000000000000004"}, {1.5e-7, "1.5e-7"}};
+  struct Case {
+    double d;
+    const char* s;
+  } cases[] = {{3, "3"},          {0.5, "0.5"}, {-2, "-2"}, {1e21, "1e+21"}, {0.1 + 0.2, "0.30000000000000004"},
+               {1.5e-7, "1.5e-7"}};
   for (auto c : cases) EXPECT_EQ(numberToString(c.d), c.s);
   EXPECT_EQ(Value(" 42 ").asNumber(), 42);
   EXPECT_TRUE(std::isnan(Value("4x").asNumber()));
@@ -80,14 +95,20 @@ TEST(Events, BubblingAndBothStopForms) {
   leaf->parent = mid.get();
   std::string log;
   leaf->listen("x", [&](Event& e) { log += "leaf" + std::to_string(int(e.phase)) + " "; });
-  mid->listen("x", [&](Event& e) { log += "mid1 "; if (e.type == "x" && log.size() < 100) e.stopPropagation(); });
+  mid->listen("x", [&](Event& e) {
+    log += "mid1 ";
+    if (e.type == "x" && log.size() < 100) e.stopPropagation();
+  });
   mid->listen("x", [&](Event&) { log += "mid2 "; });
   root->listen("x", [&](Event&) { log += "root "; });
   Event e("x", true);
   leaf->dispatch(e);
   EXPECT_EQ(log, "leaf2 mid1 mid2 ");
   log.clear();
-  auto h = mid->listen("y", [&](Event& ev) { log += "a "; ev.stopImmediatePropagation(); });
+  auto h = mid->listen("y", [&](Event& ev) {
+    log += "a ";
+    ev.stopImmediatePropagation();
+  });
   mid->listen("y", [&](Event&) { log += "b "; });
   root->listen("y", [&](Event&) { log += "root "; });
   Event y("y", true);
@@ -142,7 +163,10 @@ TEST(Events, CloneAndToString) {
 TEST(MainQueue, DrainsInOrderAndDefersNewWork) {
   std::string log;
   auto& q = MainQueue::instance();
-  q.post([&] { log += "a"; q.post([&] { log += "c"; }); });
+  q.post([&] {
+    log += "a";
+    q.post([&] { log += "c"; });
+  });
   q.post([&] { log += "b"; });
   EXPECT_EQ(q.drain(), 2u);
   EXPECT_EQ(log, "ab");

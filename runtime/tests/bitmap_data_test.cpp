@@ -198,7 +198,10 @@ TEST(BitmapData, BadPngDataIsAClearError) {
   for (size_t i = 41; i < corrupt.size() - 12; ++i) corrupt[i] = char(corrupt[i] ^ 0x5A);
   bad.push_back(corrupt);
   std::string huge = good;  // header claims 100000 x 8
-  huge[16] = 0; huge[17] = 0x01; huge[18] = (char)0x86; huge[19] = (char)0xA0;
+  huge[16] = 0;
+  huge[17] = 0x01;
+  huge[18] = (char)0x86;
+  huge[19] = (char)0xA0;
   bad.push_back(huge);
   for (auto& bytes : bad) {
     try {
@@ -258,10 +261,10 @@ TEST(GraphicsPainting, FillsStrokesCapsAndCurves) {
   EXPECT_EQ(b.getPixel32(53, 30), 0xFFFF0000u);  // inside the curve's bulge
   EXPECT_EQ(b.getPixel32(57, 30), 0u);
   EXPECT_EQ(b.getPixel32(30, 70), 0xFF0000FFu);
-  EXPECT_EQ(b.getPixel32(8, 70), 0xFF0000FFu);   // round cap reaches 3 units past the end
-  EXPECT_EQ(b.getPixel32(8, 85), 0u);            // no cap
+  EXPECT_EQ(b.getPixel32(8, 70), 0xFF0000FFu);  // round cap reaches 3 units past the end
+  EXPECT_EQ(b.getPixel32(8, 85), 0u);           // no cap
   EXPECT_EQ(b.getPixel32(11, 85), 0xFF00FF00u);
-  EXPECT_EQ(b.getPixel32(30, 74), 0u);           // beyond half the width
+  EXPECT_EQ(b.getPixel32(30, 74), 0u);  // beyond half the width
 }
 
 TEST(GraphicsPainting, ColourTransformAndAlphaApplyToColours) {

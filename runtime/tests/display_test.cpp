@@ -43,7 +43,8 @@ TEST(Display, PlacementValuesReadBackAsSet) {
   int frames = 0;
   while (a < 1) a += 0.2, ++frames;
   EXPECT_EQ(frames, 5);
-  const std::pair<double, double> rotations[] = {{190, -170}, {180, 180}, {-180, 180}, {540, 180}, {-190, 170}, {359, -1}};
+  const std::pair<double, double> rotations[] = {{190, -170}, {180, 180},  {-180, 180},
+                                                 {540, 180},  {-190, 170}, {359, -1}};
   for (auto [set, read] : rotations) {
     s->setRotation(set);
     EXPECT_DOUBLE_EQ(s->rotation(), read) << set;
@@ -221,9 +222,7 @@ TEST(Display, EventsBubbleThroughTheTreeWithBothStopForms) {
   mid->addChild(leaf);
   std::vector<std::string> log;
   auto record = [&](std::string who) {
-    return [&log, who](Event& e) {
-      log.push_back(who + (e.phase == EventPhase::AtTarget ? "@" : "^"));
-    };
+    return [&log, who](Event& e) { log.push_back(who + (e.phase == EventPhase::AtTarget ? "@" : "^")); };
   };
   leaf->listen("ping", record("leaf1"));
   leaf->listen("ping", record("leaf2"));
@@ -256,7 +255,8 @@ TEST(Display, AddedAndRemovedEvents) {
   std::vector<std::string> log;
   kid->listen(EventType::ADDED_TO_STAGE, [&](Event&) { log.push_back("kid on stage"); });
   kid->listen(EventType::REMOVED_FROM_STAGE, [&](Event&) { log.push_back("kid off stage"); });
-  holder->listen(EventType::ADDED, [&](Event& e) { log.push_back(e.target == kid.get() ? "added kid" : "added other"); });
+  holder->listen(EventType::ADDED,
+                 [&](Event& e) { log.push_back(e.target == kid.get() ? "added kid" : "added other"); });
   holder->addChild(kid);
   h.stage().addChild(holder);
   h.stage().removeChild(*holder);

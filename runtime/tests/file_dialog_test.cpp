@@ -176,9 +176,8 @@ TEST_F(FileDialogTest, RunsTheDialogProgramWithAnArgumentVector) {
   waitForEvent();
   ASSERT_EQ(events, std::vector<std::string>{EventType::COMPLETE}) << lastError;
   EXPECT_EQ(readAll(picked), "bytes");
-  EXPECT_EQ(readAll(dir / "args"),
-            "--file-selection\n--save\n--confirm-overwrite\n--title=Save\n--filename=" + tricky +
-                "\n--file-filter=Gaffo Backup Files | *.gaffo\n");
+  EXPECT_EQ(readAll(dir / "args"), "--file-selection\n--save\n--confirm-overwrite\n--title=Save\n--filename=" + tricky +
+                                       "\n--file-filter=Gaffo Backup Files | *.gaffo\n");
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(fs::exists(dir / "pwned"));
 

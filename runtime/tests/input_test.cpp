@@ -139,7 +139,8 @@ TEST(Input, PointerTargetRules) {
        },
        100, 100, "under"},
       {"a ring hits on its band", [](Stage& s) { s.addChild(ring()); }, 100, 60, "ring"},
-      {"content cut away by a hidden mask does not hit", [](Stage& s) { maskedArt(s, true, false); }, 100, 100, "under"},
+      {"content cut away by a hidden mask does not hit", [](Stage& s) { maskedArt(s, true, false); }, 100, 100,
+       "under"},
       {"inside the mask it hits", [](Stage& s) { maskedArt(s, false, false); }, 10, 10, "art"},
       {"a mask object on top takes no hits", [](Stage& s) { maskedArt(s, false, true); }, 10, 10, "art"},
       {"a hidden hit area replaces the shape", binWithHitArea, 110, 110, "bin"},
@@ -182,7 +183,7 @@ TEST(Input, PressesBubbleToTheStageAndReleasesGoToWhatIsUnderThePoint) {
     rec(*o, EventType::POINTER_UP);
   }
   h.press(10, 10);
-  h.release(120, 10);  // released over b
+  h.release(120, 10);   // released over b
   h.release(400, 400);  // over nothing: the stage alone
   EXPECT_EQ(log, (std::vector<std::string>{"mouseDown:a<a@10", "mouseDown:game<a@10", "mouseDown:stage<a@10",
                                            "mouseUp:game<b@20", "mouseUp:stage<b@20", "mouseUp:stage<stage@400"}));

@@ -124,7 +124,8 @@ TEST_F(LinkTest, MapsStoreAddressesAndPassesOneArgument) {
       {"HTTPS://Example.COM/Path", "https://example.com/Path"},
       {"https://example.com:8443/x#top", "https://example.com:8443/x#top"},
       {"https://example.com:443/x", "https://example.com/x"},
-      {"market://details?id=com.example.flapmoor", "https://play.google.com/store/apps/details?id=com.example.flapmoor"},
+      {"market://details?id=com.example.flapmoor",
+       "https://play.google.com/store/apps/details?id=com.example.flapmoor"},
       {"market://search?q=pub:Example", "https://play.google.com/store/search?q=pub:Example"},
       {"itms-apps://itunes.apple.com/app/id123456", "https://itunes.apple.com/app/id123456"},
       {"amzn://apps/android?p=com.example.game", "https://www.amazon.com/gp/mas/dl/android?p=com.example.game"},
@@ -152,9 +153,14 @@ TEST_F(LinkTest, RealOpenerGetsAddressAsOneArgumentWithoutShell) {
   {
     std::ofstream s(script);
     s << "#!/bin/sh\n"
-         "printf '%s' \"$#\" > '" << (dir / "count").string() << "'\n"
-         "printf '%s' \"$1\" > '" << (dir / "arg.tmp").string() << "'\n"
-         "mv '" << (dir / "arg.tmp").string() << "' '" << (dir / "arg").string() << "'\n";
+         "printf '%s' \"$#\" > '"
+      << (dir / "count").string()
+      << "'\n"
+         "printf '%s' \"$1\" > '"
+      << (dir / "arg.tmp").string()
+      << "'\n"
+         "mv '"
+      << (dir / "arg.tmp").string() << "' '" << (dir / "arg").string() << "'\n";
   }
   fs::permissions(script, fs::perms::owner_all);
   UrlOpener::setLauncher(std::make_shared<SpawnLinkLauncher>());
@@ -221,8 +227,8 @@ TEST(Png, RejectsWhatIsNotAPicture) {
   wide.width = MAX_IMAGE_SIDE + 1;
   wide.height = 1;
   wide.argb.assign(wide.width, 0xFF000000);
-  const std::string bad[] = {"", "hello, not a picture", "GIF89a.....", good.substr(0, good.size() / 2),
-                             good.substr(0, 8), encodePng(wide)};
+  const std::string bad[] = {
+      "", "hello, not a picture", "GIF89a.....", good.substr(0, good.size() / 2), good.substr(0, 8), encodePng(wide)};
   for (auto& b : bad) EXPECT_THROW(decodePng(b), ImageDecodeError) << b.size();
 }
 
@@ -311,11 +317,8 @@ TEST_F(ImageLoaderHttp, BadAnswersAreIoErrors) {
     const char* path;
     const char* mentions;
   } cases[] = {
-      {"/missing.png", "HTTP status 404"},
-      {"/text", "not a PNG"},
-      {"/big", "larger than"},
-      {"/big-unsized", "larger than"},
-      {"/to-file", "file"},
+      {"/missing.png", "HTTP status 404"}, {"/text", "not a PNG"}, {"/big", "larger than"},
+      {"/big-unsized", "larger than"},     {"/to-file", "file"},
   };
   for (auto& c : cases) {
     events.clear();

@@ -77,7 +77,7 @@ TEST_F(SdlPlatformTest, FocusAndMinimisingDeactivateOnceAndComeBack) {
     return k;
   };
   EXPECT_EQ(kinds(send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST))), std::vector<K>{K::Deactivate});
-  EXPECT_TRUE(send(windowEvent(SDL_WINDOWEVENT_MINIMIZED)).empty());  // already in the background
+  EXPECT_TRUE(send(windowEvent(SDL_WINDOWEVENT_MINIMIZED)).empty());     // already in the background
   EXPECT_TRUE(send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)).empty());  // still minimised
   EXPECT_EQ(kinds(send(windowEvent(SDL_WINDOWEVENT_RESTORED))), std::vector<K>{K::Activate});
   EXPECT_EQ(kinds(send(windowEvent(SDL_WINDOWEVENT_MINIMIZED))), std::vector<K>{K::Deactivate});

@@ -60,7 +60,8 @@ TEST(RenderDraw, OpaqueArtIsExactlyOpaqueInsideAndIgnoresScreenQuality) {
     ASSERT_TRUE(stage->setQuality(q));
     auto bmp = BitmapData::create(100, 100, true, 0);
     // Turned and moved by fractions, so the edges are anti-aliased.
-    bmp->draw(*holder, Matrix::rotation(degToRad(17)).then(Matrix::scaling(1.3, 1.3)).then(Matrix::translation(50.3, 49.6)));
+    bmp->draw(*holder,
+              Matrix::rotation(degToRad(17)).then(Matrix::scaling(1.3, 1.3)).then(Matrix::translation(50.3, 49.6)));
     for (int y = 35; y < 65; ++y)
       for (int x = 35; x < 65; ++x) ASSERT_EQ(bmp->getPixel32(x, y), 0xFF2266AAu) << x << "," << y << " at " << q;
     EXPECT_GT(countPixels(*bmp, [](uint32_t p) { return (p >> 24) > 0 && (p >> 24) < 255; }), 0);
@@ -73,13 +74,13 @@ TEST(RenderDraw, OpaqueArtIsExactlyOpaqueInsideAndIgnoresScreenQuality) {
 
 TEST(RenderDraw, SourceTransformIgnoredChildrenTransformsAndBlendingApply) {
   auto src = std::make_shared<Sprite>();
-  src->setPosition(500, 500);          // ignored
-  src->setScale(7);                    // ignored
-  src->setAlpha(0.1);                  // ignored
-  src->setVisible(false);              // ignored
+  src->setPosition(500, 500);  // ignored
+  src->setScale(7);            // ignored
+  src->setAlpha(0.1);          // ignored
+  src->setVisible(false);      // ignored
   auto child = square(0, 0, 10, 0xFF0000);
-  child->setPosition(20, 0);           // applies
-  child->setScaleX(2);                 // applies
+  child->setPosition(20, 0);  // applies
+  child->setScaleX(2);        // applies
   src->addChild(child);
   auto half = square(0, 20, 10, 0x0000FF, 0.5);
   src->addChild(half);
@@ -256,7 +257,10 @@ TEST(RenderBitmap, NearestOrBilinearAndSnapping) {
     bm->setScaleX(4);
     auto out = BitmapData::create(8, 1, true, 0);
     out->draw(*holder, {}, {}, std::nullopt, true);
-    int grey = countPixels(*out, [](uint32_t p) { uint32_t v = p & 0xFF; return v != 0 && v != 255; });
+    int grey = countPixels(*out, [](uint32_t p) {
+      uint32_t v = p & 0xFF;
+      return v != 0 && v != 255;
+    });
     EXPECT_EQ(out->getPixel32(0, 0), 0xFF000000u);
     EXPECT_EQ(out->getPixel32(7, 0), 0xFFFFFFFFu);
     if (smooth)
@@ -273,7 +277,12 @@ TEST(RenderBitmap, NearestOrBilinearAndSnapping) {
   holder->addChild(bm);
   auto out = BitmapData::create(8, 1, true, 0);
   out->draw(*holder, {}, {}, std::nullopt, false);
-  EXPECT_EQ(countPixels(*out, [](uint32_t p) { uint32_t v = p & 0xFF; return v != 0 && v != 255; }), 0);
+  EXPECT_EQ(countPixels(*out,
+                        [](uint32_t p) {
+                          uint32_t v = p & 0xFF;
+                          return v != 0 && v != 255;
+                        }),
+            0);
 
   // Automatic snapping puts an unscaled picture on whole pixels.
   auto snap = std::make_shared<Bitmap>(pic, PixelSnapping::Auto, true);
@@ -324,7 +333,10 @@ TEST(RenderScreen, ButtonStatesAlphaAndQualityOnScreen) {
 
   // "low" turns the screen's anti-aliasing off, and nothing else.
   auto partial = [](const BitmapData& b) {
-    return countPixels(b, [](uint32_t p) { uint32_t v = (p >> 8) & 0xFF; return v != 0 && v != 128 && v != 127; });
+    return countPixels(b, [](uint32_t p) {
+      uint32_t v = (p >> 8) & 0xFF;
+      return v != 0 && v != 128 && v != 127;
+    });
   };
   stage->setQuality("high");
   EXPECT_GT(partial(*renderStageToBitmap(*stage)), 0);

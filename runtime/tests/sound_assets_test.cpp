@@ -36,21 +36,22 @@ const std::vector<std::string>& gameSounds() {
       "applause.wav", "closedoor.wav", "hitball.wav", "hotshotsquirt.wav", "landburger2.wav", "minigame_fill",
       "minigame_hotshot_hit.wav", "minigame_launchbread.wav", "minigame_music", "minigame_noammo.wav",
       "minigame_putt_cup.wav", "minigame_putt_hit1.wav", "minigame_putt_hit2.wav", "minigame_putt_hit3.wav",
-      "minigame_putt_swing.wav", "minigame_reloadgun.wav", "minigame_shootgun.wav", "minigame_theme",
-      "opendoor.wav", "swingbat.wav", "throwpitch.wav",
+      "minigame_putt_swing.wav", "minigame_reloadgun.wav", "minigame_shootgun.wav", "minigame_theme", "opendoor.wav",
+      "swingbat.wav", "throwpitch.wav",
       // music of the sound manager, and its silent placeholder
       "boombox_music", "jukebox_music", "phonograph_music", "orderscreen_music", "grillscreen_music",
       "buildscreen_music", "toppingscreen_music", "other_music", "title_music", "silence"};
   return names;
 }
 
-const std::set<std::string> kMusic = {"boombox_music", "jukebox_music", "phonograph_music", "orderscreen_music",
-                                      "grillscreen_music", "buildscreen_music", "toppingscreen_music",
-                                      "other_music", "title_music", "minigame_music", "minigame_fill"};
+const std::set<std::string> kMusic = {"boombox_music",       "jukebox_music",     "phonograph_music",
+                                      "orderscreen_music",   "grillscreen_music", "buildscreen_music",
+                                      "toppingscreen_music", "other_music",       "title_music",
+                                      "minigame_music",      "minigame_fill"};
 // The ones the game plays in a loop: the music and these.
-const std::set<std::string> kLoopedEffects = {"blender_boosting.wav", "blender_running.wav", "icecream_pour.wav",
-                                              "timeralarm.wav", "whippedcream.wav", "squeeze_bottle.wav",
-                                              "pour_solid.wav", "silence"};
+const std::set<std::string> kLoopedEffects = {
+    "blender_boosting.wav", "blender_running.wav", "icecream_pour.wav", "timeralarm.wav",
+    "whippedcream.wav",     "squeeze_bottle.wav",  "pour_solid.wav",    "silence"};
 
 // The recipe files, loaded once into a bank of their own.
 SoundBank& gameBank() {

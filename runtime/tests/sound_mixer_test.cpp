@@ -40,15 +40,12 @@ TEST_F(MixerTest, VolumeAndPanReadBackAsStoredAndMixClamped) {
     double volume, pan, master;
     MixLevels want;
   } cases[] = {
-      {1, 0, 1, {1, 1, 1}},
-      {0.5, 0, 1, {0.5, 1, 1}},
-      {0.5, 0, 0.5, {0.25, 1, 1}},
-      {-0.3, 0, 1, {0, 1, 1}},    // below 0 plays silent
-      {1.7, 0, 1, {1, 1, 1}},     // above 1 plays full
-      {1, -0.5, 1, {1, 1, 0.5}},  // to the left: the right side drops
-      {1, 0.25, 1, {1, 0.75, 1}},
-      {1, 3, 1, {1, 0, 1}},       // pan clamped to -1..1
-      {0.8, 0, 2, {0.8, 1, 1}},   // master clamped too
+      {1, 0, 1, {1, 1, 1}},        {0.5, 0, 1, {0.5, 1, 1}},
+      {0.5, 0, 0.5, {0.25, 1, 1}}, {-0.3, 0, 1, {0, 1, 1}},  // below 0 plays silent
+      {1.7, 0, 1, {1, 1, 1}},                                // above 1 plays full
+      {1, -0.5, 1, {1, 1, 0.5}},                             // to the left: the right side drops
+      {1, 0.25, 1, {1, 0.75, 1}},  {1, 3, 1, {1, 0, 1}},     // pan clamped to -1..1
+      {0.8, 0, 2, {0.8, 1, 1}},                              // master clamped too
       {0.8, 0, -1, {0, 1, 1}},
   };
   auto ch = mixer.play(click, 0, SoundMixer::LOOP_FOREVER, 1, 0);

@@ -212,7 +212,8 @@ TEST(SoundBankTest, SymbolFileRegistersTheGoodAndReportsTheBad) {
                                     "shell.json");
   EXPECT_EQ(result.added, 1);
   ASSERT_EQ(result.errors.size(), 4u);
-  EXPECT_EQ(result.errors[0], "shell.json: symbols[1] \"b.wav\": recipe.layers[0].env.d: must be a number from 0 to 10");
+  EXPECT_EQ(result.errors[0],
+            "shell.json: symbols[1] \"b.wav\": recipe.layers[0].env.d: must be a number from 0 to 10");
   EXPECT_EQ(result.errors[1].rfind("shell.json: symbols[3].name", 0), 0u);
   EXPECT_EQ(result.errors[2], "shell.json: symbols[4] \"c.wav\": recipe: missing");
   EXPECT_EQ(result.errors[3], "shell.json: symbols[5] \"d.wav\": loudness: unknown field");

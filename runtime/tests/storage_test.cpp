@@ -376,8 +376,10 @@ TEST(StoreRoot, FollowsXdgDataHome) {
       if (had) saved = std::getenv(n);
     }
     ~Env() {
-      if (had) setenv(name, saved.c_str(), 1);
-      else unsetenv(name);
+      if (had)
+        setenv(name, saved.c_str(), 1);
+      else
+        unsetenv(name);
     }
   } xdg("XDG_DATA_HOME"), home("HOME");
 

@@ -19,7 +19,9 @@ inline Keyframe key(int frame, double x = 0, double y = 0, bool tween = false) {
   return k;
 }
 
-inline FrameAction stopAction() { return FrameAction{}; }
+inline FrameAction stopAction() {
+  return FrameAction{};
+}
 inline FrameAction playAction() {
   FrameAction a;
   a.kind = FrameAction::Play;
@@ -35,8 +37,12 @@ inline FrameAction jump(FrameAction::Kind kind, std::string label, int frame = 0
   a.child = std::move(child);
   return a;
 }
-inline FrameAction gotoPlay(std::string label) { return jump(FrameAction::GotoAndPlay, std::move(label)); }
-inline FrameAction gotoPlayFrame(int f) { return jump(FrameAction::GotoAndPlay, {}, f); }
+inline FrameAction gotoPlay(std::string label) {
+  return jump(FrameAction::GotoAndPlay, std::move(label));
+}
+inline FrameAction gotoPlayFrame(int f) {
+  return jump(FrameAction::GotoAndPlay, {}, f);
+}
 // Frame = base + ceil(random * count), stopped there.
 inline FrameAction randomFrame(int base, int count) {
   FrameAction a;

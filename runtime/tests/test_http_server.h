@@ -25,8 +25,7 @@ class TestHttpServer {
  public:
   struct Reply {
     Reply() = default;
-    Reply(int status, std::string body, std::string contentType, std::string extraHeaders = "",
-          bool sendLength = true)
+    Reply(int status, std::string body, std::string contentType, std::string extraHeaders = "", bool sendLength = true)
         : status(status),
           body(std::move(body)),
           contentType(std::move(contentType)),
@@ -119,8 +118,10 @@ class TestHttpServer {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       auto it = routes_.find(path);
-      if (it != routes_.end()) reply = it->second;
-      else reply = Reply{404, "not found", "text/plain"};
+      if (it != routes_.end())
+        reply = it->second;
+      else
+        reply = Reply{404, "not found", "text/plain"};
       ++seen_[path];
       cv_.notify_all();
       if (reply.hang) cv_.wait(lock, [&] { return stopping_.load(); });

@@ -66,7 +66,8 @@ Pixels paint(const TextField& f, int w, int h, ColorTransform ct = {}, double sc
   const unsigned char* data = cairo_image_surface_get_data(s);
   int stride = cairo_image_surface_get_stride(s);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) p.argb[static_cast<size_t>(y * w + x)] = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+    for (int x = 0; x < w; ++x)
+      p.argb[static_cast<size_t>(y * w + x)] = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
   cairo_surface_destroy(s);
   return p;
 }
@@ -380,7 +381,7 @@ TEST(TextField, ClipsToTheBoxAndDrawsBackgroundAndBorder) {
   EXPECT_EQ(p.at(20, 10), 0xFFFFFFFFu);  // inside: the background
   EXPECT_EQ(p.at(0, 10), 0xFFFF0000u);   // the left edge: the border
   EXPECT_EQ(p.at(39, 19), 0xFFFF0000u);
-  EXPECT_EQ(p.at(45, 10), 0u);           // outside the box: nothing
+  EXPECT_EQ(p.at(45, 10), 0u);  // outside the box: nothing
 }
 
 TEST(TextField, ScreenAndBitmapDrawsMatch) {

@@ -25,13 +25,12 @@ Document html(std::string_view markup, CharFormat base = {}) {
 TEST(TextMarkup, BoldFontColourBreaksAndEntities) {
   CharFormat base;
   base.color = 0x112233;
-  Document d = html("You earned <b>$1.50</b><br><font color=\"#B63FFF\">tips &amp; &lt;more&gt;</font>&#33;",
-                    base);
+  Document d = html("You earned <b>$1.50</b><br><font color=\"#B63FFF\">tips &amp; &lt;more&gt;</font>&#33;", base);
   EXPECT_EQ(d.utf8(), "You earned $1.50\ntips & <more>!");
   EXPECT_FALSE(d.charFormat(0).bold);
-  EXPECT_TRUE(d.charFormat(11).bold);      // "$"
-  EXPECT_TRUE(d.charFormat(15).bold);      // "0"
-  EXPECT_FALSE(d.charFormat(16).bold);     // the break
+  EXPECT_TRUE(d.charFormat(11).bold);   // "$"
+  EXPECT_TRUE(d.charFormat(15).bold);   // "0"
+  EXPECT_FALSE(d.charFormat(16).bold);  // the break
   EXPECT_EQ(d.charFormat(17).color, 0xB63FFFu);
   EXPECT_EQ(d.charFormat(0).color, 0x112233u);
   EXPECT_EQ(d.charFormat(d.length() - 1).color, 0x112233u);  // "!" after </font>
@@ -42,11 +41,11 @@ TEST(TextMarkup, ToleratesOddMarkup) {
     const char* markup;
     const char* text;
   } cases[] = {
-      {"3 < 5 and 7 > 2", "3 < 5 and 7 > 2"},          // a "<" that opens no tag stays text
+      {"3 < 5 and 7 > 2", "3 < 5 and 7 > 2"},  // a "<" that opens no tag stays text
       {"<b>never closed", "never closed"},
       {"stray </b>close", "stray close"},
       {"<span class='x'>kept</span> <a href='u'>text</a>", "kept text"},  // unknown tags dropped
-      {"&bogus; &amp &#xZZ; &#65;&#x42;", "&bogus; &amp &#xZZ; AB"},    // unknown entities as typed
+      {"&bogus; &amp &#xZZ; &#65;&#x42;", "&bogus; &amp &#xZZ; AB"},      // unknown entities as typed
       {"<!-- note -->shown", "shown"},
       {"<P ALIGN=\"CENTER\">one</P><P>two</P>", "one\ntwo"},
       {"a<br/>b<BR>c", "a\nb\nc"},
@@ -81,9 +80,10 @@ TEST(TextMarkup, HtmlWrittenBackReadsTheSame) {
   CharFormat base;
   base.font = "Liberation Sans";
   base.size = 14;
-  Document d = html("<p align='center'>Hello <b>big</b> <font color='#B63FFF'>world</font> &amp; co</p>"
-                    "<p></p><textformat leading='3'><p>third</p></textformat>",
-                    base);
+  Document d = html(
+      "<p align='center'>Hello <b>big</b> <font color='#B63FFF'>world</font> &amp; co</p>"
+      "<p></p><textformat leading='3'><p>third</p></textformat>",
+      base);
   std::string out = d.toHtml();
   Document again = html(out);
   EXPECT_EQ(again.utf8(), d.utf8()) << out;
@@ -145,8 +145,10 @@ TEST(TextRestrictSyntax, RangesEscapesAndExclusion) {
   };
   for (const auto& c : cases) {
     TextRestrict r(c.pattern);
-    for (const char* p = c.allowed; *p; ++p) EXPECT_TRUE(r.allows(static_cast<unsigned char>(*p))) << c.pattern << " " << *p;
-    for (const char* p = c.refused; *p; ++p) EXPECT_FALSE(r.allows(static_cast<unsigned char>(*p))) << c.pattern << " " << *p;
+    for (const char* p = c.allowed; *p; ++p)
+      EXPECT_TRUE(r.allows(static_cast<unsigned char>(*p))) << c.pattern << " " << *p;
+    for (const char* p = c.refused; *p; ++p)
+      EXPECT_FALSE(r.allows(static_cast<unsigned char>(*p))) << c.pattern << " " << *p;
   }
   EXPECT_TRUE(TextRestrict().allows(U'%'));
   EXPECT_TRUE(TextRestrict().allowsEverything());

@@ -59,11 +59,20 @@ TEST_F(TimelineFixture, JumpAndPlaybackRules) {
       {"wraps after the last frame", [](MovieClip& c, Harness& h) { c.gotoAndPlay(10), h.step(); }, {10, 1}, 1, true},
       {"a stopped clip stays", [](MovieClip& c, Harness& h) { c.stop(), h.step(5); }, {}, 1, false},
       {"nextFrame stops one on, and not past the end",
-       [](MovieClip& c, Harness&) { c.nextFrame(), c.gotoAndStop(10), c.nextFrame(); }, {2, 10}, 10, false},
-      {"prevFrame stops one back, not below 1", [](MovieClip& c, Harness&) { c.prevFrame(), c.gotoAndStop(3), c.prevFrame(); },
-       {3, 2}, 2, false},
-      {"play after a stop resumes next tick", [](MovieClip& c, Harness& h) { c.gotoAndStop(4), c.play(), h.step(); },
-       {4, 5}, 5, true},
+       [](MovieClip& c, Harness&) { c.nextFrame(), c.gotoAndStop(10), c.nextFrame(); },
+       {2, 10},
+       10,
+       false},
+      {"prevFrame stops one back, not below 1",
+       [](MovieClip& c, Harness&) { c.prevFrame(), c.gotoAndStop(3), c.prevFrame(); },
+       {3, 2},
+       2,
+       false},
+      {"play after a stop resumes next tick",
+       [](MovieClip& c, Harness& h) { c.gotoAndStop(4), c.play(), h.step(); },
+       {4, 5},
+       5,
+       true},
   };
   for (const auto& tc : cases) {
     entered.clear();
@@ -324,7 +333,11 @@ TEST(Timeline, DataActionsCoverEveryKind) {
 TEST(Timeline, MissingTargetsOfActionsAreLoggedAndRecorded) {
   Harness h;
   FrameAction playChild = jump(FrameAction::PlayChild, "", 2, "warningMC");
-  ClipBuilder("bare", 3).action(2, playChild).action(2, script("nothing")).action(2, setValue("v", 1)).addTo(h.library());
+  ClipBuilder("bare", 3)
+      .action(2, playChild)
+      .action(2, script("nothing"))
+      .action(2, setValue("v", 1))
+      .addTo(h.library());
   LogCapture log;
   auto clip = h.library().createClip("bare");
   clip->gotoAndStop(2);
@@ -427,7 +440,11 @@ TEST(Timeline, BrokenDefinitionsAreRefusedWithTheirPlace) {
       {"label past the end", [](ClipBuilder& b) { b.label("x", 9); }, "labels[0]"},
       {"duplicate label", [](ClipBuilder& b) { b.label("x", 1).label("x", 2); }, "twice"},
       {"span past the end", [](ClipBuilder& b) { b.place("p", "s", 2, 7); }, "placements[0] 'p'"},
-      {"keys out of order", [](ClipBuilder& b) { b.place("p", "s", 1, 3, {key(2), key(1)}); }, "keys[1]"},
+      {"keys out of order",
+       [](ClipBuilder& b) {
+         b.place("p", "s", 1, 3, {key(2), key(1)});
+       },
+       "keys[1]"},
       {"action past the end", [](ClipBuilder& b) { b.action(6, stopAction()); }, "frame 6"},
       {"jump to a missing label", [](ClipBuilder& b) { b.action(1, gotoPlay("gone")); }, "gone"},
   };
@@ -467,7 +484,8 @@ struct RigFixture : ::testing::Test {
     ClipBuilder b("paradeMC", 60);
     for (const auto& s : slots) b.place(s, "holder", 1, 60);
     auto full = [](int m, int fs, int bs, int fh, int bh) {
-      return pose({{"mouth", m}, {"eyes", 1}, {"front_shoe", fs}, {"back_shoe", bs}, {"fronthand", fh}, {"backhand", bh}});
+      return pose(
+          {{"mouth", m}, {"eyes", 1}, {"front_shoe", fs}, {"back_shoe", bs}, {"fronthand", fh}, {"backhand", bh}});
     };
     b.label("walk", 10).label("walk_2", 20).label("walkbanner", 41).label("still", 50);
     b.action(10, full(12, 1, 1, 1, 1));
@@ -591,7 +609,12 @@ TEST_F(RigFixture, AnEmptyRigLoopsAndStopsWithoutErrors) {
 TEST(RigProps, CoverChosenWheneverTheBookSlotArrivesAtItsFrame) {
   Harness h;
   ClipBuilder("comic", 5).action(1, randomFrame(1, 4)).addTo(h.library());
-  ClipBuilder("book", 3).label("book", 1).label("comics", 2).label("newspaper", 3).place("cover", "comic", 2, 2).addTo(h.library());
+  ClipBuilder("book", 3)
+      .label("book", 1)
+      .label("comics", 2)
+      .label("newspaper", 3)
+      .place("cover", "comic", 2, 2)
+      .addTo(h.library());
   ClipBuilder("readerMC", 4).place("book", "book", 1, 4).addTo(h.library());
   auto reader = h.library().createClip("readerMC");
   auto book = reader->childAs<MovieClip>("book");

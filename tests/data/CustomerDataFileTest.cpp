@@ -38,10 +38,7 @@ TEST(CustomerDataFile, OrderForTheMonth) {
   };
   const Case cases[] = {
       {1, false, "first all-year"},  // January counts only in a new year
-      {1, true, "january"},
-      {0, false, "first all-year"},
-      {5, false, "first may"},
-      {7, false, "first all-year"},
+      {1, true, "january"},         {0, false, "first all-year"}, {5, false, "first may"}, {7, false, "first all-year"},
   };
   for (const Case& c : cases) {
     auto order = record.getCustomerOrder(c.month, c.newYear);

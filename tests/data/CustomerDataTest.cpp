@@ -41,12 +41,8 @@ TEST_F(RosterTest, CountsAndFixedPoints) {
   }
   EXPECT_EQ(closers, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(huge, (std::set<int>{2, 24, 32, 38, 41, 48, 52, 56, 65, 69, 72, 75}));
-  EXPECT_EQ(outfits, (std::map<int, std::set<int>>{{3, {31}},
-                                                   {4, {7}},
-                                                   {5, {49}},
-                                                   {9, {3}},
-                                                   {10, {1, 5, 45, 48, 59, 67, 72, 77}},
-                                                   {11, {51}}}));
+  EXPECT_EQ(outfits, (std::map<int, std::set<int>>{
+                         {3, {31}}, {4, {7}}, {5, {49}}, {9, {3}}, {10, {1, 5, 45, 48, 59, 67, 72, 77}}, {11, {51}}}));
   EXPECT_EQ(defaultTitles, 15);
   EXPECT_EQ(roster.getCustomerFavoriteHoliday(2), 13);   // closer
   EXPECT_EQ(roster.getCustomerFavoriteHoliday(14), 13);  // no holiday order
@@ -95,16 +91,15 @@ TEST_F(RosterTest, EveryStoredOrderFitsATicket) {
 
 TEST_F(RosterTest, StoredOrdersFromTheTable) {
   using Rows = std::vector<std::vector<std::string>>;
-  EXPECT_EQ(rowsOf(roster.getCustomerCompleteOrderData(2)->getOrderAsArray()),
-            (Rows{{"large"},
-                  {"strawberries"},
-                  {"redvelvetsyrup"},
-                  {"mediumblend"},
-                  {"whippedcream"},
-                  {"nuts"},
-                  {"pomegranate"},
-                  {"bananas", "bananas", "bananas"},
-                  {"cookies", "cherries", ""}}));
+  EXPECT_EQ(rowsOf(roster.getCustomerCompleteOrderData(2)->getOrderAsArray()), (Rows{{"large"},
+                                                                                     {"strawberries"},
+                                                                                     {"redvelvetsyrup"},
+                                                                                     {"mediumblend"},
+                                                                                     {"whippedcream"},
+                                                                                     {"nuts"},
+                                                                                     {"pomegranate"},
+                                                                                     {"bananas", "bananas", "bananas"},
+                                                                                     {"cookies", "cherries", ""}}));
   // The critic keeps the base record's default order.
   CustomerDataFile base;
   base.setupOrder();

@@ -13,7 +13,7 @@ using OrderLookupTest = test::RosterFixture;
 using Rows = std::vector<std::vector<std::string>>;
 
 TEST_F(OrderLookupTest, RivudoInANewSlot) {
-  const Rows expected{{"medium"},       {"strawberries"}, {"vanillasyrup"}, {"mediumblend"},
+  const Rows expected{{"medium"},       {"strawberries"}, {"vanillasyrup"},    {"mediumblend"},
                       {"whippedcream"}, {"nuts"},         {"", "cherries", ""}};
   EXPECT_EQ(rowsOf(roster.getCustomerOrder(2)), expected);
   // The stored order is left as it was.
@@ -32,21 +32,21 @@ TEST_F(OrderLookupTest, SubstituteTables) {
     const char* syrup;
   };
   const Case cases[] = {
-      {52, {}, "strawberries", "vanillasyrup"},               // cotton puffs, blue moon
+      {52, {}, "strawberries", "vanillasyrup"},  // cotton puffs, blue moon
       {52, {"marshmallows"}, "marshmallows", "vanillasyrup"},
-      {4, {}, "blueberries", "vanillasyrup"},                 // kiwi, strawberry syrup
-      {3, {}, "strawberries", "vanillasyrup"},                // peach
+      {4, {}, "blueberries", "vanillasyrup"},   // kiwi, strawberry syrup
+      {3, {}, "strawberries", "vanillasyrup"},  // peach
       {3, {"pineapple"}, "pineapple", "vanillasyrup"},
-      {7, {}, "strawberries", "vanillasyrup"},                // pineapple, rainbow
+      {7, {}, "strawberries", "vanillasyrup"},  // pineapple, rainbow
       {7, {"bananasyrup"}, "strawberries", "bananasyrup"},
-      {6, {}, "pbcups", "chocosyrup"},                        // brownie
-      {5, {}, "strawberries", "chocosyrup"},                  // marshmallows
-      {2, {"berrysyrup"}, "strawberries", "berrysyrup"},      // red velvet
-      {16, {}, "strawberries", "vanillasyrup"},               // purple burple
+      {6, {}, "pbcups", "chocosyrup"},                    // brownie
+      {5, {}, "strawberries", "chocosyrup"},              // marshmallows
+      {2, {"berrysyrup"}, "strawberries", "berrysyrup"},  // red velvet
+      {16, {}, "strawberries", "vanillasyrup"},           // purple burple
       {16, {"berrysyrup"}, "strawberries", "berrysyrup"},
-      {18, {}, "strawberries", "vanillasyrup"},               // birthday cake, banana
-      {12, {}, "strawberries", "chocosyrup"},                 // neapolitan
-      {26, {}, "strawberries", "vanillasyrup"},               // oreo bits, mint
+      {18, {}, "strawberries", "vanillasyrup"},  // birthday cake, banana
+      {12, {}, "strawberries", "chocosyrup"},    // neapolitan
+      {26, {}, "strawberries", "vanillasyrup"},  // oreo bits, mint
       {26, {"oreobits", "mintsyrup"}, "oreobits", "mintsyrup"},
   };
   for (const Case& c : cases) {
@@ -90,14 +90,15 @@ TEST_F(OrderLookupTest, FoodCriticOrderOfTheDay) {
   EXPECT_EQ(rowsOf(roster.getCustomerOrder(1)), day8);
   EXPECT_EQ(rowsOf(roster.getCustomerOrder(1)), day8);  // the same all day
   EXPECT_EQ(roster.getCustomerOrderData(1)->getOrderAsArray().size(), day8.size());
-  EXPECT_TRUE(trace.contains("Got Food Critic Order: medium,pbcups,vanillasyrup,mediumblend,whippedcream,"
-                             "strawberrytop,chocotop,,oreos,"));
+  EXPECT_TRUE(
+      trace.contains("Got Food Critic Order: medium,pbcups,vanillasyrup,mediumblend,whippedcream,"
+                     "strawberrytop,chocotop,,oreos,"));
 
   profile.currentDay = 3;
   EXPECT_EQ(rowsOf(roster.getFoodCriticOrder(8).getOrderAsArray()), day8);  // a seed replaces the day
   EXPECT_EQ(rowsOf(roster.getCustomerCompleteOrder(1)), rowsOf(roster.getFoodCriticOrder().getOrderAsArray()));
 
-  const Rows seed0{{"medium"},       {"pbcups"},   {"chocosyrup"}, {"mediumblend"},
+  const Rows seed0{{"medium"},       {"pbcups"},   {"chocosyrup"},      {"mediumblend"},
                    {"whippedcream"}, {"chocotop"}, {"", "cherries", ""}};
   EXPECT_EQ(rowsOf(roster.getFoodCriticOrder(0).getOrderAsArray()), seed0);
 }

@@ -31,16 +31,15 @@ TEST(CustomerOrder, ArrayForm) {
   EXPECT_EQ(plain.month, 0);
   EXPECT_EQ(rowsOf(plain.getOrderAsArray()), (Rows{{"small"}, {"pbcups"}, {"chocosyrup"}, {"chunky"}}));
 
-  EXPECT_EQ(rowsOf(nineRowOrder().getOrderAsArray()),
-            (Rows{{"large"},
-                  {"strawberries"},
-                  {"redvelvetsyrup"},
-                  {"mediumblend"},
-                  {"whippedcream"},
-                  {"nuts"},
-                  {"pomegranate"},
-                  {"bananas", "bananas", "bananas"},
-                  {"cookies", "cherries", ""}}));
+  EXPECT_EQ(rowsOf(nineRowOrder().getOrderAsArray()), (Rows{{"large"},
+                                                            {"strawberries"},
+                                                            {"redvelvetsyrup"},
+                                                            {"mediumblend"},
+                                                            {"whippedcream"},
+                                                            {"nuts"},
+                                                            {"pomegranate"},
+                                                            {"bananas", "bananas", "bananas"},
+                                                            {"cookies", "cherries", ""}}));
   EXPECT_EQ(nineRowOrder().getOrderAsArray().size(), CustomerOrder::MAX_ROWS);
 
   // A row added without pieces still counts as a row.

@@ -26,13 +26,19 @@ TEST(CustomerRosterTable, ValidationNamesCustomerAndField) {
       {"no cream first", [&](auto& r) { order(r, 4)["toppings"] = rt::Value::array({"nuts"}); },
        "customer 4, order.toppings[0]: \"nuts\" is not a cream"},
       {"sauce after shaker",
-       [&](auto& r) { order(r, 5)["toppings"] = rt::Value::array({"whippedcream", "nuts", "chocotop"}); },
+       [&](auto& r) {
+         order(r, 5)["toppings"] = rt::Value::array({"whippedcream", "nuts", "chocotop"});
+       },
        "customer 5, order.toppings[2]: sauce \"chocotop\" after a shaken topping"},
       {"topping twice",
-       [&](auto& r) { order(r, 6)["toppings"] = rt::Value::array({"whippedcream", "chips", "chips"}); },
+       [&](auto& r) {
+         order(r, 6)["toppings"] = rt::Value::array({"whippedcream", "chips", "chips"});
+       },
        "customer 6, order.toppings[2]: \"chips\" is poured twice"},
       {"empty placeable row",
-       [&](auto& r) { order(r, 8)["placeables"] = rt::Value::array({rt::Value::array({"", "", ""})}); },
+       [&](auto& r) {
+         order(r, 8)["placeables"] = rt::Value::array({rt::Value::array({"", "", ""})});
+       },
        "customer 8, order.placeables[0]: row holds no piece"},
       {"short placeable row",
        [&](auto& r) { order(r, 8)["placeables"] = rt::Value::array({rt::Value::array({"cherries"})}); },

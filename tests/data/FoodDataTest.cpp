@@ -35,13 +35,20 @@ TEST(FoodData, Classifiers) {
     bool mixingSyrup, toppingSyrup, shaker;
   };
   const Case cases[] = {
-      {"chocosyrup", true, false, false},   {"bluemoonsyrup", true, false, false},
-      {"chocotop", false, true, false},     {"blueberrytop", false, true, false},
-      {"whippedcream", false, true, false}, {"chococream", false, false, false},
-      {"nuts", false, false, true},         {"pomegranate", false, false, true},
-      {"medium", false, false, false},      {"mediumblend", false, false, false},
-      {"pbcups", false, false, false},      {"cherries", false, false, false},
-      {"", false, false, false},            {"ChocoSyrup", false, false, false},
+      {"chocosyrup", true, false, false},
+      {"bluemoonsyrup", true, false, false},
+      {"chocotop", false, true, false},
+      {"blueberrytop", false, true, false},
+      {"whippedcream", false, true, false},
+      {"chococream", false, false, false},
+      {"nuts", false, false, true},
+      {"pomegranate", false, false, true},
+      {"medium", false, false, false},
+      {"mediumblend", false, false, false},
+      {"pbcups", false, false, false},
+      {"cherries", false, false, false},
+      {"", false, false, false},
+      {"ChocoSyrup", false, false, false},
       {"NUTS", false, false, false},
   };
   for (const Case& c : cases) {

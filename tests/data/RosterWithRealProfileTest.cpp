@@ -35,8 +35,8 @@ TEST_F(RosterWithRealProfile, NewSlotAnswersLikeTheStandIn) {
     EXPECT_EQ(rowsOf(roster.getCustomerOrder(i)), rowsOf(standInRoster.getCustomerOrder(i))) << i;
 
   // Rivudo's order in a new slot, substitutes and all.
-  const std::vector<std::vector<std::string>> rivudo{{"medium"},       {"strawberries"}, {"vanillasyrup"},
-                                                     {"mediumblend"},  {"whippedcream"}, {"nuts"},
+  const std::vector<std::vector<std::string>> rivudo{{"medium"},          {"strawberries"}, {"vanillasyrup"},
+                                                     {"mediumblend"},     {"whippedcream"}, {"nuts"},
                                                      {"", "cherries", ""}};
   EXPECT_EQ(rowsOf(roster.getCustomerOrder(2)), rivudo);
 }
@@ -44,9 +44,9 @@ TEST_F(RosterWithRealProfile, NewSlotAnswersLikeTheStandIn) {
 TEST_F(RosterWithRealProfile, FoodCriticFollowsTheSlotsDay) {
   user().createNewSlot(1, "Tester");
   user().currentDay = 8;
-  const std::vector<std::vector<std::string>> day8{{"medium"},       {"pbcups"},        {"vanillasyrup"},
-                                                   {"mediumblend"},  {"whippedcream"},  {"strawberrytop"},
-                                                   {"chocotop"},     {"", "oreos", ""}};
+  const std::vector<std::vector<std::string>> day8{{"medium"},      {"pbcups"},       {"vanillasyrup"},
+                                                   {"mediumblend"}, {"whippedcream"}, {"strawberrytop"},
+                                                   {"chocotop"},    {"", "oreos", ""}};
   EXPECT_EQ(rowsOf(host->roster.getCustomerOrder(1)), day8);
 }
 

@@ -73,8 +73,8 @@ inline std::vector<WornPart> wornParts(const ClothingData& clothing) {
   for (const char* set : {"light", "med", "dark"})
     for (const char* side : {"L", "R"})
       for (int style = 1; style <= 9; ++style)
-        parts.push_back({std::string("worker_eyes_") + set + "_" + side + "_" + std::to_string(style), 14,
-                         {"hair"}, 1});
+        parts.push_back(
+            {std::string("worker_eyes_") + set + "_" + side + "_" + std::to_string(style), 14, {"hair"}, 1});
   for (const char* set : {"light", "dark", "female"}) add(std::string("worker_mouth_") + set + "_1", 21);
   // A shirt's bulky art is also the art of its "_bulky" row: name each symbol once.
   std::vector<WornPart> unique;
@@ -169,13 +169,14 @@ class StandInArt {
     c.actions[2] = {loop("stand")};
     c.actions[3] = {set("eyeFrame", 0), set("mouthFrame", 0)};
     c.actions[4] = {loop("turnaround")};
-    c.actions[5] = {set("eyeFrame", 5), set("mouthFrame", 7), set("frontHandFrame", 4), set("backHandFrame", 5),
-                    set("frontShoeFrame", 2), set("backShoeFrame", 2), rt::FrameAction{}};
+    c.actions[5] = {set("eyeFrame", 5),      set("mouthFrame", 7),     set("frontHandFrame", 4),
+                    set("backHandFrame", 5), set("frontShoeFrame", 2), set("backShoeFrame", 2),
+                    rt::FrameAction{}};
     for (size_t i = 0; i < stills.size(); ++i) {
       const int frame = 7 + static_cast<int>(i), n = static_cast<int>(i) + 1;
       c.labels.push_back({stills[i], frame});
-      c.actions[frame] = {set("eyeFrame", n),       set("mouthFrame", n + 1),    set("frontHandFrame", 2),
-                          set("backHandFrame", 2),  set("frontShoeFrame", 1),    set("backShoeFrame", 1),
+      c.actions[frame] = {set("eyeFrame", n),      set("mouthFrame", n + 1), set("frontHandFrame", 2),
+                          set("backHandFrame", 2), set("frontShoeFrame", 1), set("backShoeFrame", 1),
                           rt::FrameAction{}};
     }
     def.body = std::move(c);

@@ -39,7 +39,8 @@ TEST(ArrayUtility, GetRandomPicksAnElementOrNothing) {
 }
 
 TEST(MathUtility, RoundHalfUp) {
-  const std::pair<double, double> cases[] = {{2.5, 3}, {2.4999, 2}, {-2.5, -2}, {-2.6, -3}, {-0.5, 0}, {1608.0000001, 1608}};
+  const std::pair<double, double> cases[] = {{2.5, 3},   {2.4999, 2}, {-2.5, -2},
+                                             {-2.6, -3}, {-0.5, 0},   {1608.0000001, 1608}};
   for (auto [x, rounded] : cases) EXPECT_EQ(MathUtility::roundHalfUp(x), rounded) << x;
   for (int i = 0; i < 20; ++i) {
     double r = MathUtility::random();

@@ -7,8 +7,14 @@ namespace {
 
 TEST(StringUtility, AddCommasToNumber) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0"},         {999, "999"},           {1000, "1,000"},          {1234, "1,234"},
-      {-123, "-123"},   {-1234, "-1,234"},      {-100000, "-100,000"},    {123456789, "123,456,789"},
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {1234, "1,234"},
+      {-123, "-123"},
+      {-1234, "-1,234"},
+      {-100000, "-100,000"},
+      {123456789, "123,456,789"},
       {INT64_MIN, "-9,223,372,036,854,775,808"},
   };
   for (auto [n, text] : cases) EXPECT_EQ(StringUtility::addCommasToNumber(n), text) << n;
@@ -16,8 +22,8 @@ TEST(StringUtility, AddCommasToNumber) {
 
 TEST(StringUtility, ConvertCentsToDollarString) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {123456789, "$1234567.89"}, {1200, "$12.00"}, {5, "$0.05"},    {0, "$0.00"},
-      {99, "$0.99"},              {100000, "$1000.00"}, {-195, "-$1.95"}, {-5, "-$0.05"},
+      {123456789, "$1234567.89"}, {1200, "$12.00"}, {5, "$0.05"},   {0, "$0.00"}, {99, "$0.99"},
+      {100000, "$1000.00"},       {-195, "-$1.95"}, {-5, "-$0.05"},
   };
   for (auto [cents, text] : cases) EXPECT_EQ(StringUtility::convertCentsToDollarString(cents), text) << cents;
 }
@@ -29,9 +35,9 @@ TEST(StringUtility, ConvertFramesToTimecode) {
     const char* text;
   };
   const Case cases[] = {
-      {1234, true, false, "00:41:13"},    {1234, false, false, "00:41"},   {1234, true, true, "00:00:41:13"},
-      {9000, true, false, "05:00:00"},    {108001, true, false, "60:00:03"}, {108001, true, true, "01:00:00:03"},
-      {29, true, false, "00:00:97"},      {30, true, false, "00:01:00"},   {15, true, false, "00:00:50"},
+      {1234, true, false, "00:41:13"}, {1234, false, false, "00:41"},     {1234, true, true, "00:00:41:13"},
+      {9000, true, false, "05:00:00"}, {108001, true, false, "60:00:03"}, {108001, true, true, "01:00:00:03"},
+      {29, true, false, "00:00:97"},   {30, true, false, "00:01:00"},     {15, true, false, "00:00:50"},
       {-5, true, false, "00:00:00"},
   };
   for (const Case& c : cases)

@@ -20,7 +20,7 @@ TEST(Tracer, EachEntryPointPassesOnlyAtOrAboveItsLevel) {
     const char* passing;  // initials of the entry points that write: o d l i w e m(sg at 99)
   };
   const Case cases[] = {
-      {Tracer::OFF, ""},           {Tracer::ERROR_LEVEL, "e"},  {Tracer::WARN_LEVEL, "we"},
+      {Tracer::OFF, ""},           {Tracer::ERROR_LEVEL, "e"},     {Tracer::WARN_LEVEL, "we"},
       {Tracer::INFO_LEVEL, "iwe"}, {Tracer::DEBUG_LEVEL, "dliwe"}, {Tracer::OUTPUT_LEVEL, "odliwe"},
       {Tracer::ALL, "odliwem"},
   };

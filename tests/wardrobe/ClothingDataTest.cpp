@@ -59,9 +59,17 @@ TEST(ClothingTable, CountsByTypeGenderAndFlag) {
     }
   }
   EXPECT_EQ(tags.size(), 399u);
-  EXPECT_EQ(types, (std::map<std::string, int>{{"hat", 54},   {"shirt", 86}, {"pants", 62}, {"jacket", 50},
-                                               {"hair", 45},  {"accb", 28},  {"shoes", 19}, {"acca", 19},
-                                               {"facialhair", 15}, {"accd", 11}, {"accc", 10}}));
+  EXPECT_EQ(types, (std::map<std::string, int>{{"hat", 54},
+                                               {"shirt", 86},
+                                               {"pants", 62},
+                                               {"jacket", 50},
+                                               {"hair", 45},
+                                               {"accb", 28},
+                                               {"shoes", 19},
+                                               {"acca", 19},
+                                               {"facialhair", 15},
+                                               {"accd", 11},
+                                               {"accc", 10}}));
   EXPECT_EQ(genders, (std::map<std::string, int>{{"all", 146}, {"male", 136}, {"female", 117}}));
   EXPECT_EQ(inStore, 247);
   EXPECT_EQ(defaults, 70);
@@ -73,18 +81,28 @@ TEST(ClothingTable, CountsByTypeGenderAndFlag) {
 TEST(ClothingTable, TypesRunInOrderWithTheFlowerClipAmongTheFaceAccessories) {
   const ClothingData data;
   const std::vector<std::pair<std::string, int>> runs = {
-      {"hat", 53},  {"shirt", 86}, {"pants", 62}, {"jacket", 50}, {"hair", 45}, {"shoes", 19},
-      {"facialhair", 15}, {"accb", 28}, {"accd", 11}, {"hat", 1}, {"acca", 19}, {"accc", 10}};
+      {"hat", 53},        {"shirt", 86}, {"pants", 62}, {"jacket", 50}, {"hair", 45}, {"shoes", 19},
+      {"facialhair", 15}, {"accb", 28},  {"accd", 11},  {"hat", 1},     {"acca", 19}, {"accc", 10}};
   size_t at = 0;
   for (const auto& [type, length] : runs)
     for (int i = 0; i < length; ++i, ++at) ASSERT_EQ(data.clothing.at(at).type, type) << "row " << at + 1;
   EXPECT_EQ(at, 399u);
   // Rows the save format and the figure name by position.
-  const std::vector<std::pair<int, std::string>> rows = {
-      {1, "visor_workers"}, {53, "headphones_01"},      {54, "jacket_uniform_male"}, {140, "pants_vazuzav_male"},
-      {202, "jacket_samurais_male"}, {252, "hair_short_1"}, {273, "hair_vazuzav_1"}, {297, "shoes1"},
-      {316, "stubble"},    {331, "belt_01_male"},       {359, "glasses01"},          {370, "hat27"},
-      {371, "body_backpack01"}, {390, "armwarmers_male"}, {399, "goldwatch"}};
+  const std::vector<std::pair<int, std::string>> rows = {{1, "visor_workers"},
+                                                         {53, "headphones_01"},
+                                                         {54, "jacket_uniform_male"},
+                                                         {140, "pants_vazuzav_male"},
+                                                         {202, "jacket_samurais_male"},
+                                                         {252, "hair_short_1"},
+                                                         {273, "hair_vazuzav_1"},
+                                                         {297, "shoes1"},
+                                                         {316, "stubble"},
+                                                         {331, "belt_01_male"},
+                                                         {359, "glasses01"},
+                                                         {370, "hat27"},
+                                                         {371, "body_backpack01"},
+                                                         {390, "armwarmers_male"},
+                                                         {399, "goldwatch"}};
   for (const auto& [row, tag] : rows) EXPECT_EQ(data.clothing.at(row - 1).tag, tag) << "row " << row;
 }
 
@@ -103,8 +121,8 @@ TEST(ClothingTable, GenderFollowsTheTagEnding) {
       const ClothingItem* other = data.getItemFromSKU(twin);
       ASSERT_NE(other, nullptr) << t << " has no twin";
       EXPECT_EQ(other->type, item.type) << t;
-      const std::set<std::string> pricedApart = {"pants_07_male", "pants_11_male", "bodyacc_02_male",
-                                                 "bodyacc_03_male", "bodyacc_04_male"};
+      const std::set<std::string> pricedApart = {"pants_07_male", "pants_11_male", "bodyacc_02_male", "bodyacc_03_male",
+                                                 "bodyacc_04_male"};
       EXPECT_EQ(other->price != item.price, pricedApart.count(t) > 0) << t;
     }
   }
@@ -146,9 +164,9 @@ TEST(ClothingTable, OptionKindsAndPriceRanges) {
     int low, high;
   };
   const std::map<std::string, PriceRange> ranges = {
-      {"hat", {1500, 25000}},  {"shirt", {4500, 10000}}, {"pants", {2500, 5000}}, {"jacket", {6500, 17500}},
-      {"shoes", {5000, 6000}}, {"accb", {3000, 8500}},   {"accd", {5000, 9000}},  {"acca", {5000, 15000}},
-      {"accc", {2000, 8000}}};
+      {"hat", {1500, 25000}},    {"shirt", {4500, 10000}}, {"pants", {2500, 5000}},
+      {"jacket", {6500, 17500}}, {"shoes", {5000, 6000}},  {"accb", {3000, 8500}},
+      {"accd", {5000, 9000}},    {"acca", {5000, 15000}},  {"accc", {2000, 8000}}};
   std::map<std::string, std::pair<int, int>> seen;
   for (const auto& item : data.clothing) {
     auto r = ranges.find(item.type);
@@ -179,16 +197,55 @@ TEST(ClothingTable, OptionKindsAndPriceRanges) {
 TEST(ClothingTable, PrizesAreNeverSold) {
   const ClothingData data;
   // Every clothing prize of the mini-game show, gender-free where it comes in both.
-  const std::vector<std::string> prizes = {
-      "hat14",     "body_backpack01", "goldwatch",      "hat05",           "shirt_07",     "ballhat07",
-      "pants_11",  "bodyacc_01",      "belt_06",        "shoes11",         "jacket_gondoliers", "hat12",
-      "shirt_tomatoes", "shoes9",     "pants_tomatoes", "belt_04",         "jacket_09",    "glasses12",
-      "pants_06",  "glasses03",       "belt_11",        "shirt_06",        "hat20",        "shoes12",
-      "jacket_04", "uniform",         "belt_10",        "body_backbag02",  "ballhat09",    "uniform_pants",
-      "jacket_woollies", "camppack",  "hat03",          "glasses07",       "pants_12",     "belt_09",
-      "shirt_00",  "jacket_turkeys",  "shirt_13",       "pants_10",        "bodyacc_04",   "pants_coconuts",
-      "belt_02",   "jacket_02",       "pants_sizzlers", "pants_13",        "belt_07",      "shirt_09",
-      "jacket_06"};
+  const std::vector<std::string> prizes = {"hat14",
+                                           "body_backpack01",
+                                           "goldwatch",
+                                           "hat05",
+                                           "shirt_07",
+                                           "ballhat07",
+                                           "pants_11",
+                                           "bodyacc_01",
+                                           "belt_06",
+                                           "shoes11",
+                                           "jacket_gondoliers",
+                                           "hat12",
+                                           "shirt_tomatoes",
+                                           "shoes9",
+                                           "pants_tomatoes",
+                                           "belt_04",
+                                           "jacket_09",
+                                           "glasses12",
+                                           "pants_06",
+                                           "glasses03",
+                                           "belt_11",
+                                           "shirt_06",
+                                           "hat20",
+                                           "shoes12",
+                                           "jacket_04",
+                                           "uniform",
+                                           "belt_10",
+                                           "body_backbag02",
+                                           "ballhat09",
+                                           "uniform_pants",
+                                           "jacket_woollies",
+                                           "camppack",
+                                           "hat03",
+                                           "glasses07",
+                                           "pants_12",
+                                           "belt_09",
+                                           "shirt_00",
+                                           "jacket_turkeys",
+                                           "shirt_13",
+                                           "pants_10",
+                                           "bodyacc_04",
+                                           "pants_coconuts",
+                                           "belt_02",
+                                           "jacket_02",
+                                           "pants_sizzlers",
+                                           "pants_13",
+                                           "belt_07",
+                                           "shirt_09",
+                                           "jacket_06"};
   int rows = 0;
   for (const auto& id : prizes) {
     ASSERT_TRUE(data.clothingExists(id, true)) << id;
@@ -200,9 +257,8 @@ TEST(ClothingTable, PrizesAreNeverSold) {
   }
   EXPECT_EQ(rows, 81);
   // The others kept out of the shop besides hair and facial hair.
-  const auto keptOut = tagsWhere(data, [](const Item& i) {
-    return !i.inStore && i.type != "hair" && i.type != "facialhair";
-  });
+  const auto keptOut =
+      tagsWhere(data, [](const Item& i) { return !i.inStore && i.type != "hair" && i.type != "facialhair"; });
   EXPECT_EQ(keptOut.size(), 92u);
   EXPECT_EQ(data.getItemFromSKU("hat13")->price, 25000);
 }
@@ -248,8 +304,8 @@ TEST(ClothingData, StartingWardrobes) {
   EXPECT_TRUE(log.contains("Generate Inventory: pants_vazuzav_male,jacket_uniform_male,hair_vazuzav_1,"));
   EXPECT_EQ(data.getSKUsForInventory("zizu", "female"),
             (std::vector<std::string>{"pants_vazuzav_female", "jacket_uniform_female", "hair_direv_1", "shoes17",
-                                      "shoes19", "visor_workers", "shirt_direv_female", "pants_direv_female",
-                                      "hat27", "charmbracelets"}));
+                                      "shoes19", "visor_workers", "shirt_direv_female", "pants_direv_female", "hat27",
+                                      "charmbracelets"}));
 
   const auto male = data.getSKUsForInventory("custom", "male");
   const auto female = data.getSKUsForInventory("custom", "female");
@@ -287,9 +343,8 @@ TEST(ClothingData, TheThreeQueryModes) {
 
   // The shop: every type, sold, fitting, not owned, in table order.
   const auto shop = data.getAvailableClothingTags("any", "female");
-  const auto expected = tagsWhere(data, [&](const Item& i) {
-    return i.inStore && i.gender != "male" && !owned.alreadyOwnsClothing(i.tag);
-  });
+  const auto expected = tagsWhere(
+      data, [&](const Item& i) { return i.inStore && i.gender != "male" && !owned.alreadyOwnsClothing(i.tag); });
   EXPECT_EQ(shop, expected);
   for (const auto& tag : shop) EXPECT_NE(data.getItemFromSKU(tag)->gender, "male") << tag;
   EXPECT_EQ(std::find(shop.begin(), shop.end(), "shirt_01_female"), shop.end());

@@ -59,10 +59,10 @@ TEST_F(ThumbnailWithGameArt, SkinByGender) {
     bool femaleSkin;
   };
   const std::vector<Case> cases = {
-      {"shirt_01_female", false, &male, true},     {"shirt_01_male", false, &female, false},
-      {"jacket_01_female", false, &male, true},    {"pants_01_female", false, &male, true},
-      {"belt_01_male", false, &female, false},     {"body_backpack01", false, &female, true},
-      {"body_backpack01", true, &female, false},   {"bodyacc_01_female", true, &male, true},
+      {"shirt_01_female", false, &male, true},   {"shirt_01_male", false, &female, false},
+      {"jacket_01_female", false, &male, true},  {"pants_01_female", false, &male, true},
+      {"belt_01_male", false, &female, false},   {"body_backpack01", false, &female, true},
+      {"body_backpack01", true, &female, false}, {"bodyacc_01_female", true, &male, true},
   };
   for (const auto& c : cases) {
     auto thumb = c.prizePanel ? prize(c.tag, *c.look) : shop(c.tag, *c.look);
@@ -140,11 +140,11 @@ TEST_F(ThumbnailWithGameArt, ArmsHatsHairAndShoes) {
 // The fitting rule, on stand-in mannequins whose art has a known box.
 TEST(ThumbnailFit, LongerSideSixtyFourAndPulledBackIntoTheSquare) {
   struct Case {
-    rt::Rect art;          // the shoe's drawing
-    rt::Rect expected;     // the thumbnail's bounds, before the centre offset
+    rt::Rect art;       // the shoe's drawing
+    rt::Rect expected;  // the thumbnail's bounds, before the centre offset
   };
   const std::vector<Case> cases = {
-      {{0, 0, 100, 50}, {-32, 0, 64, 32}},       // wider: 64 wide, pulled left
+      {{0, 0, 100, 50}, {-32, 0, 64, 32}},         // wider: 64 wide, pulled left
       {{-100, -100, 80, 80}, {-32, -32, 64, 64}},  // square: 64 by 64, pulled right and down
       {{-10, -20, 20, 40}, {-16, -32, 32, 64}},    // taller and already inside: not moved
       {{-4, 10, 4, 8}, {-32, -32, 32, 64}},        // taller, pulled up

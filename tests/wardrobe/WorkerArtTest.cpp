@@ -57,9 +57,9 @@ TEST_F(WorkerArt, EveryPartTheWardrobeNamesExists) {
 TEST_F(WorkerArt, TheFigureClipKeepsItsHoldersOnEveryFrame) {
   auto clip = model();
   const std::vector<std::string> paths = {
-      "head.inside.skin", "neck.skin",          "body.male_skin",  "body.female_skin", "front_bicep.skin",
-      "back_bicep.skin",  "front_forearm.skin", "back_forearm.skin", "front_hand.skin", "back_hand.skin",
-      "front_foot.skin",  "back_foot.skin",     "back_acca",       "front_acca",       "back_hair.inside",
+      "head.inside.skin",  "neck.skin",          "body.male_skin",    "body.female_skin", "front_bicep.skin",
+      "back_bicep.skin",   "front_forearm.skin", "back_forearm.skin", "front_hand.skin",  "back_hand.skin",
+      "front_foot.skin",   "back_foot.skin",     "back_acca",         "front_acca",       "back_hair.inside",
       "back_beard.inside", "back_hat.inside"};
   std::map<std::string, const rt::DisplayObject*> first;
   for (const auto& p : paths) first[p] = clip->child(p).get();
@@ -81,12 +81,24 @@ TEST_F(WorkerArt, LabelsEndAsTheScreensExpect) {
     bool playing;
   };
   const std::vector<Case> cases = {
-      {"stand", "stand", true},           {"turnaround", "turnaround", true}, {"leanin", "loopleanin", true},
-      {"starttakeorder", "takeorder", true}, {"startday", "startday", false},  {"score_ok", "score_ok", false},
-      {"score_happy", "score_happy", false}, {"score_sad", "score_sad", false}, {"levelup", "levelup", false},
-      {"payday", "payday", false},        {"react1", "stand", true},         {"react2", "stand", true},
-      {"react1_mirror", "turnaround", true}, {"react2_mirror", "turnaround", true}, {"batterup", "batterup", true},
-      {"batterswing", "batterup", true},  {"pitchstand", "pitchstand", true}, {"pitchthrow", "pitchstand", true},
+      {"stand", "stand", true},
+      {"turnaround", "turnaround", true},
+      {"leanin", "loopleanin", true},
+      {"starttakeorder", "takeorder", true},
+      {"startday", "startday", false},
+      {"score_ok", "score_ok", false},
+      {"score_happy", "score_happy", false},
+      {"score_sad", "score_sad", false},
+      {"levelup", "levelup", false},
+      {"payday", "payday", false},
+      {"react1", "stand", true},
+      {"react2", "stand", true},
+      {"react1_mirror", "turnaround", true},
+      {"react2_mirror", "turnaround", true},
+      {"batterup", "batterup", true},
+      {"batterswing", "batterup", true},
+      {"pitchstand", "pitchstand", true},
+      {"pitchthrow", "pitchstand", true},
   };
   auto clip = model();
   h.stage().addChild(clip);
@@ -106,21 +118,20 @@ TEST_F(WorkerArt, LabelsEndAsTheScreensExpect) {
 }
 
 TEST_F(WorkerArt, FrameActionsWriteTheSixProperties) {
-  const std::map<std::string, std::set<int>> allowed = {
-      {"eyeFrame", {0, 1, 2, 3, 5, 8, 9}},
-      {"mouthFrame", {0, 1, 2, 5, 6, 7, 9, 11, 12, 14, 15, 16, 17}},
-      {"frontHandFrame", {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {"backHandFrame", {1, 2, 5, 7, 8, 9, 10, 11}},
-      {"frontShoeFrame", {1, 2, 3, 4}},
-      {"backShoeFrame", {1, 2, 3, 4}}};
+  const std::map<std::string, std::set<int>> allowed = {{"eyeFrame", {0, 1, 2, 3, 5, 8, 9}},
+                                                        {"mouthFrame", {0, 1, 2, 5, 6, 7, 9, 11, 12, 14, 15, 16, 17}},
+                                                        {"frontHandFrame", {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}},
+                                                        {"backHandFrame", {1, 2, 5, 7, 8, 9, 10, 11}},
+                                                        {"frontShoeFrame", {1, 2, 3, 4}},
+                                                        {"backShoeFrame", {1, 2, 3, 4}}};
   auto clip = model();
   for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
     clip->gotoAndStop(frame);
     for (const auto& [name, values] : allowed) {
       const rt::Value& v = clip->prop(name);
       if (v.isUndefined()) continue;
-      EXPECT_TRUE(values.count(static_cast<int>(v.getNumber()))) << name << " = " << v.toJson() << " on frame "
-                                                                 << frame;
+      EXPECT_TRUE(values.count(static_cast<int>(v.getNumber())))
+          << name << " = " << v.toJson() << " on frame " << frame;
     }
   }
   // A jump with the clip stopped sets the pose's values at once.

@@ -19,19 +19,32 @@ Value savedForm(std::string gender, uint32_t skin, uint32_t hairColor, double ey
                 double mouthHeight, double headHeight, double headScale, double headForward, double neckScale,
                 bool bulky, std::string shirt, std::string pants, std::string hair, std::string hat,
                 std::string facialhair, std::string accc) {
-  return Value::object({{"gender", gender},          {"skinTone", skin},
-                        {"hairColor", hairColor},    {"eyeStyle", eyeStyle},
-                        {"eyeDefaultExpression", 1}, {"eyeHeight", eyeHeight},
-                        {"eyeSpacing", 0},           {"mouthStyle", 1},
-                        {"mouthDefaultExpression", 1}, {"mouthHeight", mouthHeight},
-                        {"headHeight", headHeight},  {"headScale", headScale},
-                        {"headForward", headForward}, {"neckScale", neckScale},
-                        {"isBulky", bulky},          {"shirt", shirt},
-                        {"jacket", ""},              {"pants", pants},
-                        {"hair", hair},              {"hat", hat},
-                        {"shoes", "shoes17"},        {"facialhair", facialhair},
-                        {"acca", ""},                {"accb", ""},
-                        {"accc", accc},              {"accd", ""}});
+  return Value::object({{"gender", gender},
+                        {"skinTone", skin},
+                        {"hairColor", hairColor},
+                        {"eyeStyle", eyeStyle},
+                        {"eyeDefaultExpression", 1},
+                        {"eyeHeight", eyeHeight},
+                        {"eyeSpacing", 0},
+                        {"mouthStyle", 1},
+                        {"mouthDefaultExpression", 1},
+                        {"mouthHeight", mouthHeight},
+                        {"headHeight", headHeight},
+                        {"headScale", headScale},
+                        {"headForward", headForward},
+                        {"neckScale", neckScale},
+                        {"isBulky", bulky},
+                        {"shirt", shirt},
+                        {"jacket", ""},
+                        {"pants", pants},
+                        {"hair", hair},
+                        {"hat", hat},
+                        {"shoes", "shoes17"},
+                        {"facialhair", facialhair},
+                        {"acca", ""},
+                        {"accb", ""},
+                        {"accc", accc},
+                        {"accd", ""}});
 }
 
 TEST(WorkerData, PresetsSetEveryField) {
@@ -125,12 +138,8 @@ TEST(WorkerData, MissingKeysKeepWhatTheRecordHeld) {
 
 TEST(WorkerData, ValuesOfTheWrongKindAreSkippedAndLogged) {
   test::TraceCapture log;
-  WorkerData look(Value::object({{"skinTone", "pink"},
-                                 {"hairColor", -5},
-                                 {"eyeHeight", "2"},
-                                 {"shirt", 7},
-                                 {"hat", nullptr},
-                                 {"isBulky", 1}}));
+  WorkerData look(Value::object(
+      {{"skinTone", "pink"}, {"hairColor", -5}, {"eyeHeight", "2"}, {"shirt", 7}, {"hat", nullptr}, {"isBulky", 1}}));
   EXPECT_EQ(look.skinTone, 0xF3CDABu);
   EXPECT_EQ(look.hairColor, 0x43322Cu);
   EXPECT_EQ(look.eyeHeight, 0);
@@ -247,12 +256,11 @@ TEST(WorkerData, AdjustValueLogsUnknownControls) {
 
 TEST(WorkerData, ClothingTagsDropTheGenderEnding) {
   WorkerData look;
-  EXPECT_EQ(look.getClothingTags(),
-            (std::vector<std::string>{"jacket_uniform", "", "pants_vazuzav", "visor_workers", "shoes17", "", "", "",
-                                      ""}));
+  EXPECT_EQ(look.getClothingTags(), (std::vector<std::string>{"jacket_uniform", "", "pants_vazuzav", "visor_workers",
+                                                              "shoes17", "", "", "", ""}));
   look.setupPremadeFemale();
-  EXPECT_EQ(look.getClothingTags(), (std::vector<std::string>{"jacket_uniform", "", "pants_vazuzav", "hat27",
-                                                              "shoes17", "", "", "charmbracelets", ""}));
+  EXPECT_EQ(look.getClothingTags(), (std::vector<std::string>{"jacket_uniform", "", "pants_vazuzav", "hat27", "shoes17",
+                                                              "", "", "charmbracelets", ""}));
   look.shirt = "jacket_uniform_male_bulky";
   look.jacket = "jacket_16b_male";
   look.acca = "bodyacc_02_female";

@@ -24,7 +24,9 @@
 namespace slush {
 namespace {
 
-const char* sheetFolder() { return std::getenv("SLUSH_SHEETS"); }
+const char* sheetFolder() {
+  return std::getenv("SLUSH_SHEETS");
+}
 
 // Draws figures in a grid of cells (cellW x cellH), each standing on the
 // cell's bottom edge, and writes the sheet.
@@ -41,8 +43,8 @@ class Sheet {
     looks_.push_back(std::make_unique<WorkerData>(std::move(look)));
     const int i = count_++;
     const double x = (i % columns_ + 0.5) * cellW_, y = (i / columns_ + 1) * cellH_ - 12;
-    auto figure = std::make_unique<Worker>(Worker::Services{h_.library(), clothing_, nullptr}, root_,
-                                           *looks_.back(), x, y, 1, backwards, flipped);
+    auto figure = std::make_unique<Worker>(Worker::Services{h_.library(), clothing_, nullptr}, root_, *looks_.back(), x,
+                                           y, 1, backwards, flipped);
     if (label) {
       figure->clip()->gotoAndStop(label);
       figure->animateModel();
@@ -123,10 +125,10 @@ TEST_F(WorkerSheet, Poses) {
   Sheet sheet(h, clothing, 8, 150, 240);
   WorkerData look;
   look.setupPremadeFemale();
-  for (const char* label : {"stand", "leanin", "takeorder", "startday", "score_ok", "score_happy", "score_sad",
-                            "levelup", "payday", "react1", "react2", "batterup", "batterswing", "pitchstand",
-                            "pitchthrow", "intro1", "intro2", "intro3", "intro4", "intro5", "intro6", "intro7",
-                            "intro8"})
+  for (const char* label :
+       {"stand",  "leanin", "takeorder", "startday", "score_ok",    "score_happy", "score_sad",  "levelup",
+        "payday", "react1", "react2",    "batterup", "batterswing", "pitchstand",  "pitchthrow", "intro1",
+        "intro2", "intro3", "intro4",    "intro5",   "intro6",      "intro7",      "intro8"})
     sheet.addFigure(look, false, false, label);
   sheet.write("worker_poses.png");
   EXPECT_TRUE(h.misses().empty()) << ::testing::PrintToString(h.misses());
@@ -146,8 +148,8 @@ TEST_F(WorkerSheet, MannequinThumbnails) {
     boxes->graphics().beginFill(i % 2 ? 0xFFF4E0 : 0xF6EAD2);
     boxes->graphics().drawRect(x, y, 64, 64);
     boxes->graphics().endFill();
-    auto thumb = ClothingThumbnail::createClothingThumbnail(h.library(), clothing, &item, look, look.gender,
-                                                            {x + 32, y + 32});
+    auto thumb =
+        ClothingThumbnail::createClothingThumbnail(h.library(), clothing, &item, look, look.gender, {x + 32, y + 32});
     root->addChild(thumb);
     ++i;
   }

@@ -22,8 +22,10 @@ std::vector<std::string> stack(const rt::Container& holder) {
   std::vector<std::string> out;
   for (const auto& child : holder.children()) {
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child);
-    if (child->name().find("skin") != std::string::npos) out.push_back("*" + child->name());
-    else out.push_back(clip ? clip->symbolName() : "?");
+    if (child->name().find("skin") != std::string::npos)
+      out.push_back("*" + child->name());
+    else
+      out.push_back(clip ? clip->symbolName() : "?");
   }
   return out;
 }
@@ -77,18 +79,18 @@ TEST_F(WorkerTest, BuildsDressedTintedAndPlaced) {
   EXPECT_TRUE(clip->child("body.male_skin")->visible());
   EXPECT_FALSE(clip->child("body.female_skin")->visible());
   const rt::ColorTransform skin = Worker::createColorTransform(0xF3CDAB);
-  for (const char* path : {"head.inside.skin", "neck.skin", "front_bicep.skin", "back_forearm.skin",
-                           "front_hand.skin", "body.male_skin", "body.female_skin"})
+  for (const char* path : {"head.inside.skin", "neck.skin", "front_bicep.skin", "back_forearm.skin", "front_hand.skin",
+                           "body.male_skin", "body.female_skin"})
     EXPECT_EQ(clip->child(path)->colorTransform(), skin) << path;
   EXPECT_TRUE(clip->child("front_foot.skin")->colorTransform().isIdentity()) << "bare feet are not tinted";
   EXPECT_FALSE(clip->child("front_foot.skin")->visible()) << "hidden under the shoes";
 
   EXPECT_EQ(stackOf(*w, "front_foot"), (std::vector<std::string>{"*skin", "worker_shoes17"}));
   EXPECT_EQ(stackOf(*w, "body"), (std::vector<std::string>{"*male_skin", "*female_skin", "worker_pants_vazuzav_male",
-                                                          "worker_jacket_uniform_male_body"}));
+                                                           "worker_jacket_uniform_male_body"}));
   EXPECT_EQ(stackOf(*w, "head.inside"),
-            (std::vector<std::string>{"*skin", "worker_eyes_light_L_1", "worker_eyes_light_R_1",
-                                      "worker_mouth_light_1", "worker_hair_short_1", "worker_visor_workers"}));
+            (std::vector<std::string>{"*skin", "worker_eyes_light_L_1", "worker_eyes_light_R_1", "worker_mouth_light_1",
+                                      "worker_hair_short_1", "worker_visor_workers"}));
   for (const auto& c : part(*w, "body")->children())
     if (c->name().empty()) {
       EXPECT_FALSE(c->mouseEnabled()) << "worn parts take no pointer input";
@@ -128,30 +130,30 @@ TEST_F(WorkerTest, ColourTint) {
   auto hair = part(*w, "head.inside")->childAt(4);
   EXPECT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(hair)->symbolName(), "worker_hair_short_1");
   EXPECT_EQ(std::dynamic_pointer_cast<rt::Container>(hair)->child("hair")->colorTransform(),
-            Worker::createColorTransform(0x823A1C)) << "the head rebuild tints the hair";
+            Worker::createColorTransform(0x823A1C))
+      << "the head rebuild tints the hair";
   EXPECT_TRUE(std::dynamic_pointer_cast<rt::Container>(hair)->child("notint")->colorTransform().isIdentity());
 }
 
 TEST_F(WorkerTest, BodyLayersStackInOrder) {
   WorkerData look;
   look.setupDefaults();
-  look.shirt = "shirt_03_male";         // long sleeves and a collar
-  look.jacket = "jacket_17_male";       // collar only
+  look.shirt = "shirt_03_male";    // long sleeves and a collar
+  look.jacket = "jacket_17_male";  // collar only
   look.accb = "belt_05_male";
-  look.acca = "body_scarf01";           // back, front and a neck part over the collar
-  look.accc = "armwarmers_male";        // long, under the sleeves
+  look.acca = "body_scarf01";     // back, front and a neck part over the collar
+  look.accc = "armwarmers_male";  // long, under the sleeves
   auto w = build(look);
   EXPECT_EQ(stackOf(*w, "back_acca"), (std::vector<std::string>{"worker_body_scarf01_back"}));
   EXPECT_TRUE(stackOf(*w, "front_acca").empty());
-  EXPECT_EQ(stackOf(*w, "body"),
-            (std::vector<std::string>{"*male_skin", "*female_skin", "worker_pants_vazuzav_male", "worker_belt_05_male",
-                                      "worker_shirt_03_male_body", "worker_jacket_17_male_body",
-                                      "worker_body_scarf01_front"}));
+  EXPECT_EQ(stackOf(*w, "body"), (std::vector<std::string>{"*male_skin", "*female_skin", "worker_pants_vazuzav_male",
+                                                           "worker_belt_05_male", "worker_shirt_03_male_body",
+                                                           "worker_jacket_17_male_body", "worker_body_scarf01_front"}));
   EXPECT_EQ(stackOf(*w, "neck"), (std::vector<std::string>{"*skin", "worker_shirt_03_male_neck",
-                                                          "worker_jacket_17_male_neck", "worker_body_scarf01_neck"}));
+                                                           "worker_jacket_17_male_neck", "worker_body_scarf01_neck"}));
   for (const char* arm : {"front_forearm", "back_forearm"})
-    EXPECT_EQ(stackOf(*w, arm), (std::vector<std::string>{"*skin", "worker_armwarmers_male_forearm",
-                                                         "worker_shirt_03_male_forearm"}))
+    EXPECT_EQ(stackOf(*w, arm),
+              (std::vector<std::string>{"*skin", "worker_armwarmers_male_forearm", "worker_shirt_03_male_forearm"}))
         << arm;
   EXPECT_EQ(stackOf(*w, "front_bicep"),
             (std::vector<std::string>{"*skin", "worker_armwarmers_male_upperarm", "worker_shirt_03_male_upperarm"}));
@@ -161,8 +163,8 @@ TEST_F(WorkerTest, BodyLayersStackInOrder) {
   look.acca = "body_puka";
   look.accc = "charmbracelets";  // one arm, over the sleeves
   w->redoClothing("jacket");
-  EXPECT_EQ(stackOf(*w, "neck"), (std::vector<std::string>{"*skin", "worker_body_puka_neck", "worker_shirt_03_male_neck",
-                                                          "worker_jacket_01_male_neck"}));
+  EXPECT_EQ(stackOf(*w, "neck"), (std::vector<std::string>{"*skin", "worker_body_puka_neck",
+                                                           "worker_shirt_03_male_neck", "worker_jacket_01_male_neck"}));
   EXPECT_EQ(stackOf(*w, "front_forearm"),
             (std::vector<std::string>{"*skin", "worker_charmbracelets", "worker_jacket_01_male_forearm"}));
   EXPECT_EQ(stackOf(*w, "back_forearm"), (std::vector<std::string>{"*skin", "worker_jacket_01_male_forearm"}));
@@ -191,10 +193,11 @@ TEST_F(WorkerTest, HeadItemsStackInOrder) {
   look.mouthDefaultExpression = 9;
   look.hat = "hat09";
   auto w = build(look);
-  EXPECT_EQ(stackOf(*w, "head.inside"),
-            (std::vector<std::string>{"worker_glasses05_back", "*skin", "worker_fullbeard_base", "worker_eyes_light_L_1",
-                                      "worker_eyes_light_R_1", "worker_mouth_light_1", "worker_fullbeard_mouth",
-                                      "worker_glasses05", "worker_hair_short_1", "worker_hat09"}));
+  EXPECT_EQ(
+      stackOf(*w, "head.inside"),
+      (std::vector<std::string>{"worker_glasses05_back", "*skin", "worker_fullbeard_base", "worker_eyes_light_L_1",
+                                "worker_eyes_light_R_1", "worker_mouth_light_1", "worker_fullbeard_mouth",
+                                "worker_glasses05", "worker_hair_short_1", "worker_hat09"}));
   auto inside = part(*w, "head.inside");
   EXPECT_EQ(inside->x(), 6);
   EXPECT_EQ(inside->y(), -4);
@@ -307,15 +310,16 @@ TEST_F(WorkerTest, BulkyShirtsAndTheBasicFallbacks) {
   EXPECT_EQ(stackOf(*w, "body")[3], "worker_jacket_uniform_male_body") << "a jacket over it: the plain shirt";
 
   // A jacket with bulky art is bulky whatever the shirt.
-  clothing.clothing.emplace_back("puffy_male", "Puffy", "Puffy.", "jacket", 100, "male", Item::OPTIONS_HAS_NECK,
-                                 true, false, 0, true);
+  clothing.clothing.emplace_back("puffy_male", "Puffy", "Puffy.", "jacket", 100, "male", Item::OPTIONS_HAS_NECK, true,
+                                 false, 0, true);
   art.clip("worker_puffy_male_bulky_body", 2);
   art.clip("worker_puffy_male_bulky_neck", 2);
   look.shirt = "shirt_11_male";
   look.jacket = "puffy_male";
   w->redoClothing("jacket");
-  EXPECT_EQ(stackOf(*w, "body"), (std::vector<std::string>{"*male_skin", "*female_skin", "worker_pants_vazuzav_male",
-                                                          "worker_shirt_11_male_body", "worker_puffy_male_bulky_body"}));
+  EXPECT_EQ(stackOf(*w, "body"),
+            (std::vector<std::string>{"*male_skin", "*female_skin", "worker_pants_vazuzav_male",
+                                      "worker_shirt_11_male_body", "worker_puffy_male_bulky_body"}));
 
   // Pants and shirt that name no row become the gender's basics, in the look too.
   look.setupDefaults();
@@ -468,8 +472,9 @@ TEST_F(WorkerTest, MissingArtIsLoggedAndSkipped) {
       << ::testing::PrintToString(log.lines);
   EXPECT_TRUE(log.contains("worker_hair_bun_1"));
   EXPECT_TRUE(log.contains("worker_eyes_light_L_1"));
-  EXPECT_EQ(stack(*w.clip()->childAs<rt::Container>("head.inside")),
-            (std::vector<std::string>{"*skin", "worker_eyes_light_R_1", "worker_mouth_light_1", "worker_visor_workers"}));
+  EXPECT_EQ(
+      stack(*w.clip()->childAs<rt::Container>("head.inside")),
+      (std::vector<std::string>{"*skin", "worker_eyes_light_R_1", "worker_mouth_light_1", "worker_visor_workers"}));
   for (int i = 0; i < 110; ++i) w.animateModel();  // blinking with one eye missing
   w.playAnimation("no_such_label");
   EXPECT_TRUE(log.contains("no_such_label"));

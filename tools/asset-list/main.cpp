@@ -28,13 +28,20 @@ std::string actionText(const rt::FrameAction& a) {
   using K = rt::FrameAction;
   auto target = [&] { return a.label.empty() ? std::to_string(a.frame) : "\"" + a.label + "\""; };
   switch (a.kind) {
-    case K::Stop: return "stop";
-    case K::Play: return "play";
-    case K::GotoAndPlay: return "gotoAndPlay " + target();
-    case K::GotoAndStop: return "gotoAndStop " + target();
-    case K::SetValue: return "set " + (a.child.empty() ? "" : a.child + ".") + a.name + " = " + a.value.toJson();
-    case K::PlayChild: return "playChild " + a.child + " from " + target();
-    case K::StopChild: return "stopChild " + a.child + " at " + target();
+    case K::Stop:
+      return "stop";
+    case K::Play:
+      return "play";
+    case K::GotoAndPlay:
+      return "gotoAndPlay " + target();
+    case K::GotoAndStop:
+      return "gotoAndStop " + target();
+    case K::SetValue:
+      return "set " + (a.child.empty() ? "" : a.child + ".") + a.name + " = " + a.value.toJson();
+    case K::PlayChild:
+      return "playChild " + a.child + " from " + target();
+    case K::StopChild:
+      return "stopChild " + a.child + " at " + target();
     case K::Pose: {
       std::string s = "pose";
       for (auto& p : a.pose) s += " " + p.slot + "=" + std::to_string(p.frame);
@@ -43,7 +50,8 @@ std::string actionText(const rt::FrameAction& a) {
     case K::GotoRandomFrame:
       return "randomFrame " + std::to_string(a.base + 1) + ".." + std::to_string(a.base + a.count) +
              (a.play ? " and play" : " and stop");
-    case K::Script: return "script " + a.name;
+    case K::Script:
+      return "script " + a.name;
   }
   return "?";
 }

@@ -19,11 +19,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../sheet_caption.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
@@ -31,7 +32,6 @@
 #include "rt/library.h"
 #include "rt/render.h"
 #include "rt/text.h"
-#include "../sheet_caption.h"
 
 namespace {
 
@@ -63,8 +63,11 @@ std::shared_ptr<rt::DisplayObject> build(rt::Library& lib, const Cell& c, std::s
     }
     if (def->kind == rt::SymbolKind::Button && !c.at.empty()) {
       const auto& b = std::get<rt::ButtonSymbol>(def->body);
-      const std::string* state = c.at == "up" ? &b.up : c.at == "over" ? &b.over : c.at == "down" ? &b.down
-                                 : c.at == "hit" ? &b.hit : nullptr;
+      const std::string* state = c.at == "up"     ? &b.up
+                                 : c.at == "over" ? &b.over
+                                 : c.at == "down" ? &b.down
+                                 : c.at == "hit"  ? &b.hit
+                                                  : nullptr;
       if (!state) {
         *error = "a button shows up, over, down or hit";
         return nullptr;
@@ -76,8 +79,10 @@ std::shared_ptr<rt::DisplayObject> build(rt::Library& lib, const Cell& c, std::s
       if (!c.at.empty()) {
         char* end = nullptr;
         long f = std::strtol(c.at.c_str(), &end, 10);
-        if (end && *end == 0) clip->gotoAndStop(static_cast<int>(f));
-        else clip->gotoAndStop(c.at);
+        if (end && *end == 0)
+          clip->gotoAndStop(static_cast<int>(f));
+        else
+          clip->gotoAndStop(c.at);
       } else {
         clip->stop();
       }
@@ -154,20 +159,30 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "-o") out = next();
-    else if (a == "--dir") dir = next();
-    else if (a == "--scale") scale = std::atof(next().c_str());
-    else if (a == "--width") sheetWidth = std::atof(next().c_str());
-    else if (a == "--title") title = next();
-    else if (a == "--family") families.push_back(next());
-    else if (a == "--with") extra.push_back(next());
-    else if (a == "--bare") bare = true;
+    if (a == "-o")
+      out = next();
+    else if (a == "--dir")
+      dir = next();
+    else if (a == "--scale")
+      scale = std::atof(next().c_str());
+    else if (a == "--width")
+      sheetWidth = std::atof(next().c_str());
+    else if (a == "--title")
+      title = next();
+    else if (a == "--family")
+      families.push_back(next());
+    else if (a == "--with")
+      extra.push_back(next());
+    else if (a == "--bare")
+      bare = true;
     else if (a == "--help" || a == "-h") {
-      std::printf("usage: asset-sheet [-o sheet.png] [--dir assets] [--with FILE] [--scale S] [--width W] [--title T]\n"
-                  "                   [--family NAME]... ITEM...   (ITEM: NAME, NAME@frame, NAME@label, NAME@*)\n"
-                  "       asset-sheet --bare -o picture.png [--scale S] NAME[@frame]\n");
+      std::printf(
+          "usage: asset-sheet [-o sheet.png] [--dir assets] [--with FILE] [--scale S] [--width W] [--title T]\n"
+          "                   [--family NAME]... ITEM...   (ITEM: NAME, NAME@frame, NAME@label, NAME@*)\n"
+          "       asset-sheet --bare -o picture.png [--scale S] NAME[@frame]\n");
       return 0;
-    } else items.push_back(a);
+    } else
+      items.push_back(a);
   }
   if (!(scale > 0 && scale <= 16)) {
     std::fprintf(stderr, "asset-sheet: --scale must be above 0 and at most 16\n");
@@ -187,8 +202,7 @@ int main(int argc, char** argv) {
     extraText.push_back(ss.str());
   }
   for (size_t i = 0; i < extra.size(); ++i) options.extraFiles.push_back({extra[i], extraText[i]});
-  rt::AssetSet set =
-      dir.empty() ? rt::loadAssets(slush_embedded_assets(), options) : rt::loadAssetFolder(dir, options);
+  rt::AssetSet set = dir.empty() ? rt::loadAssets(slush_embedded_assets(), options) : rt::loadAssetFolder(dir, options);
   // Errors are reported, and what loaded is still drawn: the sheet is how
   // one looks at art that is being fixed.
   for (auto& e : set.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());
@@ -276,9 +290,9 @@ int main(int argc, char** argv) {
       const int sq = 8;
       for (int yy = 0; yy < d.h - captionH; yy += sq)
         for (int xx = 0; xx < d.w; xx += sq)
-          sheet->fillRect(rt::Rect(cx + xx, cy + yy, std::min<double>(sq, d.w - xx),
-                                   std::min<double>(sq, d.h - captionH - yy)),
-                          ((xx / sq + yy / sq) & 1) ? kCheckB : kCheckA);
+          sheet->fillRect(
+              rt::Rect(cx + xx, cy + yy, std::min<double>(sq, d.w - xx), std::min<double>(sq, d.h - captionH - yy)),
+              ((xx / sq + yy / sq) & 1) ? kCheckB : kCheckA);
       double px = cx + std::floor((d.w - d.pic->width()) / 2), py = cy + pad;
       sheet->copyPixels(*d.pic, d.pic->rect(), rt::Point(px, py), true);
       auto label = caption(d.label, 11, false, d.w);

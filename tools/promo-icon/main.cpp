@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
       out = v;
     } else if (a == "--size") {
       char x = 0;
-      if (std::sscanf(v, "%d%c%d", &width, &x, &height) != 3 || (x != 'x' && x != 'X') || width < 1 ||
-          height < 1 || width > 4096 || height > 4096)
+      if (std::sscanf(v, "%d%c%d", &width, &x, &height) != 3 || (x != 'x' && x != 'X') || width < 1 || height < 1 ||
+          width > 4096 || height > 4096)
         return usage();
     } else {
       return usage();

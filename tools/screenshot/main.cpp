@@ -28,8 +28,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: screenshot [--size WxH] [--frames N] [--scale S] [--symbol NAME [--label L]] OUT.png\n");
+  std::fprintf(stderr, "usage: screenshot [--size WxH] [--frames N] [--scale S] [--symbol NAME [--label L]] OUT.png\n");
   return 2;
 }
 

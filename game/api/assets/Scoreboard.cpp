@@ -15,7 +15,9 @@ namespace {
 
 const char* const MODES[] = {"today", "weekly", "monthly", "alltime"};
 
-std::string bold(const std::string& html) { return "<b>" + html + "</b>"; }
+std::string bold(const std::string& html) {
+  return "<b>" + html + "</b>";
+}
 
 // Scores as whole numbers with thousands commas; nonsense reads as 0.
 std::string scoreText(double score) {
@@ -39,7 +41,9 @@ std::vector<Scoreboard::Entry> readList(const rt::Value& scores, const char* key
 
 Scoreboard::Scoreboard(Key, DovetackAPI& facade) : facade(facade) {}
 
-Scoreboard::~Scoreboard() { destroy(); }
+Scoreboard::~Scoreboard() {
+  destroy();
+}
 
 std::shared_ptr<Scoreboard> Scoreboard::create(DovetackAPI& facade, std::string scoreTableName,
                                                std::function<void()> closeCallback, bool submitting, bool requireName,
@@ -109,9 +113,12 @@ void Scoreboard::open() {
   facade.container->addChild(clip);
   clip->childAs<rt::MovieClip>("bg")->gotoAndStop(showPlace ? "large" : "small");
 
-  if (submitting && requireName) showNameEntry();
-  else if (submitting) submit();
-  else loadScores();
+  if (submitting && requireName)
+    showNameEntry();
+  else if (submitting)
+    submit();
+  else
+    loadScores();
 }
 
 std::shared_ptr<rt::MovieClip> Scoreboard::tabButton(const std::string& mode) const {
@@ -148,13 +155,17 @@ void Scoreboard::showList() {
 // ------------------------------------------------------------------ the service
 
 void Scoreboard::submit() {
-  if (facade.useScoreService) showMessage(SUBMITTING_TEXT, true);
-  else showMessage(NOT_AVAILABLE_TEXT, false);
+  if (facade.useScoreService)
+    showMessage(SUBMITTING_TEXT, true);
+  else
+    showMessage(NOT_AVAILABLE_TEXT, false);
 }
 
 void Scoreboard::loadScores() {
-  if (facade.useScoreService) showMessage(LOADING_TEXT, true);
-  else showMessage(NOT_AVAILABLE_TEXT, false);
+  if (facade.useScoreService)
+    showMessage(LOADING_TEXT, true);
+  else
+    showMessage(NOT_AVAILABLE_TEXT, false);
 }
 
 void Scoreboard::clickEnterNameOK() {
@@ -214,12 +225,23 @@ std::string Scoreboard::escapeHtml(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -252,9 +274,12 @@ void Scoreboard::showScores(const std::string& mode) {
     const Entry& e = list[i];
     std::string date;
     if (showDate) {
-      if (mode == "today") date = ageText(serviceTime, e.timestamp);
-      else if (mode == "alltime") date = StringUtility::convertTimestampToDate(e.timestamp, "mm/dd/YY", true);
-      else date = StringUtility::convertTimestampToDate(e.timestamp, "m dd", true);
+      if (mode == "today")
+        date = ageText(serviceTime, e.timestamp);
+      else if (mode == "alltime")
+        date = StringUtility::convertTimestampToDate(e.timestamp, "mm/dd/YY", true);
+      else
+        date = StringUtility::convertTimestampToDate(e.timestamp, "m dd", true);
     }
     row->setVisible(true);
     fillRow(*row, bold(std::to_string(i + 1) + "."), bold(escapeHtml(e.name)),
@@ -265,7 +290,8 @@ void Scoreboard::showScores(const std::string& mode) {
   auto yours = clip->childAs<rt::Container>("content.yourscore");
   yours->setVisible(showPlace);
   if (showPlace)
-    fillRow(*yours->childAs<rt::Container>("panel"), "", bold(escapeHtml(playerName)), bold(scoreText(playerScore)), "");
+    fillRow(*yours->childAs<rt::Container>("panel"), "", bold(escapeHtml(playerName)), bold(scoreText(playerScore)),
+            "");
 }
 
 // ------------------------------------------------------------------ tabs

@@ -37,7 +37,8 @@ class Scoreboard : public std::enable_shared_from_this<Scoreboard> {
   static constexpr const char* NOT_AVAILABLE_TEXT = "Sorry, Leaderboards are not available for this game.";
   static constexpr const char* SUBMITTING_TEXT = "Submitting Score...";
   static constexpr const char* LOADING_TEXT = "Getting High Scores...";
-  static constexpr const char* LOAD_PROBLEM_TEXT = "There was a problem loading the high scores.  Please try again later.";
+  static constexpr const char* LOAD_PROBLEM_TEXT =
+      "There was a problem loading the high scores.  Please try again later.";
   static constexpr const char* DISPLAY_PROBLEM_TEXT =
       "There was a problem displaying the high scores.  Please try again later.";
   static constexpr const char* NAME_CHARACTERS = "0-9A-Za-z '\\-";

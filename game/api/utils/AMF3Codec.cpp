@@ -18,10 +18,18 @@ class Writer {
 
   void value(const rt::Value& v) {
     switch (v.type()) {
-      case rt::Value::Type::Undefined: byte(AMF3Codec::UNDEFINED_MARKER); break;
-      case rt::Value::Type::Null: byte(AMF3Codec::NULL_MARKER); break;
-      case rt::Value::Type::Bool: byte(v.getBool() ? AMF3Codec::TRUE_MARKER : AMF3Codec::FALSE_MARKER); break;
-      case rt::Value::Type::Number: number(v.getNumber()); break;
+      case rt::Value::Type::Undefined:
+        byte(AMF3Codec::UNDEFINED_MARKER);
+        break;
+      case rt::Value::Type::Null:
+        byte(AMF3Codec::NULL_MARKER);
+        break;
+      case rt::Value::Type::Bool:
+        byte(v.getBool() ? AMF3Codec::TRUE_MARKER : AMF3Codec::FALSE_MARKER);
+        break;
+      case rt::Value::Type::Number:
+        number(v.getNumber());
+        break;
       case rt::Value::Type::String:
         byte(AMF3Codec::STRING_MARKER);
         string(v.getString());
@@ -174,8 +182,8 @@ class Reader {
     uint32_t head = u29();
     if (!(head & 1)) {
       uint32_t index = head >> 1;
-      if (index >= strings_.size()) fail("a text reference to entry " + std::to_string(index) + " of " +
-                                         std::to_string(strings_.size()));
+      if (index >= strings_.size())
+        fail("a text reference to entry " + std::to_string(index) + " of " + std::to_string(strings_.size()));
       charge(strings_[index].size());
       return strings_[index];
     }
@@ -190,8 +198,8 @@ class Reader {
 
   // A reference to an earlier list, object or date: a copy of it.
   rt::Value reference(uint32_t index) {
-    if (index >= complex_.size()) fail("an object reference to entry " + std::to_string(index) + " of " +
-                                       std::to_string(complex_.size()));
+    if (index >= complex_.size())
+      fail("an object reference to entry " + std::to_string(index) + " of " + std::to_string(complex_.size()));
     const Complex& c = complex_[index];
     if (c.open) fail("an object that contains itself");
     charge(c.cost);
@@ -226,17 +234,23 @@ class Reader {
     const uint8_t marker = byte();
     charge(16);
     switch (marker) {
-      case AMF3Codec::UNDEFINED_MARKER: return rt::Value();
-      case AMF3Codec::NULL_MARKER: return rt::Value(nullptr);
-      case AMF3Codec::FALSE_MARKER: return rt::Value(false);
-      case AMF3Codec::TRUE_MARKER: return rt::Value(true);
+      case AMF3Codec::UNDEFINED_MARKER:
+        return rt::Value();
+      case AMF3Codec::NULL_MARKER:
+        return rt::Value(nullptr);
+      case AMF3Codec::FALSE_MARKER:
+        return rt::Value(false);
+      case AMF3Codec::TRUE_MARKER:
+        return rt::Value(true);
       case AMF3Codec::INTEGER_MARKER: {
         uint32_t n = u29();
         int32_t i = (n & 0x10000000) ? static_cast<int32_t>(n | 0xE0000000u) : static_cast<int32_t>(n);
         return rt::Value(i);
       }
-      case AMF3Codec::DOUBLE_MARKER: return rt::Value(readDouble());
-      case AMF3Codec::STRING_MARKER: return rt::Value(string());
+      case AMF3Codec::DOUBLE_MARKER:
+        return rt::Value(readDouble());
+      case AMF3Codec::STRING_MARKER:
+        return rt::Value(string());
       case AMF3Codec::DATE_MARKER: {
         uint32_t head = u29();
         if (!(head & 1)) return reference(head >> 1);
@@ -244,17 +258,29 @@ class Reader {
         size_t before = cost_;
         return endComplex(index, rt::Value(readDouble()), before);
       }
-      case AMF3Codec::ARRAY_MARKER: return array(depth + 1);
-      case AMF3Codec::OBJECT_MARKER: return object(depth + 1);
+      case AMF3Codec::ARRAY_MARKER:
+        return array(depth + 1);
+      case AMF3Codec::OBJECT_MARKER:
+        return object(depth + 1);
       case AMF3Codec::XML_DOC_MARKER:
-      case AMF3Codec::XML_MARKER: pos_ = at; fail("XML is not a save value");
-      case AMF3Codec::BYTE_ARRAY_MARKER: pos_ = at; fail("a byte array is not a save value");
+      case AMF3Codec::XML_MARKER:
+        pos_ = at;
+        fail("XML is not a save value");
+      case AMF3Codec::BYTE_ARRAY_MARKER:
+        pos_ = at;
+        fail("a byte array is not a save value");
       case 0x0D:
       case 0x0E:
       case 0x0F:
-      case 0x10: pos_ = at; fail("a vector is not a save value");
-      case AMF3Codec::DICTIONARY_MARKER: pos_ = at; fail("a dictionary is not a save value");
-      default: pos_ = at; fail("unknown type marker " + std::to_string(marker));
+      case 0x10:
+        pos_ = at;
+        fail("a vector is not a save value");
+      case AMF3Codec::DICTIONARY_MARKER:
+        pos_ = at;
+        fail("a dictionary is not a save value");
+      default:
+        pos_ = at;
+        fail("unknown type marker " + std::to_string(marker));
     }
   }
 
@@ -292,8 +318,8 @@ class Reader {
   Traits traits(uint32_t head) {
     if (!(head & 0x02)) {
       uint32_t index = head >> 2;
-      if (index >= traits_.size()) fail("a traits reference to entry " + std::to_string(index) + " of " +
-                                        std::to_string(traits_.size()));
+      if (index >= traits_.size())
+        fail("a traits reference to entry " + std::to_string(index) + " of " + std::to_string(traits_.size()));
       return traits_[index];
     }
     if (head & 0x04) fail("an externalizable object is not a save value");

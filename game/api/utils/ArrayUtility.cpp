@@ -5,8 +5,7 @@ namespace slush {
 rt::Value ArrayUtility::copyMultiArray(const rt::Value& source) {
   rt::Value copy = rt::Value::array();
   if (!source.isArray()) return copy;
-  for (const rt::Value& element : source.getArray())
-    copy.push(element.isArray() ? copyMultiArray(element) : element);
+  for (const rt::Value& element : source.getArray()) copy.push(element.isArray() ? copyMultiArray(element) : element);
   return copy;
 }
 

@@ -21,7 +21,8 @@ class ArrayUtility {
 
   // The element at floor(random × length); nothing for an empty array.
   static rt::Value getRandom(const rt::Value& array);
-  template <class T> static std::optional<T> getRandom(const std::vector<T>& array) {
+  template <class T>
+  static std::optional<T> getRandom(const std::vector<T>& array) {
     if (array.empty()) return std::nullopt;
     return array[pickIndex(array.size(), MathUtility::random())];
   }

@@ -29,7 +29,8 @@ std::string BackupFile::decompress(std::string_view bytes, size_t maxBytes) {
     zs.avail_out = sizeof chunk;
     rc = inflate(&zs, Z_NO_FLUSH);
     if (rc != Z_OK && rc != Z_STREAM_END) {
-      std::string why = zs.msg ? zs.msg : (rc == Z_BUF_ERROR ? "the data ends early" : "zlib error " + std::to_string(rc));
+      std::string why =
+          zs.msg ? zs.msg : (rc == Z_BUF_ERROR ? "the data ends early" : "zlib error " + std::to_string(rc));
       inflateEnd(&zs);
       throw BackupFileError("not a backup file: " + why);
     }

@@ -11,7 +11,9 @@ namespace slush {
 
 namespace {
 
-std::vector<rt::FileFilter> backupFilters() { return {{BackupFile::FILTER_DESCRIPTION, BackupFile::FILTER_PATTERN}}; }
+std::vector<rt::FileFilter> backupFilters() {
+  return {{BackupFile::FILTER_DESCRIPTION, BackupFile::FILTER_PATTERN}};
+}
 
 void takeAway(std::shared_ptr<rt::MovieClip>& clip) {
   if (!clip) return;
@@ -138,7 +140,9 @@ void BackupUtility::clickSaveButton() {
   }
 }
 
-void BackupUtility::clickSaveCloseButton() { closeSavePanel(true); }
+void BackupUtility::clickSaveCloseButton() {
+  closeSavePanel(true);
+}
 
 void BackupUtility::closeSavePanel(bool callBack) {
   if (!saveMC) return;
@@ -220,7 +224,8 @@ bool BackupUtility::restore(const rt::Value& file) {
       continue;
     }
     if (value.type() != known->second.type) {
-      Tracer::warn(std::string("Backup key left out (a ") + value.typeName() + " where the slot keeps another type): " + key);
+      Tracer::warn(std::string("Backup key left out (a ") + value.typeName() +
+                   " where the slot keeps another type): " + key);
       continue;
     }
     accepted.set(key, value);
@@ -275,7 +280,9 @@ bool BackupUtility::restore(const rt::Value& file) {
   return true;
 }
 
-void BackupUtility::clickLoadCloseButton() { closeLoadPanel(true); }
+void BackupUtility::clickLoadCloseButton() {
+  closeLoadPanel(true);
+}
 
 void BackupUtility::closeLoadPanel(bool callBack) {
   if (!loadMC) return;
@@ -292,7 +299,9 @@ void BackupUtility::helpBackup(bool hasBackups) {
                               &BackupUtility::clickHelpCloseButton, helpListeners_);
 }
 
-void BackupUtility::clickHelpCloseButton() { closeHelpPanel(); }
+void BackupUtility::clickHelpCloseButton() {
+  closeHelpPanel();
+}
 
 void BackupUtility::closeHelpPanel() {
   if (!helpMC) return;

@@ -5,7 +5,9 @@
 
 namespace slush {
 
-double MathUtility::roundHalfUp(double x) { return std::floor(x + 0.5); }
+double MathUtility::roundHalfUp(double x) {
+  return std::floor(x + 0.5);
+}
 
 double MathUtility::random() {
   static std::mt19937_64 engine{std::random_device{}()};

@@ -81,8 +81,10 @@ std::string StringUtility::convertTimestampToDate(double timestampMs, std::strin
   if (!std::isfinite(timestampMs) || std::fabs(timestampMs) > 8.64e15) timestampMs = 0;
   auto seconds = static_cast<std::time_t>(std::floor(timestampMs / 1000.0));
   std::tm parts{};
-  if (useUTC) gmtime_r(&seconds, &parts);
-  else localtime_r(&seconds, &parts);
+  if (useUTC)
+    gmtime_r(&seconds, &parts);
+  else
+    localtime_r(&seconds, &parts);
   int day = parts.tm_mday;
   int month = parts.tm_mon + 1;
   std::string year = std::to_string(parts.tm_year + 1900);
@@ -107,10 +109,14 @@ std::string StringUtility::convertTimestampToDate(double timestampMs, std::strin
   bool fullYear = text.find("YYYY") != std::string::npos;
 
   replaceFirst(text, monthToken, monthText);
-  if (twoDigitDay) replaceFirst(text, "DD", twoDigits(day));
-  else replaceFirst(text, "dd", std::to_string(day));
-  if (fullYear) replaceFirst(text, "YYYY", year);
-  else replaceFirst(text, "YY", year.size() > 2 ? year.substr(2) : std::string());
+  if (twoDigitDay)
+    replaceFirst(text, "DD", twoDigits(day));
+  else
+    replaceFirst(text, "dd", std::to_string(day));
+  if (fullYear)
+    replaceFirst(text, "YYYY", year);
+  else
+    replaceFirst(text, "YY", year.size() > 2 ? year.substr(2) : std::string());
   return text;
 }
 

@@ -21,8 +21,7 @@ class StringUtility {
 
   // Frames at 30 a second as [hh:]mm:ss[:hundredths]; minutes run past 59
   // when hours are not shown. 1234 -> "00:41:13". Negative counts read as 0.
-  static std::string convertFramesToTimecode(std::int64_t frames, bool showHundredths = true,
-                                             bool showHours = false);
+  static std::string convertFramesToTimecode(std::int64_t frames, bool showHundredths = true, bool showHours = false);
 
   // A date from milliseconds since 1 January 1970. The pattern's first
   // month token of "MM" (two digits), "mm" (plain), "M" (full English name),

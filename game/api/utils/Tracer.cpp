@@ -52,11 +52,17 @@ void Tracer::setLevel(int newLevel, bool timeCode) {
   state().useTimeCode = timeCode;
 }
 
-void Tracer::setPrefixFunction(PrefixFunction fn) { state().prefixFunction = std::move(fn); }
+void Tracer::setPrefixFunction(PrefixFunction fn) {
+  state().prefixFunction = std::move(fn);
+}
 
-int Tracer::level() { return state().level; }
+int Tracer::level() {
+  return state().level;
+}
 
-bool Tracer::useTimeCode() { return state().useTimeCode; }
+bool Tracer::useTimeCode() {
+  return state().useTimeCode;
+}
 
 Tracer::Sink Tracer::setSink(Sink sink) {
   Sink old = std::move(state().sink);
@@ -84,7 +90,9 @@ std::string Tracer::timeCode(std::int64_t ms) {
   return out;
 }
 
-void Tracer::setFrameCounter(FrameCounter counter) { state().frameCounter = std::move(counter); }
+void Tracer::setFrameCounter(FrameCounter counter) {
+  state().frameCounter = std::move(counter);
+}
 
 std::string Tracer::framePrefix() {
   try {
@@ -105,10 +113,18 @@ void Tracer::setupGameLogging() {
 rt::LogSink Tracer::installRuntimeLogSink() {
   auto write = [](rt::LogLevel lvl, std::string_view message) {
     switch (lvl) {
-      case rt::LogLevel::Error: error(message); break;
-      case rt::LogLevel::Warn: warn(message); break;
-      case rt::LogLevel::Info: info(message); break;
-      case rt::LogLevel::Debug: debug(message); break;
+      case rt::LogLevel::Error:
+        error(message);
+        break;
+      case rt::LogLevel::Warn:
+        warn(message);
+        break;
+      case rt::LogLevel::Info:
+        info(message);
+        break;
+      case rt::LogLevel::Debug:
+        debug(message);
+        break;
     }
   };
   // The logger belongs to the main thread (its prefix reads the main loop);
@@ -127,8 +143,12 @@ void Tracer::appendText(std::string& out, const rt::Value& v) {
     case rt::Value::Type::Undefined:
     case rt::Value::Type::Null:
       return;
-    case rt::Value::Type::Array: appendText(out, v.getArray()); return;
-    default: out += v.asString(); return;
+    case rt::Value::Type::Array:
+      appendText(out, v.getArray());
+      return;
+    default:
+      out += v.asString();
+      return;
   }
 }
 

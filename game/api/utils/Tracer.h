@@ -38,13 +38,31 @@ class Tracer {
   // Every value-list operation takes any number of values: text, numbers,
   // bools, rt::Value, std::optional (empty = absent), shared pointers (null =
   // absent) and vectors of any of these (their elements joined by ",").
-  template <class... Ts> static void output(const Ts&... values) { write(OUTPUT_LEVEL, "", values...); }
-  template <class... Ts> static void debug(const Ts&... values) { write(DEBUG_LEVEL, "", values...); }
+  template <class... Ts>
+  static void output(const Ts&... values) {
+    write(OUTPUT_LEVEL, "", values...);
+  }
+  template <class... Ts>
+  static void debug(const Ts&... values) {
+    write(DEBUG_LEVEL, "", values...);
+  }
   // The same line as debug() with the same values.
-  template <class... Ts> static void log(const Ts&... values) { write(DEBUG_LEVEL, "", values...); }
-  template <class... Ts> static void info(const Ts&... values) { write(INFO_LEVEL, "", values...); }
-  template <class... Ts> static void warn(const Ts&... values) { write(WARN_LEVEL, "", values...); }
-  template <class... Ts> static void error(const Ts&... values) { write(ERROR_LEVEL, "3:", values...); }
+  template <class... Ts>
+  static void log(const Ts&... values) {
+    write(DEBUG_LEVEL, "", values...);
+  }
+  template <class... Ts>
+  static void info(const Ts&... values) {
+    write(INFO_LEVEL, "", values...);
+  }
+  template <class... Ts>
+  static void warn(const Ts&... values) {
+    write(WARN_LEVEL, "", values...);
+  }
+  template <class... Ts>
+  static void error(const Ts&... values) {
+    write(ERROR_LEVEL, "3:", values...);
+  }
   static void msg(std::string_view text, int minimumLevel = ALL);
 
   // Sets the level and the time-stamp flag together.
@@ -77,7 +95,8 @@ class Tracer {
   static rt::LogSink installRuntimeLogSink();
 
   // The text form of a value list, joined by "," with no spaces.
-  template <class... Ts> static std::string textOf(const Ts&... values) {
+  template <class... Ts>
+  static std::string textOf(const Ts&... values) {
     std::string out;
     bool first = true;
     ((appendJoined(out, first, values)), ...);
@@ -86,24 +105,31 @@ class Tracer {
 
   static void appendText(std::string& out, std::string_view s) { out.append(s); }
   static void appendText(std::string& out, const std::string& s) { out.append(s); }
-  static void appendText(std::string& out, const char* s) { if (s) out.append(s); }
+  static void appendText(std::string& out, const char* s) {
+    if (s) out.append(s);
+  }
   static void appendText(std::string& out, char c) { out.push_back(c); }
   static void appendText(std::string& out, bool b) { out.append(b ? "true" : "false"); }
   static void appendText(std::string& out, std::nullptr_t) {}
   static void appendText(std::string& out, const rt::Value& v);
   template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  static void appendText(std::string& out, T n) {
-    if constexpr (std::is_integral_v<T>) out.append(std::to_string(n));
-    else out.append(rt::numberToString(static_cast<double>(n)));
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
+           !std::is_same_v<T, char>) static void appendText(std::string& out, T n) {
+    if constexpr (std::is_integral_v<T>)
+      out.append(std::to_string(n));
+    else
+      out.append(rt::numberToString(static_cast<double>(n)));
   }
-  template <class T> static void appendText(std::string& out, const std::optional<T>& v) {
+  template <class T>
+  static void appendText(std::string& out, const std::optional<T>& v) {
     if (v) appendText(out, *v);
   }
-  template <class T> static void appendText(std::string& out, const std::shared_ptr<T>& p) {
+  template <class T>
+  static void appendText(std::string& out, const std::shared_ptr<T>& p) {
     if (p) appendText(out, *p);
   }
-  template <class T> static void appendText(std::string& out, const std::vector<T>& list) {
+  template <class T>
+  static void appendText(std::string& out, const std::vector<T>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
       if (i) out.push_back(',');
       appendText(out, list[i]);
@@ -111,12 +137,14 @@ class Tracer {
   }
 
  private:
-  template <class T> static void appendJoined(std::string& out, bool& first, const T& v) {
+  template <class T>
+  static void appendJoined(std::string& out, bool& first, const T& v) {
     if (!first) out.push_back(',');
     first = false;
     appendText(out, v);
   }
-  template <class... Ts> static void write(int entryLevel, const char* lead, const Ts&... values) {
+  template <class... Ts>
+  static void write(int entryLevel, const char* lead, const Ts&... values) {
     if (level() < entryLevel) return;
     std::string line = lead;
     line += linePrefix();

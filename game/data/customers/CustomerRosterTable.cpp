@@ -77,7 +77,8 @@ class RowChecker {
 
   void id(const rt::Value& order, const char* field, bool (*inGroup)(std::string_view), const char* group) {
     std::string value = text(order, field, true);
-    if (order.get(field).isString() && !inGroup(value)) fail(std::string("order.") + field, "\"" + value + "\" is not a " + group);
+    if (order.get(field).isString() && !inGroup(value))
+      fail(std::string("order.") + field, "\"" + value + "\" is not a " + group);
   }
 
   void order(const rt::Value& order) {
@@ -142,8 +143,8 @@ class RowChecker {
       rows += placeables.size();
     }
     if (rows > CustomerOrder::MAX_ROWS)
-      fail("order", std::to_string(rows) + " rows, more than a ticket shows (" +
-                        std::to_string(CustomerOrder::MAX_ROWS) + ")");
+      fail("order",
+           std::to_string(rows) + " rows, more than a ticket shows (" + std::to_string(CustomerOrder::MAX_ROWS) + ")");
   }
 
  private:
@@ -153,14 +154,18 @@ class RowChecker {
 
 }  // namespace
 
-const rt::ValueArray& CustomerRosterTable::rows() { return loaded().rows; }
+const rt::ValueArray& CustomerRosterTable::rows() {
+  return loaded().rows;
+}
 
-const std::vector<std::string>& CustomerRosterTable::problems() { return loaded().problems; }
+const std::vector<std::string>& CustomerRosterTable::problems() {
+  return loaded().problems;
+}
 
 const std::vector<std::string>& CustomerRosterTable::colorLabels() {
   static const std::vector<std::string> labels{
-      "bluepurple", "brown", "deepred", "dovetack", "dustyblue", "emerald", "fire",    "forest",  "lightred",
-      "lime",       "midblue", "midred", "pink",    "purple",    "seafoam", "skyblue", "yellow", "yelloworange"};
+      "bluepurple", "brown",   "deepred", "dovetack", "dustyblue", "emerald", "fire",    "forest", "lightred",
+      "lime",       "midblue", "midred",  "pink",     "purple",    "seafoam", "skyblue", "yellow", "yelloworange"};
   return labels;
 }
 
@@ -215,8 +220,10 @@ std::vector<std::string> CustomerRosterTable::validate(const rt::ValueArray& row
       if (m < 0 || m > 12 || std::floor(m) != m) check.fail("outfit", "expected a month from 0 to 12");
     }
     const rt::Value& order = row.get("order");
-    if (!order.isUndefined()) check.order(order);
-    else if (index != 1) check.fail("order", "missing (only the food critic has none)");
+    if (!order.isUndefined())
+      check.order(order);
+    else if (index != 1)
+      check.fail("order", "missing (only the food critic has none)");
   }
   // Lookups by name answer the first match, so no clip name may equal
   // another customer's display name.

@@ -12,7 +12,9 @@ std::vector<std::string> texts(const rt::Value& list) {
 }
 }  // namespace
 
-RosterCustomer::RosterCustomer(rt::Value row) : row_(std::move(row)) { construct(); }
+RosterCustomer::RosterCustomer(rt::Value row) : row_(std::move(row)) {
+  construct();
+}
 
 void RosterCustomer::initCustomerData() {
   customerName = row_.get("name").stringOr(customerName);

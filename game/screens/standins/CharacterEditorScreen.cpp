@@ -3,8 +3,8 @@
 #include "api/DovetackAPI.h"
 #include "core/GameModule.h"
 #include "data/UserData.h"
-#include "screens/standins/StandInKit.h"
 #include "rt/text.h"
+#include "screens/standins/StandInKit.h"
 
 namespace slush {
 

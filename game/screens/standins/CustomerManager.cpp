@@ -4,15 +4,21 @@
 
 namespace slush {
 
-CustomerManager::CustomerManager(GameModule* gameObj) : gameObj(gameObj) { StandInLog::record("CustomerManager.new"); }
+CustomerManager::CustomerManager(GameModule* gameObj) : gameObj(gameObj) {
+  StandInLog::record("CustomerManager.new");
+}
 
-void CustomerManager::startSpawningCustomers() { StandInLog::record("CustomerManager.startSpawningCustomers"); }
+void CustomerManager::startSpawningCustomers() {
+  StandInLog::record("CustomerManager.startSpawningCustomers");
+}
 
 void CustomerManager::updateManager() {
   StandInLog::record("CustomerManager.updateManager");
   ++framesUpdated;
 }
 
-void CustomerManager::destroy() { StandInLog::record("CustomerManager.destroy"); }
+void CustomerManager::destroy() {
+  StandInLog::record("CustomerManager.destroy");
+}
 
 }  // namespace slush

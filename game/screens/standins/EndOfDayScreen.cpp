@@ -27,8 +27,10 @@ void EndOfDayScreen::choose(const std::string& button) {
   api().transitionScreenOut("EndOfDay");
   playSound("buttonclick.wav");
   after(CLOSE_FRAMES, [this] {
-    if (chosen == "QUIT") this->gameObj->showSplashScreen();
-    else this->gameObj->showMiniGameScreen();
+    if (chosen == "QUIT")
+      this->gameObj->showSplashScreen();
+    else
+      this->gameObj->showMiniGameScreen();
   });
 }
 

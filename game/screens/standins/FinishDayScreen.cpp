@@ -6,7 +6,8 @@
 namespace slush {
 
 FinishDayScreen::FinishDayScreen(GameModule* gameObj)
-    : StandInCardScreen(gameObj, gameObj->gameOverlay, "FinishDayScreen", "Closing time!", "The last customer of the day has been served.") {
+    : StandInCardScreen(gameObj, gameObj->gameOverlay, "FinishDayScreen", "Closing time!",
+                        "The last customer of the day has been served.") {
   switchMusic("none");
   after(LENGTH, [this] {
     GameModule* game = this->gameObj;

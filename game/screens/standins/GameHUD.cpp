@@ -20,41 +20,55 @@ GameHUD::GameHUD(GameModule* gameObj) : gameObj(gameObj) {
   if (auto fps = clip->findChild("fps_txt")) fps->setVisible(false);
 
   const double left = gameObj->OFFSCREEN_LEFT, right = gameObj->OFFSCREEN_RIGHT;
-  StandInKit::button(*clip, "closeshop_btn", "CLOSE SHOP", left + 8, 6, [this] {
-    if (!this->gameObj->dayIsOver) {
-      this->gameObj->dayIsOver = true;
-      startTransition("ending");
-    }
-  }, listeners_);
-  StandInKit::button(*clip, "menu_btn", "MENU", right - 158, 6, [this] { requestMenu(); }, listeners_);
-  StandInKit::button(*clip, "mute_btn", "SOUND OFF", right - 316, 6, [this] {
-    if (this->gameObj->soundManager) this->gameObj->soundManager->muteSound();
-    updateMuteButton();
-  }, listeners_);
-  StandInKit::button(*clip, "unmute_btn", "SOUND ON", right - 316, 6, [this] {
-    if (this->gameObj->soundManager) this->gameObj->soundManager->unmuteSound();
-    updateMuteButton();
-  }, listeners_);
+  StandInKit::button(
+      *clip, "closeshop_btn", "CLOSE SHOP", left + 8, 6,
+      [this] {
+        if (!this->gameObj->dayIsOver) {
+          this->gameObj->dayIsOver = true;
+          startTransition("ending");
+        }
+      },
+      listeners_);
+  StandInKit::button(
+      *clip, "menu_btn", "MENU", right - 158, 6, [this] { requestMenu(); }, listeners_);
+  StandInKit::button(
+      *clip, "mute_btn", "SOUND OFF", right - 316, 6,
+      [this] {
+        if (this->gameObj->soundManager) this->gameObj->soundManager->muteSound();
+        updateMuteButton();
+      },
+      listeners_);
+  StandInKit::button(
+      *clip, "unmute_btn", "SOUND ON", right - 316, 6,
+      [this] {
+        if (this->gameObj->soundManager) this->gameObj->soundManager->unmuteSound();
+        updateMuteButton();
+      },
+      listeners_);
   const char* stations[][2] = {{"order", "ORDER"}, {"build", "BUILD"}, {"mix", "MIX"}, {"topping", "TOPPING"}};
   for (int i = 0; i < 4; ++i) {
     std::string key = stations[i][0];
-    StandInKit::button(*clip, key + "_btn", stations[i][1], 8 + i * 158.0, 444, [this, key] {
-      if (!this->gameObj->dayIsOver) startTransition(key);
-    }, listeners_);
+    StandInKit::button(
+        *clip, key + "_btn", stations[i][1], 8 + i * 158.0, 444,
+        [this, key] {
+          if (!this->gameObj->dayIsOver) startTransition(key);
+        },
+        listeners_);
   }
   updateMuteButton();
 
   if (gameObj->training && rt::Library::global()->hasSymbol("trainingMC")) {
     trainingClip = rt::Library::global()->createClip("trainingMC");
     clip->addChild(trainingClip);
-    listeners_ += trainingClip->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) {
-      this->gameObj->animateTraining();
-    });
+    listeners_ +=
+        trainingClip->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { this->gameObj->animateTraining(); });
   }
   gameObj->gameOverlay->addChild(clip);
 }
 
-GameHUD::~GameHUD() { listeners_.removeAll(); }
+GameHUD::~GameHUD() {
+  listeners_.removeAll();
+}
 
 void GameHUD::startHUD() {
   StandInLog::record("GameHUD.startHUD");
@@ -62,7 +76,9 @@ void GameHUD::startHUD() {
   startTransition("order");
 }
 
-void GameHUD::startTransition(const std::string& station) { pendingStation = station; }
+void GameHUD::startTransition(const std::string& station) {
+  pendingStation = station;
+}
 
 void GameHUD::requestMenu() {
   if (menuCountdown < 0) menuCountdown = MENU_DELAY;

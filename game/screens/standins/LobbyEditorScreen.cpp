@@ -7,7 +7,8 @@
 namespace slush {
 
 LobbyEditorScreen::LobbyEditorScreen(GameModule* gameObj)
-    : StandInCardScreen(gameObj, gameObj->gameOverlay, "LobbyEditorScreen", "Decorate the lobby", "The lobby editor opens in a later build.") {
+    : StandInCardScreen(gameObj, gameObj->gameOverlay, "LobbyEditorScreen", "Decorate the lobby",
+                        "The lobby editor opens in a later build.") {
   switchMusic("order");
   addButton("done_btn", "DONE", [this] {
     GameModule* game = this->gameObj;

@@ -6,8 +6,7 @@
 
 namespace slush {
 
-MainMenuScreen::MainMenuScreen(GameModule* gameObj, std::shared_ptr<rt::MovieClip> container,
-                               const rt::Value& params)
+MainMenuScreen::MainMenuScreen(GameModule* gameObj, std::shared_ptr<rt::MovieClip> container, const rt::Value& params)
     : StandInHostedScreen(gameObj, std::move(container), "MainMenuScreen", "", "") {
   const std::string asked = params.get("useSection").stringOr("");
   label = asked == "help" ? "LobbyHelp" : "MainMenu";

@@ -6,7 +6,9 @@
 namespace slush {
 
 MiniGameScreen::MiniGameScreen(GameModule* gameObj, std::string forceGame)
-    : StandInCardScreen(gameObj, gameObj->gameOverlay, "MiniGameScreen", "Mini-game show", "Tonight's game is still being built."), forceGame(std::move(forceGame)) {
+    : StandInCardScreen(gameObj, gameObj->gameOverlay, "MiniGameScreen", "Mini-game show",
+                        "Tonight's game is still being built."),
+      forceGame(std::move(forceGame)) {
   switchMusic("none");
   addButton("nextday_btn", "NEXT DAY", [this] { this->gameObj->setupGame(); });
 }

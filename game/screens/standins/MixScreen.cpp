@@ -4,6 +4,8 @@ namespace slush {
 
 MixScreen::MixScreen(GameModule* gameObj) : StandInStation(gameObj, "Mix station", "grill", 0xA8E6CF) {}
 
-void MixScreen::restoreSoundAfterAd() { restartLoop("blender_boosting.wav"); }
+void MixScreen::restoreSoundAfterAd() {
+  restartLoop("blender_boosting.wav");
+}
 
 }  // namespace slush

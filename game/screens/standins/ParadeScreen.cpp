@@ -6,12 +6,16 @@
 namespace slush {
 
 ParadeScreen::ParadeScreen(GameModule* gameObj, bool fromButton)
-    : StandInCardScreen(gameObj, gameObj->gameOverlay, "ParadeScreen", "Customer parade", "The parade is getting ready."), fromButton(fromButton) {
+    : StandInCardScreen(gameObj, gameObj->gameOverlay, "ParadeScreen", "Customer parade",
+                        "The parade is getting ready."),
+      fromButton(fromButton) {
   switchMusic("title");
   addButton("done_btn", "DONE", [this] {
     GameModule* game = this->gameObj;
-    if (this->fromButton) game->showStartDayPanel();
-    else game->showUnlockScreen();
+    if (this->fromButton)
+      game->showStartDayPanel();
+    else
+      game->showUnlockScreen();
     game->removeParadeScreen();
   });
 }

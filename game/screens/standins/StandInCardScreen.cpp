@@ -8,15 +8,16 @@
 namespace slush {
 
 StandInCardScreen::StandInCardScreen(GameModule* gameObj, const std::shared_ptr<rt::Container>& layer,
-                                     const std::string& className, const std::string& title,
-                                     const std::string& message)
+                                     const std::string& className, const std::string& title, const std::string& message)
     : gameObj(gameObj), className_(className) {
   StandInLog::record(className_ + ".new");
   clip = StandInKit::card(title, message);
   if (layer) layer->addChild(clip);
 }
 
-StandInCardScreen::~StandInCardScreen() { listeners_.removeAll(); }
+StandInCardScreen::~StandInCardScreen() {
+  listeners_.removeAll();
+}
 
 void StandInCardScreen::destroy() {
   StandInLog::record(className_ + ".destroy");
@@ -25,8 +26,7 @@ void StandInCardScreen::destroy() {
   clip.reset();
 }
 
-void StandInCardScreen::addButton(const std::string& name, const std::string& caption,
-                                  std::function<void()> onPress) {
+void StandInCardScreen::addButton(const std::string& name, const std::string& caption, std::function<void()> onPress) {
   StandInKit::button(*clip, name, caption, 245, 290 + 38.0 * buttons_++, std::move(onPress), listeners_);
 }
 

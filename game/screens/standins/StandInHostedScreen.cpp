@@ -12,15 +12,16 @@
 namespace slush {
 
 StandInHostedScreen::StandInHostedScreen(GameModule* gameObj, std::shared_ptr<rt::MovieClip> container,
-                                         std::string className, const std::string& title,
-                                         const std::string& message)
+                                         std::string className, const std::string& title, const std::string& message)
     : gameObj(gameObj), container(std::move(container)), className_(std::move(className)) {
   StandInLog::record(className_ + ".new");
   clip = StandInKit::card(title, message);
   if (this->container) this->container->addChild(clip);
 }
 
-StandInHostedScreen::~StandInHostedScreen() { listeners_.removeAll(); }
+StandInHostedScreen::~StandInHostedScreen() {
+  listeners_.removeAll();
+}
 
 void StandInHostedScreen::destroy() {
   StandInLog::record(className_ + ".destroy");

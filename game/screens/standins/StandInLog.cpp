@@ -13,15 +13,23 @@ LogState& state() {
 }
 }  // namespace
 
-void StandInLog::enable(bool on) { state().on = on; }
-bool StandInLog::enabled() { return state().on; }
+void StandInLog::enable(bool on) {
+  state().on = on;
+}
+bool StandInLog::enabled() {
+  return state().on;
+}
 
 void StandInLog::record(std::string call) {
   if (state().on) state().calls.push_back(std::move(call));
 }
 
-const std::vector<std::string>& StandInLog::calls() { return state().calls; }
-void StandInLog::clear() { state().calls.clear(); }
+const std::vector<std::string>& StandInLog::calls() {
+  return state().calls;
+}
+void StandInLog::clear() {
+  state().calls.clear();
+}
 
 std::vector<std::string> StandInLog::matching(const std::string& prefix) {
   std::vector<std::string> out;

@@ -18,7 +18,9 @@ StandInStation::StandInStation(GameModule* gameObj, std::string stationName, std
 
 StandInStation::~StandInStation() = default;
 
-void StandInStation::record(const char* method) const { StandInLog::record(stationName + "." + method); }
+void StandInStation::record(const char* method) const {
+  StandInLog::record(stationName + "." + method);
+}
 
 void StandInStation::activateScreen() {
   record("activateScreen");
@@ -44,7 +46,9 @@ void StandInStation::restartLoop(const char* sound) {
   loopSound = gameObj && gameObj->soundManager ? gameObj->soundManager->playSound(sound, true, 0) : nullptr;
 }
 
-void StandInStation::initStationUpgrades() { record("initStationUpgrades"); }
+void StandInStation::initStationUpgrades() {
+  record("initStationUpgrades");
+}
 
 void StandInStation::destroy() {
   record("destroy");

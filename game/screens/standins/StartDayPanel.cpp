@@ -49,10 +49,14 @@ void StartDayPanel::closed() {
     return;
   }
   if (game->soundManager) game->soundManager->restoreSoundAfterAd();
-  if (chosen == "Continue >") game->showUnlockScreen();
-  else if (chosen == "Visit Shop") game->showShopScreen();
-  else if (chosen == "Decorate Lobby") game->showLobbyEditorScreen();
-  else if (chosen == "View Parade") game->showParadeScreen(true);
+  if (chosen == "Continue >")
+    game->showUnlockScreen();
+  else if (chosen == "Visit Shop")
+    game->showShopScreen();
+  else if (chosen == "Decorate Lobby")
+    game->showLobbyEditorScreen();
+  else if (chosen == "View Parade")
+    game->showParadeScreen(true);
   game->removeStartDayPanel();
 }
 

@@ -14,7 +14,8 @@ std::string dayText(GameModule* game) {
 }  // namespace
 
 StartDayScreen::StartDayScreen(GameModule* gameObj)
-    : StandInCardScreen(gameObj, gameObj->gameOverlay, "StartDayScreen", "Day " + dayText(gameObj), "The shop opens its doors...") {
+    : StandInCardScreen(gameObj, gameObj->gameOverlay, "StartDayScreen", "Day " + dayText(gameObj),
+                        "The shop opens its doors...") {
   switchMusic("none");
   if (gameObj->soundManager) gameObj->soundManager->playSound("startofday.wav");
   if (rt::Stage* stage = gameObj->displayStage()) {
@@ -22,7 +23,8 @@ StartDayScreen::StartDayScreen(GameModule* gameObj)
     stage->setQuality("low");
   }
   after(LENGTH, [this] {
-    if (rt::Stage* stage = this->gameObj->displayStage(); stage && !qualityFound.empty()) stage->setQuality(qualityFound);
+    if (rt::Stage* stage = this->gameObj->displayStage(); stage && !qualityFound.empty())
+      stage->setQuality(qualityFound);
     GameModule* game = this->gameObj;
     game->startGame();
     game->removeStartDayScreen();

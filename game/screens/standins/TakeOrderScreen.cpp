@@ -2,6 +2,7 @@
 
 namespace slush {
 
-TakeOrderScreen::TakeOrderScreen(GameModule* gameObj) : StandInStation(gameObj, "Take-order station", "order", 0xFFC8A2) {}
+TakeOrderScreen::TakeOrderScreen(GameModule* gameObj)
+    : StandInStation(gameObj, "Take-order station", "order", 0xFFC8A2) {}
 
 }  // namespace slush

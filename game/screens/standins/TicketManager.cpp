@@ -4,8 +4,12 @@
 
 namespace slush {
 
-TicketManager::TicketManager(GameModule* gameObj) : gameObj(gameObj) { StandInLog::record("TicketManager.new"); }
+TicketManager::TicketManager(GameModule* gameObj) : gameObj(gameObj) {
+  StandInLog::record("TicketManager.new");
+}
 
-void TicketManager::destroy() { StandInLog::record("TicketManager.destroy"); }
+void TicketManager::destroy() {
+  StandInLog::record("TicketManager.destroy");
+}
 
 }  // namespace slush

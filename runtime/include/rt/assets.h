@@ -85,8 +85,7 @@ std::vector<std::string> registerAssets(Library& library, const AssetSet& set, S
 
 // Parses a colour: "#RGB", "#RRGGBB", "0xRRGGBB" or a palette name. False
 // when it is none of these.
-bool parseAssetColor(std::string_view text, const std::map<std::string, uint32_t, std::less<>>& palette,
-                     uint32_t& rgb);
+bool parseAssetColor(std::string_view text, const std::map<std::string, uint32_t, std::less<>>& palette, uint32_t& rgb);
 
 // Appends SVG path data (M L H V Q T C S A Z and their relative forms; arcs
 // become cubic curves) to a drawing list. On bad data returns false and sets

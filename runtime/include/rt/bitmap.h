@@ -88,8 +88,7 @@ class BitmapData {
   // the pixels are replaced (an opaque destination takes only the colour);
   // with it they are blended over the existing pixels by their alpha.
   // Source and destination may be the same bitmap, overlapping or not.
-  void copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint,
-                  bool mergeAlpha = false);
+  void copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint, bool mergeAlpha = false);
   // Applies a colour transform to every pixel of the rectangle.
   void colorTransform(const Rect& r, const ColorTransform& ct);
 

@@ -33,8 +33,7 @@ class SystemClock : public Clock {
 // A clock that moves only when told to.
 class ManualClock : public Clock {
  public:
-  explicit ManualClock(double epochAtStartMs = 1767225600000.0 /* 2026-01-01 UTC */)
-      : epochStart_(epochAtStartMs) {}
+  explicit ManualClock(double epochAtStartMs = 1767225600000.0 /* 2026-01-01 UTC */) : epochStart_(epochAtStartMs) {}
   double nowMs() const override { return now_; }
   double epochMs() const override { return epochStart_ + now_; }
   // Negative steps are ignored: the clock is monotonic.
@@ -57,16 +56,22 @@ std::shared_ptr<Clock> setCurrentClock(std::shared_ptr<Clock> c);
 
 struct DateFields {
   int year = 1970;
-  int month = 1;        // 1..12
-  int day = 1;          // day of the month, 1..31
-  int weekday = 4;      // 0 = Sunday
+  int month = 1;    // 1..12
+  int day = 1;      // day of the month, 1..31
+  int weekday = 4;  // 0 = Sunday
   int hours = 0, minutes = 0, seconds = 0, milliseconds = 0;
 };
 // Calendar fields of an epoch time, in UTC or in the local time zone.
 DateFields dateFields(double epochMs, bool utc);
 // Milliseconds since start and since the epoch, read from currentClock().
-inline int64_t msSinceStart() { return currentClock().msSinceStart(); }
-inline double epochMs() { return currentClock().epochMs(); }
-inline DateFields nowDate(bool utc) { return dateFields(currentClock().epochMs(), utc); }
+inline int64_t msSinceStart() {
+  return currentClock().msSinceStart();
+}
+inline double epochMs() {
+  return currentClock().epochMs();
+}
+inline DateFields nowDate(bool utc) {
+  return dateFields(currentClock().epochMs(), utc);
+}
 
 }  // namespace rt

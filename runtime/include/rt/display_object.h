@@ -76,7 +76,9 @@ class DisplayObject : public EventDispatcher {
   std::shared_ptr<DisplayObject> self();
   std::shared_ptr<const DisplayObject> self() const;
   template <class T>
-  std::shared_ptr<T> selfAs() { return std::dynamic_pointer_cast<T>(self()); }
+  std::shared_ptr<T> selfAs() {
+    return std::dynamic_pointer_cast<T>(self());
+  }
 
   // --- identity and tree
   const std::string& name() const { return name_; }
@@ -273,7 +275,9 @@ class Container : public DisplayObject {
   // Throws IndexOutOfRange.
   std::shared_ptr<DisplayObject> childAt(int index) const;
   template <class T>
-  std::shared_ptr<T> childAtAs(int index) const { return std::dynamic_pointer_cast<T>(childAt(index)); }
+  std::shared_ptr<T> childAtAs(int index) const {
+    return std::dynamic_pointer_cast<T>(childAt(index));
+  }
   // The first child with that name, or nullptr. A dotted path
   // ("opensign.sign.opensign.bar") is followed step by step.
   std::shared_ptr<DisplayObject> findChild(std::string_view nameOrPath) const;

@@ -82,9 +82,13 @@ class Event {
 
   // The target or current target as a given class (nullptr when it is not one).
   template <class T>
-  T* targetAs() const { return dynamic_cast<T*>(target); }
+  T* targetAs() const {
+    return dynamic_cast<T*>(target);
+  }
   template <class T>
-  T* currentTargetAs() const { return dynamic_cast<T*>(currentTarget); }
+  T* currentTargetAs() const {
+    return dynamic_cast<T*>(currentTarget);
+  }
 
  protected:
   // Helper for subclasses' toString: "[Name type=... <extra>]".
@@ -92,9 +96,7 @@ class Event {
 
  private:
   friend class EventDispatcher;
-  void resetForDispatch() {
-    stopped_ = stoppedImmediate_ = false;
-  }
+  void resetForDispatch() { stopped_ = stoppedImmediate_ = false; }
   bool stopped_ = false;
   bool stoppedImmediate_ = false;
   bool defaultPrevented_ = false;

@@ -69,7 +69,8 @@ class SpawnDialogBackend : public FileDialogBackend {
 
   // The argument vectors run (the suggested name and the filters are single
   // arguments, never parsed by a shell).
-  std::vector<std::string> saveArguments(const std::string& suggestedName, const std::vector<FileFilter>& filters) const;
+  std::vector<std::string> saveArguments(const std::string& suggestedName,
+                                         const std::vector<FileFilter>& filters) const;
   std::vector<std::string> openArguments(const std::vector<FileFilter>& filters) const;
 
  private:

@@ -84,10 +84,15 @@ struct ColorTransform {
   double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 
   ColorTransform() = default;
-  ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0, double bo = 0,
-                 double ao = 0)
-      : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am),
-        redOffset(ro), greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+  ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0, double bo = 0, double ao = 0)
+      : redMultiplier(rm),
+        greenMultiplier(gm),
+        blueMultiplier(bm),
+        alphaMultiplier(am),
+        redOffset(ro),
+        greenOffset(go),
+        blueOffset(bo),
+        alphaOffset(ao) {}
   bool operator==(const ColorTransform&) const = default;
 
   // 0xRRGGBB becomes multipliers channel/255 with zero offsets and alpha 1.
@@ -101,8 +106,12 @@ struct ColorTransform {
 };
 
 constexpr double kPi = 3.14159265358979323846;
-inline double degToRad(double deg) { return deg * kPi / 180.0; }
-inline double radToDeg(double rad) { return rad * 180.0 / kPi; }
+inline double degToRad(double deg) {
+  return deg * kPi / 180.0;
+}
+inline double radToDeg(double rad) {
+  return rad * 180.0 / kPi;
+}
 // Normalises an angle in degrees into (-180, 180].
 double normalizeDegrees(double deg);
 

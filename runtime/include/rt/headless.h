@@ -53,8 +53,8 @@ class Harness {
  public:
   struct Options {
     int width = 640, height = 480;
-    bool strict = true;       // strict library mode
-    uint64_t seed = 12345;    // random seed
+    bool strict = true;     // strict library mode
+    uint64_t seed = 12345;  // random seed
   };
   Harness();
   explicit Harness(Options o);

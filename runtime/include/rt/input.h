@@ -55,9 +55,9 @@ inline constexpr uint32_t RIGHT = 39;
 inline constexpr uint32_t DOWN = 40;
 inline constexpr uint32_t INSERT = 45;
 inline constexpr uint32_t DELETE_KEY = 46;
-inline constexpr uint32_t DIGIT_0 = 48;  // ... DIGIT_0 + 9
-inline constexpr uint32_t A = 65;        // ... A + 25 (letters use their capital's code)
-inline constexpr uint32_t F1 = 112;      // ... F1 + 11
+inline constexpr uint32_t DIGIT_0 = 48;       // ... DIGIT_0 + 9
+inline constexpr uint32_t A = 65;             // ... A + 25 (letters use their capital's code)
+inline constexpr uint32_t F1 = 112;           // ... F1 + 11
 inline constexpr uint32_t BACK = 0x01000016;  // the device's back button
 }  // namespace Key
 

@@ -69,7 +69,9 @@ class ClassArgs {
   }
   // The argument as a T, or `fallback` when it is missing.
   template <class T>
-  T getOr(size_t i, T fallback) const { return has(i) ? get<T>(i) : fallback; }
+  T getOr(size_t i, T fallback) const {
+    return has(i) ? get<T>(i) : fallback;
+  }
 
  private:
   [[noreturn]] void throwBadType(size_t i, const char* wanted) const;
@@ -83,9 +85,9 @@ using KindFactory = std::function<std::shared_ptr<DisplayObject>(const SymbolDef
 // What the library keeps per symbol name; clips share it.
 struct SymbolEntry {
   std::string name;
-  SymbolDefPtr def;                                  // null until the symbol is added
-  std::map<int, std::vector<FrameScript>> scripts;   // registered C++ frame scripts
-  ClipFactory clipClass;                             // registered under this name
+  SymbolDefPtr def;                                 // null until the symbol is added
+  std::map<int, std::vector<FrameScript>> scripts;  // registered C++ frame scripts
+  ClipFactory clipClass;                            // registered under this name
 };
 
 class Library : public std::enable_shared_from_this<Library> {

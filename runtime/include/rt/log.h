@@ -16,10 +16,18 @@ using LogSink = std::function<void(LogLevel, std::string_view message)>;
 // Installs a sink and returns the previous one; an empty sink restores stderr.
 LogSink setLogSink(LogSink sink);
 void log(LogLevel level, std::string_view message);
-inline void logError(std::string_view m) { log(LogLevel::Error, m); }
-inline void logWarn(std::string_view m) { log(LogLevel::Warn, m); }
-inline void logInfo(std::string_view m) { log(LogLevel::Info, m); }
-inline void logDebug(std::string_view m) { log(LogLevel::Debug, m); }
+inline void logError(std::string_view m) {
+  log(LogLevel::Error, m);
+}
+inline void logWarn(std::string_view m) {
+  log(LogLevel::Warn, m);
+}
+inline void logInfo(std::string_view m) {
+  log(LogLevel::Info, m);
+}
+inline void logDebug(std::string_view m) {
+  log(LogLevel::Debug, m);
+}
 
 // Captures runtime log lines for the lifetime of the object (for tests).
 class LogCapture {

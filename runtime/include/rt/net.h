@@ -140,10 +140,10 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  bool ok = false;   // an answer arrived (any status)
-  long status = 0;   // HTTP status
+  bool ok = false;  // an answer arrived (any status)
+  long status = 0;  // HTTP status
   std::string body;
-  std::string error; // why there is no answer
+  std::string error;  // why there is no answer
 };
 
 // Performs GET requests. `done` is called exactly once per request, from

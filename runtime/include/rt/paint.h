@@ -27,12 +27,12 @@ enum class PaintTarget { Screen, Bitmap };
 
 struct PaintContext {
   cairo_t* cr = nullptr;
-  ColorTransform color;          // accumulated, includes every ancestor's alpha
-  Matrix matrix;                 // the same transform as cr's, for caches
+  ColorTransform color;  // accumulated, includes every ancestor's alpha
+  Matrix matrix;         // the same transform as cr's, for caches
   PaintTarget target = PaintTarget::Screen;
-  bool antialias = true;         // screen quality "low" turns it off on screen only
-  bool smoothing = true;         // bitmap smoothing allowed for this draw
-  bool maskMode = false;         // painting a mask: coverage only, colours and alpha ignored
+  bool antialias = true;  // screen quality "low" turns it off on screen only
+  bool smoothing = true;  // bitmap smoothing allowed for this draw
+  bool maskMode = false;  // painting a mask: coverage only, colours and alpha ignored
   // Screen draws reuse rasterised vector art through this cache; null (as in
   // bitmap draws) paints every path afresh, exactly.
   RasterCache* cache = nullptr;

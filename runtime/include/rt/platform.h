@@ -14,12 +14,16 @@ class Stage;
 
 struct PlatformEvent {
   enum class Kind {
-    PointerDown, PointerUp, PointerMove,  // x, y in stage pixels
-    PointerLeave,                         // the pointer left the window
-    KeyDown, KeyUp,                       // keyCode (rt::Key), charCode, shift
-    Text,                                 // charCode: one typed code point
-    Resize,                               // width, height in device pixels
-    Activate, Deactivate,                 // the app came to the front / went to the background
+    PointerDown,
+    PointerUp,
+    PointerMove,   // x, y in stage pixels
+    PointerLeave,  // the pointer left the window
+    KeyDown,
+    KeyUp,   // keyCode (rt::Key), charCode, shift
+    Text,    // charCode: one typed code point
+    Resize,  // width, height in device pixels
+    Activate,
+    Deactivate,  // the app came to the front / went to the background
     Quit,
   };
   Kind kind = Kind::PointerMove;

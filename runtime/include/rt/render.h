@@ -66,9 +66,9 @@ class RasterCache {
   struct Stats {
     size_t entries = 0;
     size_t bytes = 0;
-    uint64_t hits = 0;      // painted from the cache
+    uint64_t hits = 0;        // painted from the cache
     uint64_t rasterised = 0;  // new entries made
-    uint64_t direct = 0;    // left to direct painting
+    uint64_t direct = 0;      // left to direct painting
   };
   Stats stats() const { return stats_; }
 
@@ -104,8 +104,8 @@ class RasterCache {
 // How one subtree is drawn.
 struct DrawOptions {
   PaintTarget target = PaintTarget::Bitmap;
-  bool antialias = true;   // vector edges (the screen turns it off at "low" quality)
-  bool smoothing = true;   // bitmaps may be filtered when scaled (each Bitmap's own flag too)
+  bool antialias = true;         // vector edges (the screen turns it off at "low" quality)
+  bool smoothing = true;         // bitmaps may be filtered when scaled (each Bitmap's own flag too)
   RasterCache* cache = nullptr;  // screen only
 };
 
@@ -116,8 +116,8 @@ struct DrawOptions {
 // visibility and mask apply. A mask is drawn as its shape (alpha and colours
 // ignored) under its own transform relative to the root, works while hidden
 // and is never drawn itself. cr's clip limits what is touched.
-void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& matrix,
-                       const ColorTransform& color, const DrawOptions& options);
+void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& matrix, const ColorTransform& color,
+                       const DrawOptions& options);
 
 // The screen renderer: draws the stage every frame into a surface of
 // stageWidth x stageHeight device pixels, reusing rasterised vector art
@@ -147,8 +147,7 @@ std::shared_ptr<BitmapData> renderStageToBitmap(const Stage& stage, uint32_t bac
 // Any object in its own space: a transparent bitmap covering its bounds
 // (children included) at `scale`, drawn exactly as BitmapData::draw does.
 // Returns a 1x1 transparent bitmap for an object that draws nothing.
-std::shared_ptr<BitmapData> renderObjectToBitmap(const DisplayObject& object, double scale = 1,
-                                                 bool smoothing = true);
+std::shared_ptr<BitmapData> renderObjectToBitmap(const DisplayObject& object, double scale = 1, bool smoothing = true);
 // Writes a bitmap as a PNG file; throws BitmapError when the file cannot be written.
 void writePNG(const BitmapData& bitmap, const std::string& path);
 

@@ -92,7 +92,7 @@ class SdlPlatform : public Platform {
   Renderer renderer_;
   std::function<void()> audioTick_;
   std::vector<PlatformEvent> waiting_;  // arrived while waiting for the next tick
-  int width_ = 0, height_ = 0;            // device pixels, last reported
+  int width_ = 0, height_ = 0;          // device pixels, last reported
   int textureW_ = 0, textureH_ = 0;
   bool active_ = true;
   bool minimized_ = false;

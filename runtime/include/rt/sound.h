@@ -142,9 +142,9 @@ class NullSoundBackend : public SoundBackend {
     std::string name;
     double startMs = 0;  // offset into the sound
     int loops = 0;
-    double volume = 0;   // the channel's own volume when started
+    double volume = 0;  // the channel's own volume when started
     double pan = 0;
-    double atMs = 0;     // the backend clock when started
+    double atMs = 0;  // the backend clock when started
   };
 
   std::string name() const override { return "null"; }
@@ -292,7 +292,6 @@ class SoundBank {
 
 // Looks the name up in SoundBank::instance() and plays it through
 // SoundMixer::instance(). None when the name is unknown or nothing is free.
-SoundChannelPtr playSound(std::string_view name, double startMs = 0, int loops = 0, double volume = 1,
-                          double pan = 0);
+SoundChannelPtr playSound(std::string_view name, double startMs = 0, int loops = 0, double volume = 1, double pan = 0);
 
 }  // namespace rt

@@ -53,10 +53,10 @@ inline constexpr const char* FLUSH_FAILED = "SharedObject.Flush.Failed";
 
 struct StoreError : std::runtime_error {
   enum class Kind {
-    Refused,     // the store will not write (disabled, unsafe name, protected file)
-    DiskFull,    // not enough room for the entry or the space asked for
-    Io,          // the operating system failed a read or write
-    TooLarge,    // the entry is bigger than the store keeps
+    Refused,   // the store will not write (disabled, unsafe name, protected file)
+    DiskFull,  // not enough room for the entry or the space asked for
+    Io,        // the operating system failed a read or write
+    TooLarge,  // the entry is bigger than the store keeps
   };
   StoreError(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
   Kind kind;

@@ -28,7 +28,7 @@ struct Keyframe {
   int frame = 1;
   double x = 0, y = 0;
   double scaleX = 1, scaleY = 1;
-  double rotation = 0;  // degrees
+  double rotation = 0;          // degrees
   double skewX = 0, skewY = 0;  // degrees, rarely used by art
   double alpha = 1;
   ColorTransform color;  // multipliers and offsets (alpha multiplier times `alpha`)
@@ -56,24 +56,24 @@ struct Placement {
 // after the frame's placements are set.
 struct FrameAction {
   enum Kind {
-    Stop,            // stop the clip
-    Play,            // play the clip
-    GotoAndPlay,     // target: label or frame
-    GotoAndStop,     // target: label or frame
-    SetValue,        // set prop `name` = `value` on the clip (or on `child` when given)
-    PlayChild,       // child `child` plays from `label` (or frame)
-    StopChild,       // child `child` goes to `label` (or frame) and stops
-    Pose,            // settings: each slot's first child goes to a frame and stops;
-                     // the first empty slot ends the pose silently
-    GotoRandomFrame, // frame = base + ceil(random * count), clamped; play or stop by `play`
-    Script,          // a registered C++ frame script named `name`
+    Stop,             // stop the clip
+    Play,             // play the clip
+    GotoAndPlay,      // target: label or frame
+    GotoAndStop,      // target: label or frame
+    SetValue,         // set prop `name` = `value` on the clip (or on `child` when given)
+    PlayChild,        // child `child` plays from `label` (or frame)
+    StopChild,        // child `child` goes to `label` (or frame) and stops
+    Pose,             // settings: each slot's first child goes to a frame and stops;
+                      // the first empty slot ends the pose silently
+    GotoRandomFrame,  // frame = base + ceil(random * count), clamped; play or stop by `play`
+    Script,           // a registered C++ frame script named `name`
   };
   Kind kind = Stop;
-  std::string label;     // GotoAndPlay/GotoAndStop/PlayChild/StopChild when targeting a label
-  int frame = 0;         // when targeting a frame number (label empty)
-  std::string child;     // SetValue (optional), PlayChild, StopChild: a child name or dotted path
-  std::string name;      // SetValue: the prop name; Script: the script name
-  Value value;           // SetValue
+  std::string label;  // GotoAndPlay/GotoAndStop/PlayChild/StopChild when targeting a label
+  int frame = 0;      // when targeting a frame number (label empty)
+  std::string child;  // SetValue (optional), PlayChild, StopChild: a child name or dotted path
+  std::string name;   // SetValue: the prop name; Script: the script name
+  Value value;        // SetValue
   struct PoseSetting {
     std::string slot;  // child name or dotted path of a holder
     int frame = 1;
@@ -120,9 +120,9 @@ struct TextSymbol {
   bool html = false;
   bool input = false;
   bool selectable = false;
-  int maxChars = 0;       // 0: no limit
-  std::string restrict;   // allowed typed characters, empty for any
-  std::string text;       // default text (markup when html)
+  int maxChars = 0;      // 0: no limit
+  std::string restrict;  // allowed typed characters, empty for any
+  std::string text;      // default text (markup when html)
 };
 
 struct BitmapSymbol {

@@ -21,7 +21,7 @@ std::string validateSoundRecipe(const Value& recipe);
 
 struct SynthResult {
   bool ok = false;
-  std::string error;             // set when !ok
+  std::string error;  // set when !ok
   int sampleRate = 22050;
   bool loop = false;             // made to repeat seamlessly
   std::vector<int16_t> samples;  // mono PCM

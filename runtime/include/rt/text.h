@@ -54,7 +54,12 @@ struct TextFormat {
   TextFormat(std::optional<std::string> font, std::optional<double> size = {}, std::optional<uint32_t> color = {},
              std::optional<bool> bold = {}, std::optional<bool> italic = {}, std::optional<bool> underline = {},
              std::optional<TextAlign> align = {})
-      : font(std::move(font)), size(size), color(color), bold(bold), italic(italic), underline(underline),
+      : font(std::move(font)),
+        size(size),
+        color(color),
+        bold(bold),
+        italic(italic),
+        underline(underline),
         align(align) {}
   bool operator==(const TextFormat&) const = default;
 
@@ -122,7 +127,6 @@ class FontRegistry {
   ~FontRegistry();
   std::unique_ptr<Impl> impl_;
 };
-
 
 enum class TextFieldType { Dynamic, Input };
 enum class TextAutoSize { None, Left, Center, Right };

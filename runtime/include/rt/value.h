@@ -48,9 +48,7 @@ class Value {
   static Value array(std::initializer_list<Value> items = {}) { return Value(ValueArray(items)); }
   static Value object() { return Value(ValueObject{}); }
   // Object from key/value pairs.
-  static Value object(std::initializer_list<std::pair<const std::string, Value>> kv) {
-    return Value(ValueObject(kv));
-  }
+  static Value object(std::initializer_list<std::pair<const std::string, Value>> kv) { return Value(ValueObject(kv)); }
 
   Type type() const { return static_cast<Type>(v_.index()); }
   const char* typeName() const;

@@ -6,7 +6,9 @@
 
 namespace rt {
 
-int64_t Clock::msSinceStart() const { return static_cast<int64_t>(std::floor(nowMs())); }
+int64_t Clock::msSinceStart() const {
+  return static_cast<int64_t>(std::floor(nowMs()));
+}
 
 namespace {
 int64_t monotonicNs() {
@@ -24,7 +26,9 @@ SystemClock& systemClock() {
 }  // namespace
 
 SystemClock::SystemClock() : startNs_(monotonicNs()) {}
-double SystemClock::nowMs() const { return static_cast<double>(monotonicNs() - startNs_) / 1e6; }
+double SystemClock::nowMs() const {
+  return static_cast<double>(monotonicNs() - startNs_) / 1e6;
+}
 double SystemClock::epochMs() const {
   return static_cast<double>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())

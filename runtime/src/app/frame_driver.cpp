@@ -11,7 +11,9 @@ FrameDriver& FrameDriver::instance() {
   return *d;
 }
 
-void FrameDriver::registerClip(const std::shared_ptr<MovieClip>& clip) { clips_.push_back(clip); }
+void FrameDriver::registerClip(const std::shared_ptr<MovieClip>& clip) {
+  clips_.push_back(clip);
+}
 
 void FrameDriver::registerEnterFrame(DisplayObject* obj) {
   // Held from now on; an object still inside its constructor is not shared

@@ -32,6 +32,8 @@ void seedRandom(uint64_t seed) {
   source().gen.seed(seed);
 }
 
-void setRandomSource(std::function<double()> fn) { source().custom = std::move(fn); }
+void setRandomSource(std::function<double()> fn) {
+  source().custom = std::move(fn);
+}
 
 }  // namespace rt

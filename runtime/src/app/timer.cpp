@@ -23,14 +23,18 @@ Timer::Timer(double delayMs, int repeatCount) : delay_(std::max(1.0, delayMs)), 
   if (!(delayMs >= 1)) delay_ = 1;
 }
 
-Timer::~Timer() { TimerList::get().remove(this); }
+Timer::~Timer() {
+  TimerList::get().remove(this);
+}
 
 void Timer::setDelay(double ms) {
   delay_ = ms >= 1 ? ms : 1;
   if (running_) due_ = currentClock().nowMs() + delay_;
 }
 
-void Timer::setRepeatCount(int n) { repeatCount_ = std::max(0, n); }
+void Timer::setRepeatCount(int n) {
+  repeatCount_ = std::max(0, n);
+}
 
 void Timer::start() {
   if (running_) return;
@@ -95,7 +99,9 @@ int Timer::deliverDue(double nowMs) {
   return sent;
 }
 
-size_t Timer::runningCount() { return TimerList::get().running.size(); }
+size_t Timer::runningCount() {
+  return TimerList::get().running.size();
+}
 
 void Timer::stopAll() {
   auto all = TimerList::get().running;

@@ -88,9 +88,12 @@ class ExprParser {
       char ops[2] = {op, 0};
       if (!needNumber(out, ops) || !needNumber(rhs, ops)) return false;
       if ((op == '/' || op == '%') && rhs.number == 0) return fail("division by zero");
-      if (op == '*') out.number *= rhs.number;
-      else if (op == '/') out.number /= rhs.number;
-      else out.number = std::fmod(out.number, rhs.number);
+      if (op == '*')
+        out.number *= rhs.number;
+      else if (op == '/')
+        out.number /= rhs.number;
+      else
+        out.number = std::fmod(out.number, rhs.number);
       out.isBool = false;
     }
   }
@@ -133,7 +136,10 @@ class ExprParser {
     if (fn == "round" || fn == "floor" || fn == "ceil" || fn == "abs") {
       if (!arity(1) || !allNumbers()) return false;
       double v = args[0].number;
-      out.number = fn == "round" ? std::floor(v + 0.5) : fn == "floor" ? std::floor(v) : fn == "ceil" ? std::ceil(v) : std::fabs(v);
+      out.number = fn == "round"   ? std::floor(v + 0.5)
+                   : fn == "floor" ? std::floor(v)
+                   : fn == "ceil"  ? std::ceil(v)
+                                   : std::fabs(v);
       return true;
     }
     if (fn == "shade") {
@@ -286,23 +292,29 @@ bool substitute(const std::string& in, int line, const ParamMap& params, const P
     }
     ++pieces;
     single = v;
-    if (!v.isNumber) result += v.text;
-    else if (v.isBool) result += v.number != 0 ? "true" : "false";
-    else result += numberToString(v.number);
+    if (!v.isNumber)
+      result += v.text;
+    else if (v.isBool)
+      result += v.number != 0 ? "true" : "false";
+    else
+      result += numberToString(v.number);
     i = end + 1;
   }
   if (onlyExpr && pieces == 1) {
-    if (single.isBool) out = JNode::makeBool(single.number != 0, line);
-    else if (single.isNumber) out = JNode::makeNumber(single.number, line);
-    else out = JNode::makeString(single.text, line);
+    if (single.isBool)
+      out = JNode::makeBool(single.number != 0, line);
+    else if (single.isNumber)
+      out = JNode::makeNumber(single.number, line);
+    else
+      out = JNode::makeString(single.text, line);
     return true;
   }
   out = JNode::makeString(result, line);
   return true;
 }
 
-bool substituteTree(const JNode& in, const ParamMap& params, const Palette& palette, JNode& out,
-                    std::string* error, int* errorLine) {
+bool substituteTree(const JNode& in, const ParamMap& params, const Palette& palette, JNode& out, std::string* error,
+                    int* errorLine) {
   switch (in.type) {
     case JNode::String:
       if (!substitute(in.str, in.line, params, palette, out, error)) {
@@ -344,7 +356,9 @@ bool substituteTree(const JNode& in, const ParamMap& params, const Palette& pale
       }
       return true;
     }
-    default: out = in; return true;
+    default:
+      out = in;
+      return true;
   }
 }
 

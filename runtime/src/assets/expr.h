@@ -31,8 +31,8 @@ bool substitute(const std::string& in, int line, const ParamMap& params, const P
                 std::string* error);
 
 // Substitutes throughout a tree, in object keys as well as values.
-bool substituteTree(const JNode& in, const ParamMap& params, const Palette& palette, JNode& out,
-                    std::string* error, int* errorLine);
+bool substituteTree(const JNode& in, const ParamMap& params, const Palette& palette, JNode& out, std::string* error,
+                    int* errorLine);
 
 std::string formatColor(uint32_t rgb);
 

@@ -8,12 +8,18 @@ namespace rt::assets {
 
 const char* JNode::typeName() const {
   switch (type) {
-    case Null: return "null";
-    case Bool: return "a boolean";
-    case Number: return "a number";
-    case String: return "a string";
-    case Array: return "an array";
-    case Object: return "an object";
+    case Null:
+      return "null";
+    case Bool:
+      return "a boolean";
+    case Number:
+      return "a number";
+    case String:
+      return "a string";
+    case Array:
+      return "an array";
+    case Object:
+      return "an object";
   }
   return "?";
 }
@@ -101,10 +107,14 @@ JNode JNode::makeArray(int line) {
 
 Value JNode::toValue() const {
   switch (type) {
-    case Null: return Value::null();
-    case Bool: return Value(boolean);
-    case Number: return Value(number);
-    case String: return Value(str);
+    case Null:
+      return Value::null();
+    case Bool:
+      return Value(boolean);
+    case Number:
+      return Value(number);
+    case String:
+      return Value(str);
     case Array: {
       ValueArray a;
       a.reserve(items.size());
@@ -127,8 +137,8 @@ class Parser {
   Parser(std::string_view text, int maxDepth) : s_(text), maxDepth_(maxDepth) {}
 
   bool parse(JNode& out, JParseError* err) {
-    if (s_.size() >= 3 && static_cast<unsigned char>(s_[0]) == 0xEF &&
-        static_cast<unsigned char>(s_[1]) == 0xBB && static_cast<unsigned char>(s_[2]) == 0xBF)
+    if (s_.size() >= 3 && static_cast<unsigned char>(s_[0]) == 0xEF && static_cast<unsigned char>(s_[1]) == 0xBB &&
+        static_cast<unsigned char>(s_[2]) == 0xBF)
       pos_ = 3;
     bool ok = skipSpace() && value(out, 0);
     if (ok) {
@@ -297,10 +307,14 @@ class Parser {
     for (int i = 0; i < 4; ++i) {
       char c = s_[pos_++];
       v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<uint32_t>(c - 'A' + 10);
-      else return fail("bad \\u escape");
+      if (c >= '0' && c <= '9')
+        v |= static_cast<uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        v |= static_cast<uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        v |= static_cast<uint32_t>(c - 'A' + 10);
+      else
+        return fail("bad \\u escape");
     }
     return true;
   }
@@ -320,14 +334,30 @@ class Parser {
       if (pos_ >= s_.size()) return fail("unterminated string");
       char e = s_[pos_++];
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           uint32_t cp;
           if (!hex4(cp)) return false;
@@ -345,7 +375,8 @@ class Parser {
           appendUtf8(out, cp);
           break;
         }
-        default: return fail(std::string("bad escape \\") + e);
+        default:
+          return fail(std::string("bad escape \\") + e);
       }
     }
   }

@@ -95,15 +95,14 @@ std::string suggestion(std::string_view wrong, const Range& candidates) {
 }
 
 const std::vector<std::string> kGeometryKeys = {"rect", "roundRect", "circle", "ellipse", "path", "line", "poly"};
-const std::vector<std::string> kDrawKeys = {"rect",   "roundRect", "circle", "ellipse", "path",  "line",
-                                            "poly",   "radius",    "fill",   "fillAlpha", "stroke", "width",
-                                            "strokeAlpha", "alpha", "caps",  "joints",  "miter", "style", "about"};
-const std::vector<std::string> kTextKeys = {"box",   "font",      "size",    "color",     "bold",  "italic",
-                                            "align", "letterSpacing", "leading", "kerning", "wrap",  "multiline",
-                                            "html",  "input",     "selectable", "maxChars", "restrict", "text",
-                                            "style", "about"};
-const std::vector<std::string> kTransformKeys = {"x",      "y",     "scale", "scaleX", "scaleY", "rotation",
-                                                 "skewX",  "skewY", "alpha", "visible", "tint",  "color", "tween"};
+const std::vector<std::string> kDrawKeys = {
+    "rect",   "roundRect", "circle",      "ellipse", "path", "line",   "poly",  "radius", "fill", "fillAlpha",
+    "stroke", "width",     "strokeAlpha", "alpha",   "caps", "joints", "miter", "style",  "about"};
+const std::vector<std::string> kTextKeys = {
+    "box",  "font",      "size", "color", "bold",       "italic",   "align",    "letterSpacing", "leading", "kerning",
+    "wrap", "multiline", "html", "input", "selectable", "maxChars", "restrict", "text",          "style",   "about"};
+const std::vector<std::string> kTransformKeys = {"x",     "y",     "scale",   "scaleX", "scaleY", "rotation", "skewX",
+                                                 "skewY", "alpha", "visible", "tint",   "color",  "tween"};
 
 // Outline weight of the style guide: a stroke without a width gets it.
 constexpr double kDefaultStrokeWidth = 2.5;
@@ -221,8 +220,7 @@ class Loader {
     return true;
   }
 
-  bool optNumber(const JNode& obj, const char* key, const Where& w, double& out, double lo = -1e12,
-                 double hi = 1e12) {
+  bool optNumber(const JNode& obj, const char* key, const Where& w, double& out, double lo = -1e12, double hi = 1e12) {
     const JNode* n = obj.find(key);
     if (!n) return true;
     double v;
@@ -306,9 +304,9 @@ class Loader {
   bool frameRef(const JNode* n, const Where& w, const ClipSymbol& clip, int& frame) {
     if (n->isNumber()) {
       if (n->number != std::floor(n->number) || n->number < 1 || n->number > clip.totalFrames) {
-        error(w, n->line,
-              "frame " + numberToString(n->number) + " is out of range (1 to " + std::to_string(clip.totalFrames) +
-                  ")");
+        error(
+            w, n->line,
+            "frame " + numberToString(n->number) + " is out of range (1 to " + std::to_string(clip.totalFrames) + ")");
         return false;
       }
       frame = static_cast<int>(n->number);
@@ -425,14 +423,22 @@ class Loader {
       std::string capsName = "round", jointName = "round";
       ok = ok && optString(item, "caps", iw, capsName) && optString(item, "joints", iw, jointName);
       if (ok) {
-        if (capsName == "round") caps = CapsStyle::Round;
-        else if (capsName == "none" || capsName == "butt") caps = CapsStyle::None;
-        else if (capsName == "square") caps = CapsStyle::Square;
-        else ok = (error(iw.at("caps"), item.find("caps")->line, "must be round, none or square"), false);
-        if (jointName == "round") joints = JointStyle::Round;
-        else if (jointName == "miter") joints = JointStyle::Miter;
-        else if (jointName == "bevel") joints = JointStyle::Bevel;
-        else ok = (error(iw.at("joints"), item.find("joints")->line, "must be round, miter or bevel"), false);
+        if (capsName == "round")
+          caps = CapsStyle::Round;
+        else if (capsName == "none" || capsName == "butt")
+          caps = CapsStyle::None;
+        else if (capsName == "square")
+          caps = CapsStyle::Square;
+        else
+          ok = (error(iw.at("caps"), item.find("caps")->line, "must be round, none or square"), false);
+        if (jointName == "round")
+          joints = JointStyle::Round;
+        else if (jointName == "miter")
+          joints = JointStyle::Miter;
+        else if (jointName == "bevel")
+          joints = JointStyle::Bevel;
+        else
+          ok = (error(iw.at("joints"), item.find("joints")->line, "must be round, miter or bevel"), false);
       }
       if (!ok) continue;
       if (!fill && !stroke) {
@@ -444,8 +450,10 @@ class Loader {
       Where gw = iw.at(gk);
       std::vector<double> v;
       Graphics piece;
-      if (stroke) piece.lineStyle(width, *stroke, strokeAlpha * alpha, caps, joints, miter);
-      else piece.lineStyleNone();
+      if (stroke)
+        piece.lineStyle(width, *stroke, strokeAlpha * alpha, caps, joints, miter);
+      else
+        piece.lineStyleNone();
       if (fill) piece.beginFill(*fill, fillAlpha * alpha);
       bool drawn = true;
       if (gk == "rect") {
@@ -495,7 +503,8 @@ class Loader {
           }
         }
       }
-      if (item.find("radius") && gk != "roundRect") error(iw.at("radius"), item.find("radius")->line, "only a roundRect has a radius");
+      if (item.find("radius") && gk != "roundRect")
+        error(iw.at("radius"), item.find("radius")->line, "only a roundRect has a radius");
       if (fill) piece.endFill();
       piece.lineStyleNone();
       if (drawn) g.append(piece);
@@ -519,8 +528,7 @@ class Loader {
       }
     }
     optString(n, "font", w, t.font);
-    if (const JNode* f = n.find("font"); f && f->isString())
-      fontUses_.push_back({t.font, w.at("font"), f->line});
+    if (const JNode* f = n.find("font"); f && f->isString()) fontUses_.push_back({t.font, w.at("font"), f->line});
     optNumber(n, "size", w, t.size, 1, 500);
     if (const JNode* c = n.find("color")) color(c, w.at("color"), t.color);
     optBool(n, "bold", w, t.bold);
@@ -626,8 +634,10 @@ class Loader {
     }
     std::string kind = "clip";
     if (const JNode* k = n.find("kind")) {
-      if (!k->isString()) error(w.at("kind"), k->line, "must be a string");
-      else kind = k->str;
+      if (!k->isString())
+        error(w.at("kind"), k->line, "must be a string");
+      else
+        kind = k->str;
     }
     if (kind == "clip") {
       def.kind = SymbolKind::Clip;
@@ -639,8 +649,10 @@ class Loader {
       def.kind = SymbolKind::Shape;
       ShapeSymbol s;
       checkKeys(n, w, withName({"kind", "about", "draw"}, anonName.empty()));
-      if (const JNode* d = n.find("draw")) readDraw(*d, w.at("draw"), s.graphics);
-      else error(w.at("draw"), n.line, "a shape needs a draw list");
+      if (const JNode* d = n.find("draw"))
+        readDraw(*d, w.at("draw"), s.graphics);
+      else
+        error(w.at("draw"), n.line, "a shape needs a draw list");
       def.body = std::move(s);
     } else if (kind == "text") {
       def.kind = SymbolKind::Text;
@@ -812,8 +824,8 @@ class Loader {
           }
           if (fn.number < 1 || fn.number > clip.totalFrames) {
             error(lw.at(lname), fn.line,
-                  "frame " + numberToString(fn.number) + " is out of range (1 to " +
-                      std::to_string(clip.totalFrames) + ")");
+                  "frame " + numberToString(fn.number) + " is out of range (1 to " + std::to_string(clip.totalFrames) +
+                      ")");
             continue;
           }
           int f = static_cast<int>(fn.number);
@@ -824,14 +836,15 @@ class Loader {
           }
           clip.labels.emplace_back(lname, f);
         }
-        std::sort(clip.labels.begin(), clip.labels.end(),
-                  [](auto& a, auto& b) { return a.second < b.second; });
+        std::sort(clip.labels.begin(), clip.labels.end(), [](auto& a, auto& b) { return a.second < b.second; });
       }
     }
 
     if (const JNode* ch = n.find("children")) {
-      if (!ch->isArray()) error(w.at("children"), ch->line, "must be a list of placements");
-      else readPlacements(*ch, w.at("children"), name, clip);
+      if (!ch->isArray())
+        error(w.at("children"), ch->line, "must be a list of placements");
+      else
+        readPlacements(*ch, w.at("children"), name, clip);
     }
     if (const JNode* acts = n.find("actions")) readActions(*acts, w.at("actions"), name, clip);
     return clip;
@@ -854,8 +867,10 @@ class Loader {
     optBool(n, "tween", w, k.tween);
     if (const JNode* t = n.find("tint")) {
       uint32_t rgb;
-      if (t->isString() && t->str == "none") k.color = ColorTransform();
-      else if (color(t, w.at("tint"), rgb)) k.color = ColorTransform::tint(rgb);
+      if (t->isString() && t->str == "none")
+        k.color = ColorTransform();
+      else if (color(t, w.at("tint"), rgb))
+        k.color = ColorTransform::tint(rgb);
     }
     if (const JNode* c = n.find("color")) {
       Where cw = w.at("color");
@@ -866,7 +881,8 @@ class Loader {
       checkKeys(*c, cw, {"multiply", "offset"});
       ColorTransform ct;
       std::vector<double> v;
-      if (const JNode* m = c->find("multiply"); m && numbers(m, cw.at("multiply"), 3, 4, v, "[r, g, b] or [r, g, b, a]")) {
+      if (const JNode* m = c->find("multiply");
+          m && numbers(m, cw.at("multiply"), 3, 4, v, "[r, g, b] or [r, g, b, a]")) {
         ct.redMultiplier = v[0];
         ct.greenMultiplier = v[1];
         ct.blueMultiplier = v[2];
@@ -952,8 +968,10 @@ class Loader {
         if (span->isArray() && span->items.size() == 2) {
           int a = 1, b = clip.totalFrames;
           if (frameRef(&span->items[0], sw.index(0), clip, a) && frameRef(&span->items[1], sw.index(1), clip, b)) {
-            if (b < a) error(sw, span->line, "ends before it starts");
-            else p.firstFrame = a, p.lastFrame = b;
+            if (b < a)
+              error(sw, span->line, "ends before it starts");
+            else
+              p.firstFrame = a, p.lastFrame = b;
           }
         } else if (span->isNumber() || span->isString()) {
           int a;
@@ -1011,8 +1029,10 @@ class Loader {
 
       optBool(pn, "isMask", pw, p.isMask);
       if (const JNode* m = pn.find("mask")) {
-        if (!m->isString()) error(pw.at("mask"), m->line, "must name another child of this clip");
-        else maskRefs.back().first = m;
+        if (!m->isString())
+          error(pw.at("mask"), m->line, "must name another child of this clip");
+        else
+          maskRefs.back().first = m;
       }
       if (const JNode* props = pn.find("props")) {
         if (!props->isObject()) {
@@ -1065,8 +1085,8 @@ class Loader {
     std::string clip;
     int frame;
     std::string path;
-    std::string label;  // a label the child must carry, if any
-    int childFrame = 0; // a frame the child must have, if any
+    std::string label;   // a label the child must carry, if any
+    int childFrame = 0;  // a frame the child must have, if any
     Where where;
     int line;
   };
@@ -1113,8 +1133,7 @@ class Loader {
       if (!has) error(c.where, c.line, "child \"" + c.path + "\" has no label \"" + c.label + "\"");
     }
     if (c.childFrame > clip->totalFrames)
-      error(c.where, c.line,
-            "child \"" + c.path + "\" has only " + std::to_string(clip->totalFrames) + " frames");
+      error(c.where, c.line, "child \"" + c.path + "\" has only " + std::to_string(clip->totalFrames) + " frames");
   }
 
   void readActions(const JNode& acts, const Where& w, const std::string& clipName, ClipSymbol& clip) {
@@ -1130,8 +1149,10 @@ class Loader {
       JNode keyNode;
       char* end = nullptr;
       double num = std::strtod(key.c_str(), &end);
-      if (!key.empty() && end && *end == 0) keyNode = JNode::makeNumber(num, keyLine);
-      else keyNode = JNode::makeString(key, keyLine);
+      if (!key.empty() && end && *end == 0)
+        keyNode = JNode::makeNumber(num, keyLine);
+      else
+        keyNode = JNode::makeString(key, keyLine);
       if (!frameRef(&keyNode, fw, clip, frame)) continue;
       if (clip.actions.count(frame)) {
         error(fw, keyLine, "frame " + std::to_string(frame) + " is given actions twice");
@@ -1139,7 +1160,8 @@ class Loader {
       }
       std::vector<FrameAction> out;
       if (list.isArray()) {
-        for (size_t j = 0; j < list.items.size(); ++j) readAction(list.items[j], fw.index(j), clipName, clip, frame, out);
+        for (size_t j = 0; j < list.items.size(); ++j)
+          readAction(list.items[j], fw.index(j), clipName, clip, frame, out);
       } else {
         readAction(list, fw, clipName, clip, frame, out);
       }
@@ -1151,10 +1173,13 @@ class Loader {
                   std::vector<FrameAction>& out) {
     FrameAction fa;
     if (a.isString()) {
-      if (a.str == "stop") fa.kind = FrameAction::Stop;
-      else if (a.str == "play") fa.kind = FrameAction::Play;
+      if (a.str == "stop")
+        fa.kind = FrameAction::Stop;
+      else if (a.str == "play")
+        fa.kind = FrameAction::Play;
       else {
-        error(w, a.line, "unknown action \"" + a.str + "\"" + suggestion(a.str, std::vector<std::string>{"stop", "play"}));
+        error(w, a.line,
+              "unknown action \"" + a.str + "\"" + suggestion(a.str, std::vector<std::string>{"stop", "play"}));
         return;
       }
       out.push_back(fa);
@@ -1164,8 +1189,8 @@ class Loader {
       error(w, a.line, "an action is \"stop\", \"play\" or an object such as {\"gotoAndPlay\": \"walk\"}");
       return;
     }
-    static const std::vector<std::string> verbs = {"stop",     "play",      "gotoAndPlay", "gotoAndStop", "set",
-                                                   "playChild", "stopChild", "pose",       "randomFrame", "script"};
+    static const std::vector<std::string> verbs = {"stop",      "play",      "gotoAndPlay", "gotoAndStop", "set",
+                                                   "playChild", "stopChild", "pose",        "randomFrame", "script"};
     const std::string& verb = a.members[0].first;
     const JNode& arg = a.members[0].second;
     if (std::find(verbs.begin(), verbs.end(), verb) == verbs.end()) {
@@ -1177,8 +1202,10 @@ class Loader {
       if (t.isString()) {
         int dummy;
         if (!frameRef(&t, tw, clip, dummy)) return false;
-        if (t.str == "last") f.frame = clip.totalFrames;
-        else f.label = t.str;
+        if (t.str == "last")
+          f.frame = clip.totalFrames;
+        else
+          f.label = t.str;
         return true;
       }
       return frameRef(&t, tw, clip, f.frame);
@@ -1360,9 +1387,12 @@ class Loader {
   }
 
   bool paramValue(const JNode& v, const Where& w, ExprValue& out) {
-    if (v.isNumber()) out = ExprValue{true, v.number, {}};
-    else if (v.isString()) out = ExprValue{false, 0, v.str};
-    else if (v.isBool()) out = ExprValue{true, v.boolean ? 1.0 : 0.0, {}, true};
+    if (v.isNumber())
+      out = ExprValue{true, v.number, {}};
+    else if (v.isString())
+      out = ExprValue{false, 0, v.str};
+    else if (v.isBool())
+      out = ExprValue{true, v.boolean ? 1.0 : 0.0, {}, true};
     else {
       error(w, v.line, std::string("a parameter is a number, a string or true/false, not ") + v.typeName());
       return false;
@@ -1511,8 +1541,10 @@ class Loader {
           ok = false;
         } else {
           ExprValue v;
-          if (paramValue(pv, mw.at(pk), v)) params[pk] = v;
-          else ok = false;
+          if (paramValue(pv, mw.at(pk), v))
+            params[pk] = v;
+          else
+            ok = false;
         }
       }
       for (auto& r : required)

@@ -11,10 +11,14 @@ namespace rt {
 namespace {
 
 bool hexDigit(char c, uint32_t& v) {
-  if (c >= '0' && c <= '9') v = static_cast<uint32_t>(c - '0');
-  else if (c >= 'a' && c <= 'f') v = static_cast<uint32_t>(c - 'a' + 10);
-  else if (c >= 'A' && c <= 'F') v = static_cast<uint32_t>(c - 'A' + 10);
-  else return false;
+  if (c >= '0' && c <= '9')
+    v = static_cast<uint32_t>(c - '0');
+  else if (c >= 'a' && c <= 'f')
+    v = static_cast<uint32_t>(c - 'a' + 10);
+  else if (c >= 'A' && c <= 'F')
+    v = static_cast<uint32_t>(c - 'A' + 10);
+  else
+    return false;
   return true;
 }
 

@@ -99,8 +99,7 @@ bool makeRecipeBitmap(const JNode& recipe, const Palette& palette, BitmapSymbol&
   const JNode* type = recipe.find("type");
   if (!type || !type->isString()) return r.fail("type", type, "must name the recipe: gradient, noise, stripes or dots");
   const JNode* size = recipe.find("size");
-  if (!size || !size->isArray() || size->items.size() != 2 || !size->items[0].isNumber() ||
-      !size->items[1].isNumber())
+  if (!size || !size->isArray() || size->items.size() != 2 || !size->items[0].isNumber() || !size->items[1].isNumber())
     return r.fail("size", size, "must be [width, height]");
   double w = size->items[0].number, h = size->items[1].number;
   if (w < 1 || h < 1 || w > kMaxBitmapSide || h > kMaxBitmapSide || w != std::floor(w) || h != std::floor(h))

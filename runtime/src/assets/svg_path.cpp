@@ -17,8 +17,7 @@ class PathReader {
   explicit PathReader(std::string_view d) : d_(d) {}
 
   void skipSeparators() {
-    while (pos_ < d_.size() && (std::isspace(static_cast<unsigned char>(d_[pos_])) || d_[pos_] == ','))
-      ++pos_;
+    while (pos_ < d_.size() && (std::isspace(static_cast<unsigned char>(d_[pos_])) || d_[pos_] == ',')) ++pos_;
   }
   bool atEnd() {
     skipSeparators();
@@ -92,8 +91,8 @@ class PathReader {
   size_t pos_ = 0;
 };
 
-void arcToCurves(Graphics& g, double x0, double y0, double rx, double ry, double phiDeg, bool largeArc,
-                 bool sweep, double x, double y) {
+void arcToCurves(Graphics& g, double x0, double y0, double rx, double ry, double phiDeg, bool largeArc, bool sweep,
+                 double x, double y) {
   if (x0 == x && y0 == y) return;
   rx = std::fabs(rx);
   ry = std::fabs(ry);
@@ -162,10 +161,10 @@ void arcToCurves(Graphics& g, double x0, double y0, double rx, double ry, double
 
 bool appendSvgPath(Graphics& g, std::string_view data, std::string* error) {
   PathReader r(data);
-  double cx = 0, cy = 0;          // current point
-  double sx = 0, sy = 0;          // subpath start
-  double lcx = 0, lcy = 0;        // last control point (for S and T)
-  char last = 0;                  // previous command, upper case
+  double cx = 0, cy = 0;    // current point
+  double sx = 0, sy = 0;    // subpath start
+  double lcx = 0, lcy = 0;  // last control point (for S and T)
+  char last = 0;            // previous command, upper case
   char cmd = 0;
   bool any = false;
   auto err = [&](const std::string& what) {
@@ -246,7 +245,8 @@ bool appendSvgPath(Graphics& g, std::string_view data, std::string* error) {
         cy = y;
         break;
       }
-      case 'Q': case 'T': {
+      case 'Q':
+      case 'T': {
         double qx, qy, x, y;
         if (up == 'Q') {
           if (!num(qx, "control x") || !num(qy, "control y")) return false;
@@ -268,7 +268,8 @@ bool appendSvgPath(Graphics& g, std::string_view data, std::string* error) {
         last = up;
         continue;
       }
-      case 'C': case 'S': {
+      case 'C':
+      case 'S': {
         double c1x, c1y, c2x, c2y, x, y;
         if (up == 'C') {
           if (!num(c1x, "control x") || !num(c1y, "control y")) return false;
@@ -303,7 +304,8 @@ bool appendSvgPath(Graphics& g, std::string_view data, std::string* error) {
         cy = y;
         break;
       }
-      default: return err(std::string("unknown command '") + cmd + "'");
+      default:
+        return err(std::string("unknown command '") + cmd + "'");
     }
     last = up;
     lcx = cx;

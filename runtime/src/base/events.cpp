@@ -13,8 +13,12 @@ std::string Event::formatToString(const std::string& className, const std::strin
   return s + "]";
 }
 
-std::unique_ptr<Event> Event::clone() const { return std::make_unique<Event>(type, bubbles, cancelable); }
-std::string Event::toString() const { return formatToString("Event"); }
+std::unique_ptr<Event> Event::clone() const {
+  return std::make_unique<Event>(type, bubbles, cancelable);
+}
+std::string Event::toString() const {
+  return formatToString("Event");
+}
 
 std::unique_ptr<Event> PointerEvent::clone() const {
   auto e = std::make_unique<PointerEvent>(type, bubbles, stageX, stageY);
@@ -36,13 +40,19 @@ std::string KeyEvent::toString() const {
   return formatToString("KeyEvent", "charCode=" + std::to_string(charCode) + " keyCode=" + std::to_string(keyCode));
 }
 
-std::unique_ptr<Event> StatusEvent::clone() const { return std::make_unique<StatusEvent>(type, code, level); }
+std::unique_ptr<Event> StatusEvent::clone() const {
+  return std::make_unique<StatusEvent>(type, code, level);
+}
 std::string StatusEvent::toString() const {
   return formatToString("StatusEvent", "code=\"" + code + "\" level=\"" + level + "\"");
 }
 
-std::unique_ptr<Event> ErrorEvent::clone() const { return std::make_unique<ErrorEvent>(type, text); }
-std::string ErrorEvent::toString() const { return formatToString("ErrorEvent", "text=\"" + text + "\""); }
+std::unique_ptr<Event> ErrorEvent::clone() const {
+  return std::make_unique<ErrorEvent>(type, text);
+}
+std::string ErrorEvent::toString() const {
+  return formatToString("ErrorEvent", "text=\"" + text + "\"");
+}
 
 bool detail::ListenerTable::remove(uint64_t id) {
   for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -149,7 +159,9 @@ bool EventDispatcher::dispatch(Event& e) {
   return !e.isDefaultPrevented();
 }
 
-uint64_t EventDispatcher::nextListenerId() const { return table_->nextId; }
+uint64_t EventDispatcher::nextListenerId() const {
+  return table_->nextId;
+}
 
 void EventDispatcher::deliverBefore(Event& e, uint64_t idLimit) {
   e.resetForDispatch();

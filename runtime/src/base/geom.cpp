@@ -6,8 +6,12 @@
 
 namespace rt {
 
-double Point::length() const { return std::hypot(x, y); }
-double Point::distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Point::length() const {
+  return std::hypot(x, y);
+}
+double Point::distance(const Point& a, const Point& b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 bool Rect::contains(double px, double py) const {
   return px >= x && px < x + width && py >= y && py < y + height;
@@ -66,8 +70,12 @@ void Matrix::translate(double dx, double dy) {
   ty += dy;
 }
 
-void Matrix::scale(double sx, double sy) { concat(scaling(sx, sy)); }
-void Matrix::rotate(double radians) { concat(rotation(radians)); }
+void Matrix::scale(double sx, double sy) {
+  concat(scaling(sx, sy));
+}
+void Matrix::rotate(double radians) {
+  concat(rotation(radians));
+}
 
 bool Matrix::invert() {
   double det = a * d - b * c;
@@ -93,11 +101,13 @@ Point Matrix::transformPoint(const Point& p) const {
   return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
 }
 
-Point Matrix::deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+Point Matrix::deltaTransformPoint(const Point& p) const {
+  return {a * p.x + c * p.y, b * p.x + d * p.y};
+}
 
 Rect Matrix::transformRect(const Rect& r) const {
-  Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+  Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                transformPoint({r.right(), r.bottom()})};
   double l = p[0].x, t = p[0].y, rt = p[0].x, bt = p[0].y;
   for (auto& q : p) {
     l = std::min(l, q.x);

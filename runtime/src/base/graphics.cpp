@@ -57,21 +57,35 @@ void extendCubic(double p0, double p1, double p2, double p3, double& lo, double&
 void setLine(cairo_t* cr, const LineStyle& ls) {
   cairo_set_line_width(cr, std::max(ls.thickness, 1e-3));
   switch (ls.caps) {
-    case CapsStyle::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
-    case CapsStyle::None: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
-    case CapsStyle::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+    case CapsStyle::Round:
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      break;
+    case CapsStyle::None:
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      break;
+    case CapsStyle::Square:
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+      break;
   }
   switch (ls.joints) {
-    case JointStyle::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
-    case JointStyle::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
-    case JointStyle::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+    case JointStyle::Round:
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      break;
+    case JointStyle::Miter:
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+      break;
+    case JointStyle::Bevel:
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+      break;
   }
   cairo_set_miter_limit(cr, ls.miterLimit);
 }
 
 }  // namespace
 
-void Graphics::touch() { version_ = gVersionCounter.fetch_add(1); }
+void Graphics::touch() {
+  version_ = gVersionCounter.fetch_add(1);
+}
 
 void Graphics::clear() {
   paths_.clear();
@@ -217,7 +231,9 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
   closePath();
 }
 
-void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
+void Graphics::drawCircle(double x, double y, double r) {
+  drawEllipse(x - r, y - r, 2 * r, 2 * r);
+}
 
 void Graphics::append(const Graphics& other) {
   flush();
@@ -225,7 +241,9 @@ void Graphics::append(const Graphics& other) {
   touch();
 }
 
-bool Graphics::empty() const { return paths().empty(); }
+bool Graphics::empty() const {
+  return paths().empty();
+}
 
 const std::vector<GraphicsPath>& Graphics::paths() const {
   if (finishedVersion_ != version_) {
@@ -282,7 +300,8 @@ Rect Graphics::bounds(bool includeStrokes) const {
           px = s.x;
           py = s.y;
           break;
-        case PathSegment::Close: break;
+        case PathSegment::Close:
+          break;
       }
     }
     if (pminX > pmaxX) continue;

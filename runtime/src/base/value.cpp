@@ -11,7 +11,9 @@ namespace rt {
 namespace {
 const Value kUndefined;
 
-bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; }
+bool isBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v';
+}
 }  // namespace
 
 std::string numberToString(double d) {
@@ -50,13 +52,20 @@ std::string numberToString(double d) {
 
 const char* Value::typeName() const {
   switch (type()) {
-    case Type::Undefined: return "undefined";
-    case Type::Null: return "null";
-    case Type::Bool: return "bool";
-    case Type::Number: return "number";
-    case Type::String: return "string";
-    case Type::Array: return "array";
-    case Type::Object: return "object";
+    case Type::Undefined:
+      return "undefined";
+    case Type::Null:
+      return "null";
+    case Type::Bool:
+      return "bool";
+    case Type::Number:
+      return "number";
+    case Type::String:
+      return "string";
+    case Type::Array:
+      return "array";
+    case Type::Object:
+      return "object";
   }
   return "?";
 }
@@ -64,25 +73,33 @@ const char* Value::typeName() const {
 bool Value::truthy() const {
   switch (type()) {
     case Type::Undefined:
-    case Type::Null: return false;
-    case Type::Bool: return std::get<bool>(v_);
+    case Type::Null:
+      return false;
+    case Type::Bool:
+      return std::get<bool>(v_);
     case Type::Number: {
       double d = std::get<double>(v_);
       return d != 0 && !std::isnan(d);
     }
-    case Type::String: return !std::get<std::string>(v_).empty();
+    case Type::String:
+      return !std::get<std::string>(v_).empty();
     case Type::Array:
-    case Type::Object: return true;
+    case Type::Object:
+      return true;
   }
   return false;
 }
 
 double Value::asNumber() const {
   switch (type()) {
-    case Type::Undefined: return std::nan("");
-    case Type::Null: return 0;
-    case Type::Bool: return std::get<bool>(v_) ? 1 : 0;
-    case Type::Number: return std::get<double>(v_);
+    case Type::Undefined:
+      return std::nan("");
+    case Type::Null:
+      return 0;
+    case Type::Bool:
+      return std::get<bool>(v_) ? 1 : 0;
+    case Type::Number:
+      return std::get<double>(v_);
     case Type::String: {
       const std::string& s = std::get<std::string>(v_);
       size_t b = 0, e = s.size();
@@ -111,7 +128,8 @@ double Value::asNumber() const {
       if (a.size() == 1) return a[0].asNumber();
       return std::nan("");
     }
-    case Type::Object: return std::nan("");
+    case Type::Object:
+      return std::nan("");
   }
   return std::nan("");
 }
@@ -123,11 +141,16 @@ double Value::numberOr(double fallback) const {
 
 std::string Value::asString() const {
   switch (type()) {
-    case Type::Undefined: return "undefined";
-    case Type::Null: return "null";
-    case Type::Bool: return std::get<bool>(v_) ? "true" : "false";
-    case Type::Number: return numberToString(std::get<double>(v_));
-    case Type::String: return std::get<std::string>(v_);
+    case Type::Undefined:
+      return "undefined";
+    case Type::Null:
+      return "null";
+    case Type::Bool:
+      return std::get<bool>(v_) ? "true" : "false";
+    case Type::Number:
+      return numberToString(std::get<double>(v_));
+    case Type::String:
+      return std::get<std::string>(v_);
     case Type::Array: {
       std::string out;
       const auto& a = std::get<ValueArray>(v_);
@@ -137,7 +160,8 @@ std::string Value::asString() const {
       }
       return out;
     }
-    case Type::Object: return "[object Object]";
+    case Type::Object:
+      return "[object Object]";
   }
   return "";
 }
@@ -152,17 +176,26 @@ bool Value::boolOr(bool fallback) const {
   return fallback;
 }
 
-#define RT_VALUE_GET(T, name, what)                                                      \
-  if (auto* p = std::get_if<T>(&v_)) return *p;                                          \
+#define RT_VALUE_GET(T, name, what)             \
+  if (auto* p = std::get_if<T>(&v_)) return *p; \
   throw ValueTypeError(std::string("Value: expected ") + what + ", found " + typeName());
 
-bool Value::getBool() const { RT_VALUE_GET(bool, getBool, "bool") }
-double Value::getNumber() const { RT_VALUE_GET(double, getNumber, "number") }
-const std::string& Value::getString() const { RT_VALUE_GET(std::string, getString, "string") }
-const ValueArray& Value::getArray() const { RT_VALUE_GET(ValueArray, getArray, "array") }
-ValueArray& Value::getArray() { RT_VALUE_GET(ValueArray, getArray, "array") }
-const ValueObject& Value::getObject() const { RT_VALUE_GET(ValueObject, getObject, "object") }
-ValueObject& Value::getObject() { RT_VALUE_GET(ValueObject, getObject, "object") }
+bool Value::getBool() const {
+  RT_VALUE_GET(bool, getBool, "bool")
+}
+double Value::getNumber() const {
+  RT_VALUE_GET(double, getNumber, "number")
+}
+const std::string& Value::getString() const {
+  RT_VALUE_GET(std::string, getString, "string")
+}
+const ValueArray& Value::getArray() const {RT_VALUE_GET(ValueArray, getArray, "array")} ValueArray& Value::getArray() {
+  RT_VALUE_GET(ValueArray, getArray, "array")
+}
+const ValueObject& Value::getObject() const {
+    RT_VALUE_GET(ValueObject, getObject, "object")} ValueObject& Value::getObject() {
+  RT_VALUE_GET(ValueObject, getObject, "object")
+}
 #undef RT_VALUE_GET
 
 bool Value::hasOwn(std::string_view key) const {
@@ -217,7 +250,9 @@ const Value& Value::at(size_t i) const {
   return (*a)[i];
 }
 
-Value& Value::atMut(size_t i) { return getArray().at(i); }
+Value& Value::atMut(size_t i) {
+  return getArray().at(i);
+}
 
 void Value::push(Value v) {
   if (isNullish()) v_ = ValueArray{};
@@ -234,12 +269,18 @@ bool Value::operator==(const Value& o) const {
   if (type() != o.type()) return false;
   switch (type()) {
     case Type::Undefined:
-    case Type::Null: return true;
-    case Type::Bool: return std::get<bool>(v_) == std::get<bool>(o.v_);
-    case Type::Number: return std::get<double>(v_) == std::get<double>(o.v_);
-    case Type::String: return std::get<std::string>(v_) == std::get<std::string>(o.v_);
-    case Type::Array: return std::get<ValueArray>(v_) == std::get<ValueArray>(o.v_);
-    case Type::Object: return std::get<ValueObject>(v_) == std::get<ValueObject>(o.v_);
+    case Type::Null:
+      return true;
+    case Type::Bool:
+      return std::get<bool>(v_) == std::get<bool>(o.v_);
+    case Type::Number:
+      return std::get<double>(v_) == std::get<double>(o.v_);
+    case Type::String:
+      return std::get<std::string>(v_) == std::get<std::string>(o.v_);
+    case Type::Array:
+      return std::get<ValueArray>(v_) == std::get<ValueArray>(o.v_);
+    case Type::Object:
+      return std::get<ValueObject>(v_) == std::get<ValueObject>(o.v_);
   }
   return false;
 }
@@ -249,15 +290,18 @@ namespace {
 nlohmann::json toJsonNode(const Value& v) {
   switch (v.type()) {
     case Value::Type::Undefined:
-    case Value::Type::Null: return nullptr;
-    case Value::Type::Bool: return v.getBool();
+    case Value::Type::Null:
+      return nullptr;
+    case Value::Type::Bool:
+      return v.getBool();
     case Value::Type::Number: {
       double d = v.getNumber();
       if (!std::isfinite(d)) return nullptr;
       if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) return static_cast<int64_t>(d);
       return d;
     }
-    case Value::Type::String: return v.getString();
+    case Value::Type::String:
+      return v.getString();
     case Value::Type::Array: {
       nlohmann::json j = nlohmann::json::array();
       for (auto& e : v.getArray()) j.push_back(toJsonNode(e));
@@ -274,12 +318,18 @@ nlohmann::json toJsonNode(const Value& v) {
 
 Value fromJsonNode(const nlohmann::json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::null: return Value::null();
-    case nlohmann::json::value_t::boolean: return j.get<bool>();
-    case nlohmann::json::value_t::number_integer: return static_cast<double>(j.get<int64_t>());
-    case nlohmann::json::value_t::number_unsigned: return static_cast<double>(j.get<uint64_t>());
-    case nlohmann::json::value_t::number_float: return j.get<double>();
-    case nlohmann::json::value_t::string: return j.get<std::string>();
+    case nlohmann::json::value_t::null:
+      return Value::null();
+    case nlohmann::json::value_t::boolean:
+      return j.get<bool>();
+    case nlohmann::json::value_t::number_integer:
+      return static_cast<double>(j.get<int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+      return static_cast<double>(j.get<uint64_t>());
+    case nlohmann::json::value_t::number_float:
+      return j.get<double>();
+    case nlohmann::json::value_t::string:
+      return j.get<std::string>();
     case nlohmann::json::value_t::array: {
       ValueArray a;
       a.reserve(j.size());
@@ -291,14 +341,16 @@ Value fromJsonNode(const nlohmann::json& j) {
       for (auto it = j.begin(); it != j.end(); ++it) o.emplace(it.key(), fromJsonNode(it.value()));
       return Value(std::move(o));
     }
-    default: return Value();
+    default:
+      return Value();
   }
 }
 
 }  // namespace
 
-std::string Value::toJson(bool pretty) const { return toJsonNode(*this).dump(pretty ? 1 : -1, ' ', false,
-                                                                             nlohmann::json::error_handler_t::replace); }
+std::string Value::toJson(bool pretty) const {
+  return toJsonNode(*this).dump(pretty ? 1 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 Value Value::fromJson(std::string_view text, std::string* error, int maxDepth) {
   int depth = 0;

@@ -26,7 +26,9 @@ std::shared_ptr<FileDialogBackend>& defaultBackendSlot() {
   return backend;
 }
 
-std::string errnoText(const std::string& what, int err) { return what + ": " + std::strerror(err); }
+std::string errnoText(const std::string& what, int err) {
+  return what + ": " + std::strerror(err);
+}
 
 void addFilters(std::vector<std::string>& argv, const std::vector<FileFilter>& filters) {
   for (const FileFilter& f : filters) argv.push_back("--file-filter=" + f.description + " | " + f.pattern);
@@ -51,8 +53,8 @@ struct Fd {
 
 std::vector<std::string> SpawnDialogBackend::saveArguments(const std::string& suggestedName,
                                                            const std::vector<FileFilter>& filters) const {
-  std::vector<std::string> argv{program_, "--file-selection", "--save", "--confirm-overwrite", "--title=Save",
-                                "--filename=" + suggestedName};
+  std::vector<std::string> argv{program_,       "--file-selection",           "--save", "--confirm-overwrite",
+                                "--title=Save", "--filename=" + suggestedName};
   addFilters(argv, filters);
   return argv;
 }
@@ -126,8 +128,10 @@ void SpawnDialogBackend::run(std::vector<std::string> args, std::function<void(D
       return;
     }
     std::string path = out.substr(0, out.find('\n'));
-    if (path.empty()) done(DialogAnswer::failed(program + " answered no file"));
-    else done(DialogAnswer::chosen(std::move(path)));
+    if (path.empty())
+      done(DialogAnswer::failed(program + " answered no file"));
+    else
+      done(DialogAnswer::chosen(std::move(path)));
   }).detach();
 }
 
@@ -237,15 +241,21 @@ struct FileReference::Pending {
 FileReference::FileReference(std::shared_ptr<FileDialogBackend> backend)
     : backend_(backend ? std::move(backend) : defaultBackend()) {}
 
-FileReference::~FileReference() { cancel(); }
+FileReference::~FileReference() {
+  cancel();
+}
 
 void FileReference::setDefaultBackend(std::shared_ptr<FileDialogBackend> backend) {
   defaultBackendSlot() = backend ? std::move(backend) : std::make_shared<SpawnDialogBackend>();
 }
 
-std::shared_ptr<FileDialogBackend> FileReference::defaultBackend() { return defaultBackendSlot(); }
+std::shared_ptr<FileDialogBackend> FileReference::defaultBackend() {
+  return defaultBackendSlot();
+}
 
-std::string FileReference::name() const { return std::filesystem::path(path_).filename().string(); }
+std::string FileReference::name() const {
+  return std::filesystem::path(path_).filename().string();
+}
 
 void FileReference::cancel() {
   if (!pending_) return;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "display/internal.h"
 #include "rt/app.h"
 #include "rt/input.h"
 #include "rt/log.h"
 #include "rt/movieclip.h"
 #include "rt/stage.h"
 #include "rt/strict.h"
-#include "display/internal.h"
 
 namespace rt {
 
@@ -98,9 +98,13 @@ const DisplayObject* DisplayObject::root() const {
   return o;
 }
 
-const char* DisplayObject::describe() const { return name_.empty() ? "(unnamed)" : name_.c_str(); }
+const char* DisplayObject::describe() const {
+  return name_.empty() ? "(unnamed)" : name_.c_str();
+}
 
-EventDispatcher* DisplayObject::eventParent() const { return parent_; }
+EventDispatcher* DisplayObject::eventParent() const {
+  return parent_;
+}
 
 void DisplayObject::listenerAdded(const std::string& type) {
   if (!onEnterFrameList_ && type == EventType::ENTER_FRAME) {
@@ -109,7 +113,9 @@ void DisplayObject::listenerAdded(const std::string& type) {
   }
 }
 
-void DisplayObject::rebuildMatrix() { matrix_ = composeMatrix(x_, y_, scaleX_, scaleY_, rotation_, skew_); }
+void DisplayObject::rebuildMatrix() {
+  matrix_ = composeMatrix(x_, y_, scaleX_, scaleY_, rotation_, skew_);
+}
 
 void DisplayObject::setX(double v) {
   x_ = v;
@@ -198,8 +204,12 @@ void DisplayObject::applyKeyframe(double px, double py, double sx, double sy, do
   if (!(scripted_ & kScriptedVisible)) visible_ = vis;
 }
 
-double DisplayObject::width() const { return boundsInParent().width; }
-double DisplayObject::height() const { return boundsInParent().height; }
+double DisplayObject::width() const {
+  return boundsInParent().width;
+}
+double DisplayObject::height() const {
+  return boundsInParent().height;
+}
 
 void DisplayObject::setWidth(double w) {
   if (!std::isfinite(w)) return;
@@ -237,7 +247,9 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
   mask_ = std::move(m);
 }
 
-bool DisplayObject::isMaskObject() const { return artMask_ || !maskOwner_.expired(); }
+bool DisplayObject::isMaskObject() const {
+  return artMask_ || !maskOwner_.expired();
+}
 
 Matrix DisplayObject::concatenatedMatrix() const {
   Matrix m = matrix_;
@@ -251,9 +263,13 @@ ColorTransform DisplayObject::concatenatedColorTransform() const {
   return c;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().transformPoint(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+  return concatenatedMatrix().transformPoint(p);
+}
 
-Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().transformPoint(p); }
+Point DisplayObject::globalToLocal(Point p) const {
+  return concatenatedMatrix().inverted().transformPoint(p);
+}
 
 Point DisplayObject::localToLocal(Point p, const DisplayObject& target) const {
   return target.globalToLocal(localToGlobal(p));
@@ -265,7 +281,9 @@ Rect DisplayObject::bounds(const DisplayObject* targetSpace) const {
   return boundsWith(*this, m);
 }
 
-Rect DisplayObject::boundsInParent() const { return boundsWith(*this, matrix_); }
+Rect DisplayObject::boundsInParent() const {
+  return boundsWith(*this, matrix_);
+}
 
 static Point currentPointer(const DisplayObject& o) {
   Stage* s = o.stage();
@@ -273,8 +291,12 @@ static Point currentPointer(const DisplayObject& o) {
   return s ? s->pointer() : Point();
 }
 
-double DisplayObject::mouseX() const { return globalToLocal(currentPointer(*this)).x; }
-double DisplayObject::mouseY() const { return globalToLocal(currentPointer(*this)).y; }
+double DisplayObject::mouseX() const {
+  return globalToLocal(currentPointer(*this)).x;
+}
+double DisplayObject::mouseY() const {
+  return globalToLocal(currentPointer(*this)).y;
+}
 
 bool DisplayObject::hitsShape(Point global, bool ignoreOwnVisibility) const {
   return hitsShapeAt(*this, concatenatedMatrix(), global, ignoreOwnVisibility);
@@ -510,8 +532,12 @@ void Sprite::stopDrag() {
   if (st) st->input().stopDrag(this);
 }
 
-Rect Sprite::contentBounds() const { return graphics_->bounds(); }
-bool Sprite::hitTestContent(double lx, double ly) const { return graphics_->hitTest(lx, ly); }
+Rect Sprite::contentBounds() const {
+  return graphics_->bounds();
+}
+bool Sprite::hitTestContent(double lx, double ly) const {
+  return graphics_->hitTest(lx, ly);
+}
 void Sprite::paintContent(PaintContext& ctx) const {
   if (!graphics_->empty()) paintGraphics(ctx, *graphics_);
 }
@@ -534,8 +560,12 @@ void Shape::shareGraphics(std::shared_ptr<Graphics> g) {
   graphicsShared_ = true;
 }
 
-Rect Shape::contentBounds() const { return graphics_->bounds(); }
-bool Shape::hitTestContent(double lx, double ly) const { return graphics_->hitTest(lx, ly); }
+Rect Shape::contentBounds() const {
+  return graphics_->bounds();
+}
+bool Shape::hitTestContent(double lx, double ly) const {
+  return graphics_->hitTest(lx, ly);
+}
 void Shape::paintContent(PaintContext& ctx) const {
   if (!graphics_->empty()) paintGraphics(ctx, *graphics_);
 }
@@ -562,7 +592,9 @@ void SimpleButton::setDownState(std::shared_ptr<DisplayObject> s) {
   down_ = std::move(s);
   refresh();
 }
-void SimpleButton::setHitTestState(std::shared_ptr<DisplayObject> s) { hit_ = std::move(s); }
+void SimpleButton::setHitTestState(std::shared_ptr<DisplayObject> s) {
+  hit_ = std::move(s);
+}
 
 void SimpleButton::setEnabled(bool v) {
   enabled_ = v;
@@ -580,15 +612,23 @@ void SimpleButton::setPointerState(bool over, bool down) {
 void SimpleButton::refresh() {
   std::shared_ptr<DisplayObject> s;
   switch (state_) {
-    case State::Up: s = up_; break;
-    case State::Over: s = over_ ? over_ : up_; break;
-    case State::Down: s = down_ ? down_ : over_ ? over_ : up_; break;
+    case State::Up:
+      s = up_;
+      break;
+    case State::Over:
+      s = over_ ? over_ : up_;
+      break;
+    case State::Down:
+      s = down_ ? down_ : over_ ? over_ : up_;
+      break;
   }
   shown_.clear();
   if (s) shown_.push_back(std::move(s));
 }
 
-std::span<const std::shared_ptr<DisplayObject>> SimpleButton::displayChildren() const { return shown_; }
+std::span<const std::shared_ptr<DisplayObject>> SimpleButton::displayChildren() const {
+  return shown_;
+}
 
 bool SimpleButton::hitTestContent(double lx, double ly) const {
   const auto& h = hit_ ? hit_ : up_;

@@ -17,8 +17,7 @@ std::vector<Stage*>& liveStages() {
 }
 }  // namespace
 
-Stage::Stage(int width, int height)
-    : width_(width), height_(height), input_(std::make_unique<InputRouter>(*this)) {
+Stage::Stage(int width, int height) : width_(width), height_(height), input_(std::make_unique<InputRouter>(*this)) {
   setName("stage");
   liveStages().push_back(this);
 }

@@ -51,8 +51,12 @@ void Harness::step(int n) {
   }
 }
 
-void Harness::advanceClock(double ms) { platform_->manualClock()->advance(ms); }
-double Harness::now() const { return platform_->manualClock()->nowMs(); }
+void Harness::advanceClock(double ms) {
+  platform_->manualClock()->advance(ms);
+}
+double Harness::now() const {
+  return platform_->manualClock()->nowMs();
+}
 
 void Harness::deliver(const PlatformEvent& e) {
   platform_->push(e);
@@ -65,15 +69,21 @@ void Harness::press(double x, double y) {
 void Harness::release(double x, double y) {
   deliver(PlatformEvent::pointer(PlatformEvent::Kind::PointerUp, x, y));
 }
-void Harness::move(double x, double y) { deliver(PlatformEvent::pointer(PlatformEvent::Kind::PointerMove, x, y)); }
-void Harness::pointerLeave() { deliver(PlatformEvent::simple(PlatformEvent::Kind::PointerLeave)); }
+void Harness::move(double x, double y) {
+  deliver(PlatformEvent::pointer(PlatformEvent::Kind::PointerMove, x, y));
+}
+void Harness::pointerLeave() {
+  deliver(PlatformEvent::simple(PlatformEvent::Kind::PointerLeave));
+}
 
 Point Harness::centreOf(const DisplayObject& obj) const {
   Rect r = obj.bounds(&app_->stage());
   return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-void Harness::pressCentreOf(std::string_view path) { pressCentreOf(*stage().child(path)); }
+void Harness::pressCentreOf(std::string_view path) {
+  pressCentreOf(*stage().child(path));
+}
 
 void Harness::pressCentreOf(const DisplayObject& obj) {
   Point c = centreOf(obj);
@@ -137,10 +147,18 @@ void Harness::resize(int w, int h) {
   platform_->setScreenSize(w, h);
   deliver(PlatformEvent::resize(w, h));
 }
-void Harness::activate() { deliver(PlatformEvent::simple(PlatformEvent::Kind::Activate)); }
-void Harness::deactivate() { deliver(PlatformEvent::simple(PlatformEvent::Kind::Deactivate)); }
+void Harness::activate() {
+  deliver(PlatformEvent::simple(PlatformEvent::Kind::Activate));
+}
+void Harness::deactivate() {
+  deliver(PlatformEvent::simple(PlatformEvent::Kind::Deactivate));
+}
 
-std::vector<std::string> Harness::misses() const { return strict::misses(); }
-void Harness::clearMisses() { strict::clearMisses(); }
+std::vector<std::string> Harness::misses() const {
+  return strict::misses();
+}
+void Harness::clearMisses() {
+  strict::clearMisses();
+}
 
 }  // namespace rt

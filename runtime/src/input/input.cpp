@@ -165,7 +165,9 @@ void InputRouter::keyDown(uint32_t keyCode, uint32_t charCode, bool shift) {
 void InputRouter::keyUp(uint32_t keyCode, uint32_t charCode, bool shift) {
   sendKey(EventType::KEY_UP, keyCode, charCode, shift);
 }
-void InputRouter::textInput(uint32_t codePoint) { sendKey(EventType::TEXT_INPUT, 0, codePoint, false); }
+void InputRouter::textInput(uint32_t codePoint) {
+  sendKey(EventType::TEXT_INPUT, 0, codePoint, false);
+}
 
 void InputRouter::startDrag(const std::shared_ptr<Sprite>& s, bool lockCenter, std::optional<Rect> bounds) {
   if (!s) return;

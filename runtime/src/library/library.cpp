@@ -19,8 +19,7 @@ void ClassArgs::throwBadType(size_t i, const char* wanted) const {
   if (i >= args_.size())
     throw DisplayError("class argument " + std::to_string(i) + " is missing (" + std::to_string(args_.size()) +
                        " given)");
-  throw DisplayError("class argument " + std::to_string(i) + " is a " + args_[i].type().name() + ", not a " +
-                     wanted);
+  throw DisplayError("class argument " + std::to_string(i) + " is a " + args_[i].type().name() + ", not a " + wanted);
 }
 
 // --- checking definitions ---------------------------------------------------
@@ -42,18 +41,21 @@ void checkClip(SymbolDef& d) {
     const auto& [name, f] = c.labels[i];
     std::string field = "labels[" + std::to_string(i) + "]";
     if (name.empty()) bad(d, field, "empty label name");
-    if (!inRange(f)) bad(d, field, "label '" + name + "' on frame " + std::to_string(f) + " outside 1.." + std::to_string(n));
+    if (!inRange(f))
+      bad(d, field, "label '" + name + "' on frame " + std::to_string(f) + " outside 1.." + std::to_string(n));
     for (size_t j = 0; j < i; ++j)
       if (c.labels[j].first == name) bad(d, field, "label '" + name + "' appears twice");
   }
   for (size_t i = 0; i < c.placements.size(); ++i) {
     Placement& p = c.placements[i];
-    std::string field = "placements[" + std::to_string(i) + "]" + (p.instanceName.empty() ? "" : " '" + p.instanceName + "'");
+    std::string field =
+        "placements[" + std::to_string(i) + "]" + (p.instanceName.empty() ? "" : " '" + p.instanceName + "'");
     if (p.symbol.empty()) bad(d, field, "no symbol");
     if (p.symbol == d.name) bad(d, field, "a symbol cannot place itself");
     if (!inRange(p.firstFrame) || !inRange(p.lastFrame) || p.firstFrame > p.lastFrame)
-      bad(d, field, "span " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) + " outside 1.." +
-                        std::to_string(n));
+      bad(d, field,
+          "span " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) + " outside 1.." +
+              std::to_string(n));
     for (size_t k = 0; k < p.keys.size(); ++k) {
       const Keyframe& key = p.keys[k];
       std::string kf = field + ".keys[" + std::to_string(k) + "]";
@@ -88,7 +90,8 @@ void checkClip(SymbolDef& d) {
         case FrameAction::GotoRandomFrame:
           if (a.count < 0) bad(d, field, "random frame count below 0");
           break;
-        default: break;
+        default:
+          break;
       }
     }
   }
@@ -99,7 +102,9 @@ void checkClip(SymbolDef& d) {
 // --- Library ----------------------------------------------------------------
 
 // Text symbols of the art are built as text fields by every library.
-Library::Library() { registerTextFields(*this); }
+Library::Library() {
+  registerTextFields(*this);
+}
 Library::~Library() = default;
 
 namespace {
@@ -115,7 +120,9 @@ std::shared_ptr<Library> Library::global() {
   return g;
 }
 
-void Library::setGlobal(std::shared_ptr<Library> lib) { globalSlot() = std::move(lib); }
+void Library::setGlobal(std::shared_ptr<Library> lib) {
+  globalSlot() = std::move(lib);
+}
 
 std::shared_ptr<SymbolEntry> Library::entryFor(std::string_view name) {
   auto it = entries_.find(name);
@@ -132,7 +139,8 @@ std::shared_ptr<const SymbolEntry> Library::findEntry(std::string_view name) con
 }
 
 void Library::addSymbol(SymbolDef def) {
-  if (def.name.empty()) throw SymbolError("a symbol" + (def.sourceFile.empty() ? "" : " in " + def.sourceFile) + " has no name");
+  if (def.name.empty())
+    throw SymbolError("a symbol" + (def.sourceFile.empty() ? "" : " in " + def.sourceFile) + " has no name");
   if (def.kind == SymbolKind::Clip) {
     if (!std::holds_alternative<ClipSymbol>(def.body)) bad(def, "kind", "clip symbol without clip data");
     checkClip(def);
@@ -180,27 +188,35 @@ void Library::setKindFactory(SymbolKind kind, KindFactory fn) {
   else
     kindFactories_.erase(kind);
 }
-bool Library::hasKindFactory(SymbolKind kind) const { return kindFactories_.count(kind) != 0; }
+bool Library::hasKindFactory(SymbolKind kind) const {
+  return kindFactories_.count(kind) != 0;
+}
 
 void Library::registerClipClass(std::string_view name, ClipFactory fn) {
   clipClasses_[std::string(name)] = fn;
   entryFor(name)->clipClass = std::move(fn);
 }
 
-bool Library::hasClipClass(std::string_view name) const { return clipClasses_.find(name) != clipClasses_.end(); }
+bool Library::hasClipClass(std::string_view name) const {
+  return clipClasses_.find(name) != clipClasses_.end();
+}
 
 void Library::registerFrameScript(std::string_view symbol, int frame, FrameScript fn) {
   if (fn) entryFor(symbol)->scripts[frame].push_back(std::move(fn));
 }
 
-void Library::registerScript(std::string_view name, FrameScript fn) { scripts_[std::string(name)] = std::move(fn); }
+void Library::registerScript(std::string_view name, FrameScript fn) {
+  scripts_[std::string(name)] = std::move(fn);
+}
 
 const FrameScript* Library::findScript(std::string_view name) const {
   auto it = scripts_.find(name);
   return it == scripts_.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<DisplayObject> Library::create(std::string_view name) { return build(name, true); }
+std::shared_ptr<DisplayObject> Library::create(std::string_view name) {
+  return build(name, true);
+}
 
 std::shared_ptr<MovieClip> Library::createClip(std::string_view name) {
   auto obj = build(name, true);
@@ -279,7 +295,9 @@ void Library::registerClass(std::string_view name, std::type_index type, ClassFa
   classes_.insert_or_assign(std::string(name), ClassEntry{type, std::move(fn)});
 }
 
-bool Library::hasClass(std::string_view name) const { return classes_.find(name) != classes_.end(); }
+bool Library::hasClass(std::string_view name) const {
+  return classes_.find(name) != classes_.end();
+}
 
 std::shared_ptr<void> Library::createInstanceRaw(std::string_view name, std::type_index type, const ClassArgs& args) {
   auto it = classes_.find(name);

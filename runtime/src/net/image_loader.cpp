@@ -48,13 +48,17 @@ void NoNetworkBackend::start(const HttpRequest& request, std::shared_ptr<const s
 ImageLoader::ImageLoader(std::shared_ptr<HttpBackend> backend)
     : backend_(backend ? std::move(backend) : defaultBackend()) {}
 
-ImageLoader::~ImageLoader() { close(); }
+ImageLoader::~ImageLoader() {
+  close();
+}
 
 void ImageLoader::setDefaultBackend(std::shared_ptr<HttpBackend> backend) {
   defaultBackendSlot() = backend ? std::move(backend) : std::make_shared<NoNetworkBackend>();
 }
 
-std::shared_ptr<HttpBackend> ImageLoader::defaultBackend() { return defaultBackendSlot(); }
+std::shared_ptr<HttpBackend> ImageLoader::defaultBackend() {
+  return defaultBackendSlot();
+}
 
 void ImageLoader::load(const std::string& url) {
   if (url.empty()) throw std::invalid_argument("no address to load");

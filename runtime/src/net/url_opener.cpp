@@ -27,9 +27,13 @@ bool hasSpaceOrControl(const std::string& s) {
   return false;
 }
 
-bool startsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& s, std::string_view prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
 
-bool isHostChar(unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; }
+bool isHostChar(unsigned char c) {
+  return std::isalnum(c) || c == '.' || c == '-';
+}
 
 struct OpenerState {
   std::shared_ptr<LinkLauncher> launcher = std::make_shared<SpawnLinkLauncher>();
@@ -110,9 +114,12 @@ std::string UrlOpener::normalize(const std::string& url) {
     https = url;
   } else if (scheme == "market") {
     std::string r = slashless("store");
-    if (startsWith(r, "details?")) https = "https://play.google.com/store/apps/" + r;
-    else if (startsWith(r, "search?")) https = "https://play.google.com/store/" + r;
-    else throw LinkRefused("unknown store address: " + url);
+    if (startsWith(r, "details?"))
+      https = "https://play.google.com/store/apps/" + r;
+    else if (startsWith(r, "search?"))
+      https = "https://play.google.com/store/" + r;
+    else
+      throw LinkRefused("unknown store address: " + url);
   } else if (scheme == "itms-apps" || scheme == "itms-appss" || scheme == "itms" || scheme == "itmss") {
     https = "https://" + slashless("store");
   } else if (scheme == "amzn") {
@@ -161,13 +168,17 @@ void UrlOpener::setLauncher(std::shared_ptr<LinkLauncher> launcher) {
   state().launcher = launcher ? std::move(launcher) : std::make_shared<SpawnLinkLauncher>();
 }
 
-std::shared_ptr<LinkLauncher> UrlOpener::launcher() { return state().launcher; }
+std::shared_ptr<LinkLauncher> UrlOpener::launcher() {
+  return state().launcher;
+}
 
 void UrlOpener::setCommand(std::vector<std::string> command) {
   state().command = command.empty() ? std::vector<std::string>{"xdg-open"} : std::move(command);
 }
 
-const std::vector<std::string>& UrlOpener::command() { return state().command; }
+const std::vector<std::string>& UrlOpener::command() {
+  return state().command;
+}
 
 void SpawnLinkLauncher::launch(const LinkRequest& request) {
   if (request.argv.empty()) throw LinkRefused("no opener command");

@@ -58,8 +58,7 @@ uint32_t unpremultiply(uint32_t p) {
   return (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
 }
 
-BitmapData::BitmapData(double width, double height, bool transparent, uint32_t fill)
-    : transparent_(transparent) {
+BitmapData::BitmapData(double width, double height, bool transparent, uint32_t fill) : transparent_(transparent) {
   int w = cutToPixel(width), h = cutToPixel(height);
   if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || int64_t(w) * h > kMaxPixels)
     throw BitmapError("Invalid bitmap size " + std::to_string(width) + " x " + std::to_string(height));
@@ -83,8 +82,8 @@ std::shared_ptr<BitmapData> BitmapData::create(double width, double height, bool
 std::shared_ptr<BitmapData> BitmapData::fromPixels(int width, int height, const std::vector<uint32_t>& argb,
                                                    bool transparent) {
   if (width < 1 || height < 1 || int64_t(width) * height != int64_t(argb.size()))
-    throw BitmapError("Bitmap pixels do not match its size " + std::to_string(width) + " x " +
-                      std::to_string(height) + " (" + std::to_string(argb.size()) + " pixels given)");
+    throw BitmapError("Bitmap pixels do not match its size " + std::to_string(width) + " x " + std::to_string(height) +
+                      " (" + std::to_string(argb.size()) + " pixels given)");
   auto bmp = create(width, height, transparent, 0);
   const uint32_t* src = argb.data();
   for (int y = 0; y < height; ++y) {
@@ -110,14 +109,18 @@ int BitmapData::height() const {
   return cairo_image_surface_get_height(surface_);
 }
 
-Rect BitmapData::rect() const { return {0, 0, double(width()), double(height())}; }
+Rect BitmapData::rect() const {
+  return {0, 0, double(width()), double(height())};
+}
 
 uint32_t* BitmapData::row(int y) const {
   return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_) +
                                      size_t(y) * cairo_image_surface_get_stride(surface_));
 }
 
-void BitmapData::touch() { version_ = gBitmapVersion.fetch_add(1); }
+void BitmapData::touch() {
+  version_ = gBitmapVersion.fetch_add(1);
+}
 
 cairo_surface_t* BitmapData::surface() const {
   check("surface");
@@ -177,8 +180,7 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   markDirty();
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint,
-                            bool mergeAlpha) {
+void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint, bool mergeAlpha) {
   check("copyPixels");
   source.check("copyPixels (source)");
   // The source rectangle in whole source pixels, then moved to the

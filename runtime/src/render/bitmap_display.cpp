@@ -45,8 +45,8 @@ void paintSurface(const PaintContext& ctx, cairo_surface_t* surface, int w, int 
   cairo_t* cr = ctx.cr;
   cairo_save(cr);
   Matrix m = ctx.matrix;
-  bool unscaled = std::fabs(m.a - 1) < 1e-9 && std::fabs(m.d - 1) < 1e-9 && std::fabs(m.b) < 1e-9 &&
-                  std::fabs(m.c) < 1e-9;
+  bool unscaled =
+      std::fabs(m.a - 1) < 1e-9 && std::fabs(m.d - 1) < 1e-9 && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9;
   if (snapping == PixelSnapping::Always || (snapping == PixelSnapping::Auto && unscaled)) {
     m.tx = std::round(m.tx);
     m.ty = std::round(m.ty);

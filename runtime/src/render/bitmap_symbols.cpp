@@ -13,8 +13,9 @@ std::shared_ptr<BitmapData> createLibraryBitmapData(Library& library, std::strin
   SymbolDefPtr def = library.find(name);
   if (!def) throw UnknownSymbol("no library symbol '" + std::string(name) + "'");
   const auto* bmp = std::get_if<BitmapSymbol>(&def->body);
-  if (!bmp) throw DisplayError("library symbol '" + std::string(name) + "' is a " + symbolKindName(def->kind) +
-                               ", not a bitmap");
+  if (!bmp)
+    throw DisplayError("library symbol '" + std::string(name) + "' is a " + symbolKindName(def->kind) +
+                       ", not a bitmap");
   try {
     return bitmapDataFromSymbol(*bmp);
   } catch (const BitmapError& e) {

@@ -47,17 +47,17 @@ double strokeReach(const Graphics& g) {
 }
 
 bool finite(const Matrix& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty);
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty);
 }
 
 }  // namespace
 
 size_t RasterCache::KeyHash::operator()(const Key& k) const {
   size_t h = mix(0, k.content);
-  for (double v : {k.a, k.b, k.c, k.d, k.color.redMultiplier, k.color.greenMultiplier, k.color.blueMultiplier,
-                   k.color.alphaMultiplier, k.color.redOffset, k.color.greenOffset, k.color.blueOffset,
-                   k.color.alphaOffset})
+  for (double v :
+       {k.a, k.b, k.c, k.d, k.color.redMultiplier, k.color.greenMultiplier, k.color.blueMultiplier,
+        k.color.alphaMultiplier, k.color.redOffset, k.color.greenOffset, k.color.blueOffset, k.color.alphaOffset})
     h = mix(h, bits(v));
   return mix(h, uint64_t(k.fx) | (uint64_t(k.fy) << 8) | (uint64_t(k.antialias) << 16));
 }
@@ -71,7 +71,9 @@ void RasterCache::fitScreen(int width, int height) {
   budget_ = std::max(budget_, size_t(pixels) * 4 * 12);
 }
 
-RasterCache::~RasterCache() { clear(); }
+RasterCache::~RasterCache() {
+  clear();
+}
 
 void RasterCache::release(Entry& e) {
   if (e.surface) cairo_surface_destroy(e.surface);
@@ -87,9 +89,13 @@ void RasterCache::clear() {
   stats_.entries = 0;
 }
 
-void RasterCache::beginFrame() { ++frame_; }
+void RasterCache::beginFrame() {
+  ++frame_;
+}
 
-void RasterCache::endFrame() { evict(false); }
+void RasterCache::endFrame() {
+  evict(false);
+}
 
 void RasterCache::evict(bool force) {
   for (auto it = seen_.begin(); it != seen_.end();)

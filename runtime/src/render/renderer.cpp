@@ -37,8 +37,8 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 }
 
 bool usable(const Matrix& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty) && std::fabs(m.tx) < 1e8 && std::fabs(m.ty) < 1e8;
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty) && std::fabs(m.tx) < 1e8 && std::fabs(m.ty) < 1e8;
 }
 
 // Whether a local rectangle, drawn through m, can touch the device clip.
@@ -46,8 +46,7 @@ bool usable(const Matrix& m) {
 bool touches(const Rect& local, const Matrix& m, const Rect& clip) {
   Rect d = m.transformRect(local);
   const double pad = 4;
-  return d.x - pad < clip.right() && d.right() + pad > clip.x && d.y - pad < clip.bottom() &&
-         d.bottom() + pad > clip.y;
+  return d.x - pad < clip.right() && d.right() + pad > clip.x && d.y - pad < clip.bottom() && d.bottom() + pad > clip.y;
 }
 
 // The matrix from `obj`'s space to the root's space: its own and its
@@ -179,7 +178,8 @@ void endDraw(BitmapData& target, cairo_t* cr) {
   cairo_status_t st = cairo_status(cr);
   cairo_destroy(cr);
   target.markDirty();
-  if (st != CAIRO_STATUS_SUCCESS) throw BitmapError(std::string("BitmapData.draw failed: ") + cairo_status_to_string(st));
+  if (st != CAIRO_STATUS_SUCCESS)
+    throw BitmapError(std::string("BitmapData.draw failed: ") + cairo_status_to_string(st));
 }
 
 }  // namespace

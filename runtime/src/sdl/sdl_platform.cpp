@@ -19,30 +19,50 @@ uint32_t keyCodeOf(SDL_Keycode sym) {
   if (sym >= SDLK_0 && sym <= SDLK_9) return Key::DIGIT_0 + uint32_t(sym - SDLK_0);
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return Key::F1 + uint32_t(sym - SDLK_F1);
   switch (sym) {
-    case SDLK_BACKSPACE: return Key::BACKSPACE;
-    case SDLK_TAB: return Key::TAB;
+    case SDLK_BACKSPACE:
+      return Key::BACKSPACE;
+    case SDLK_TAB:
+      return Key::TAB;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::ENTER;
+    case SDLK_KP_ENTER:
+      return Key::ENTER;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return Key::SHIFT;
+    case SDLK_RSHIFT:
+      return Key::SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return Key::CONTROL;
+    case SDLK_RCTRL:
+      return Key::CONTROL;
     case SDLK_LALT:
-    case SDLK_RALT: return Key::ALT;
-    case SDLK_ESCAPE: return Key::ESCAPE;
-    case SDLK_SPACE: return Key::SPACE;
-    case SDLK_PAGEUP: return Key::PAGE_UP;
-    case SDLK_PAGEDOWN: return Key::PAGE_DOWN;
-    case SDLK_END: return Key::END;
-    case SDLK_HOME: return Key::HOME;
-    case SDLK_LEFT: return Key::LEFT;
-    case SDLK_UP: return Key::UP;
-    case SDLK_RIGHT: return Key::RIGHT;
-    case SDLK_DOWN: return Key::DOWN;
-    case SDLK_INSERT: return Key::INSERT;
-    case SDLK_DELETE: return Key::DELETE_KEY;
-    case SDLK_AC_BACK: return Key::BACK;
-    default: break;
+    case SDLK_RALT:
+      return Key::ALT;
+    case SDLK_ESCAPE:
+      return Key::ESCAPE;
+    case SDLK_SPACE:
+      return Key::SPACE;
+    case SDLK_PAGEUP:
+      return Key::PAGE_UP;
+    case SDLK_PAGEDOWN:
+      return Key::PAGE_DOWN;
+    case SDLK_END:
+      return Key::END;
+    case SDLK_HOME:
+      return Key::HOME;
+    case SDLK_LEFT:
+      return Key::LEFT;
+    case SDLK_UP:
+      return Key::UP;
+    case SDLK_RIGHT:
+      return Key::RIGHT;
+    case SDLK_DOWN:
+      return Key::DOWN;
+    case SDLK_INSERT:
+      return Key::INSERT;
+    case SDLK_DELETE:
+      return Key::DELETE_KEY;
+    case SDLK_AC_BACK:
+      return Key::BACK;
+    default:
+      break;
   }
   return (sym > 0 && sym < 128) ? uint32_t(sym) : 0;
 }
@@ -51,13 +71,19 @@ uint32_t keyCodeOf(SDL_Keycode sym) {
 // typed text arrives as Text events).
 uint32_t charCodeOf(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_DELETE: return 127;
-    default: break;
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_ESCAPE:
+      return 27;
+    case SDLK_DELETE:
+      return 127;
+    default:
+      break;
   }
   return (sym >= 32 && sym < 127) ? uint32_t(sym) : 0;
 }
@@ -95,7 +121,8 @@ void decodeUtf8(const char* s, std::vector<uint32_t>& out) {
 SdlPlatform::SdlPlatform(SdlWindowOptions options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw PlatformError(std::string("Cannot start the video system: ") + SDL_GetError());
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, options.width), std::max(1, options.height), flags);
   if (!window_) {
@@ -156,7 +183,9 @@ double SdlPlatform::toPixelsY(double y) const {
 void SdlPlatform::translate(const SDL_Event& e, std::vector<PlatformEvent>& out) {
   using K = PlatformEvent::Kind;
   switch (e.type) {
-    case SDL_QUIT: out.push_back(PlatformEvent::simple(K::Quit)); break;
+    case SDL_QUIT:
+      out.push_back(PlatformEvent::simple(K::Quit));
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
@@ -171,8 +200,8 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
       uint32_t code = keyCodeOf(e.key.keysym.sym);
       if (code == 0) break;
       bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-      out.push_back(PlatformEvent::key(e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, code,
-                                       charCodeOf(e.key.keysym.sym), shift));
+      out.push_back(
+          PlatformEvent::key(e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, code, charCodeOf(e.key.keysym.sym), shift));
       break;
     }
     case SDL_TEXTINPUT: {
@@ -185,7 +214,9 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_EXPOSED: refreshSize(&out); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          refreshSize(&out);
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
           minimized_ = true;
@@ -206,11 +237,15 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
           hasFocus_ = false;
           setActive(false, out);
           break;
-        case SDL_WINDOWEVENT_LEAVE: out.push_back(PlatformEvent::simple(K::PointerLeave)); break;
-        default: break;
+        case SDL_WINDOWEVENT_LEAVE:
+          out.push_back(PlatformEvent::simple(K::PointerLeave));
+          break;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -43,7 +43,8 @@ bool NullSoundBackend::hasFinished(const SoundChannel& channel) const {
 }
 
 int NullSoundBackend::playCount(std::string_view name) const {
-  return static_cast<int>(std::count_if(history_.begin(), history_.end(), [&](const PlayRecord& r) { return r.name == name; }));
+  return static_cast<int>(
+      std::count_if(history_.begin(), history_.end(), [&](const PlayRecord& r) { return r.name == name; }));
 }
 
 const MixLevels* NullSoundBackend::levelsOf(const SoundChannel& channel) const {

@@ -39,8 +39,8 @@ bool checkKeys(const Value& obj, const std::string& path, const std::set<std::st
 }
 
 // A number field: absent -> fallback; wrong type or out of range -> error.
-double number(const Value& obj, const std::string& path, std::string_view key, double lo, double hi,
-              double fallback, Errors& err) {
+double number(const Value& obj, const std::string& path, std::string_view key, double lo, double hi, double fallback,
+              Errors& err) {
   const Value& v = obj.get(key);
   if (v.isUndefined()) return fallback;
   if (!v.isNumber() || !std::isfinite(v.getNumber()) || v.getNumber() < lo || v.getNumber() > hi) {
@@ -102,13 +102,13 @@ uint32_t mix32(uint32_t h, uint32_t v) {
 // --- field sets ------------------------------------------------------------
 
 const std::set<std::string, std::less<>> kVoiceKeys = {
-    "wave", "freq", "note", "to", "toNote", "bend", "sweep", "sweepTime", "ratio", "duty", "fm", "vibrato",
-    "tremolo", "env", "filter", "vowel", "vowelTo", "vol", "drive", "hold", "detune", "offset"};
-const std::set<std::string, std::less<>> kLayerOnlyKeys = {
-    "use", "parts", "start", "dur", "repeat", "seed", "drone", "notes", "chords", "rhythm",
-    "pattern", "step", "span", "gate", "octave", "transpose", "swing"};
-const std::set<std::string, std::less<>> kRecipeKeys = {"rate", "bpm", "beatsPerBar", "bars", "length", "loop",
-                                                        "peak", "rms", "echo", "seed", "instruments", "layers"};
+    "wave",    "freq",    "note", "to",     "toNote", "bend",    "sweep", "sweepTime", "ratio", "duty",   "fm",
+    "vibrato", "tremolo", "env",  "filter", "vowel",  "vowelTo", "vol",   "drive",     "hold",  "detune", "offset"};
+const std::set<std::string, std::less<>> kLayerOnlyKeys = {"use",   "parts", "start",  "dur",       "repeat",  "seed",
+                                                           "drone", "notes", "chords", "rhythm",    "pattern", "step",
+                                                           "span",  "gate",  "octave", "transpose", "swing"};
+const std::set<std::string, std::less<>> kRecipeKeys = {"rate", "bpm", "beatsPerBar", "bars", "length",      "loop",
+                                                        "peak", "rms", "echo",        "seed", "instruments", "layers"};
 const std::set<std::string, std::less<>> kSubObjects = {"env", "filter", "fm", "vibrato", "tremolo"};
 
 // Merges `over` onto `base`: sub-objects (env, filter, ...) key by key, the
@@ -151,8 +151,8 @@ int vowelIndex(const std::string& s) {
   return -1;
 }
 
-bool parsePitch(const Value& obj, const std::string& path, std::string_view hzKey, std::string_view noteKey,
-                double& hz, Errors& err) {
+bool parsePitch(const Value& obj, const std::string& path, std::string_view hzKey, std::string_view noteKey, double& hz,
+                Errors& err) {
   if (obj.hasOwn(hzKey) && obj.hasOwn(noteKey))
     return err.fail(join(path, noteKey), "give " + std::string(hzKey) + " or " + std::string(noteKey) + ", not both");
   if (obj.hasOwn(hzKey)) {
@@ -188,9 +188,12 @@ bool parseVoice(const Value& v, const std::string& path, VoiceSpec& out, Errors&
   out.sweepTo = to;
   out.bend = number(v, path, "bend", -96, 96, 0, err);
   if (const std::string* s = string(v, path, "sweep", err)) {
-    if (*s == "exp") out.expSweep = true;
-    else if (*s == "lin") out.expSweep = false;
-    else return err.fail(join(path, "sweep"), "must be \"exp\" or \"lin\"");
+    if (*s == "exp")
+      out.expSweep = true;
+    else if (*s == "lin")
+      out.expSweep = false;
+    else
+      return err.fail(join(path, "sweep"), "must be \"exp\" or \"lin\"");
   }
   out.sweepTime = number(v, path, "sweepTime", 0, 30, 0, err);
   out.ratio = number(v, path, "ratio", 0.01, 64, 1, err);
@@ -217,10 +220,14 @@ bool parseVoice(const Value& v, const std::string& path, VoiceSpec& out, Errors&
       if (!err.failed()) err.fail(join(p, "type"), "missing (lowpass, highpass, bandpass)");
       return false;
     }
-    if (*t == "lowpass") out.filter.type = FilterType::Lowpass;
-    else if (*t == "highpass") out.filter.type = FilterType::Highpass;
-    else if (*t == "bandpass") out.filter.type = FilterType::Bandpass;
-    else return err.fail(join(p, "type"), "unknown filter \"" + *t + "\" (lowpass, highpass, bandpass)");
+    if (*t == "lowpass")
+      out.filter.type = FilterType::Lowpass;
+    else if (*t == "highpass")
+      out.filter.type = FilterType::Highpass;
+    else if (*t == "bandpass")
+      out.filter.type = FilterType::Bandpass;
+    else
+      return err.fail(join(p, "type"), "unknown filter \"" + *t + "\" (lowpass, highpass, bandpass)");
     out.filter.freq = number(*f, p, "freq", 20, 20000, 1000, err);
     out.filter.to = number(*f, p, "to", 20, 20000, 0, err);
     out.filter.time = number(*f, p, "time", 0, 30, 0, err);
@@ -265,8 +272,10 @@ struct Instruments {
   bool resolve(const std::string& name, const std::string& path, Value& out, Errors& err, int depth = 0) const {
     if (depth > 4) return err.fail(path, "instrument \"" + name + "\" uses itself");
     const Value* def = nullptr;
-    if (local && local->hasOwn(name)) def = &local->get(name);
-    else if (builtinInstruments().hasOwn(name)) def = &builtinInstruments().get(name);
+    if (local && local->hasOwn(name))
+      def = &local->get(name);
+    else if (builtinInstruments().hasOwn(name))
+      def = &builtinInstruments().get(name);
     if (!def) return err.fail(path, "unknown instrument \"" + name + "\"");
     Value base = Value::object();
     if (def->hasOwn("use")) {
@@ -297,10 +306,10 @@ struct ChordShape {
 const std::vector<ChordShape>& chordShapes() {
   // Longest names first so "maj7" is not read as "m" + "aj7".
   static const std::vector<ChordShape> shapes = {
-      {"maj7", {0, 4, 7, 11}}, {"7sus4", {0, 5, 7, 10}}, {"dim7", {0, 3, 6, 9}}, {"add9", {0, 4, 7, 14}},
-      {"sus2", {0, 2, 7}},     {"sus4", {0, 5, 7}},      {"m7", {0, 3, 7, 10}},  {"m6", {0, 3, 7, 9}},
-      {"m9", {0, 3, 7, 10, 14}}, {"dim", {0, 3, 6}},     {"aug", {0, 4, 8}},     {"9", {0, 4, 7, 10, 14}},
-      {"7", {0, 4, 7, 10}},    {"6", {0, 4, 7, 9}},      {"m", {0, 3, 7}},       {"", {0, 4, 7}},
+      {"maj7", {0, 4, 7, 11}},   {"7sus4", {0, 5, 7, 10}}, {"dim7", {0, 3, 6, 9}}, {"add9", {0, 4, 7, 14}},
+      {"sus2", {0, 2, 7}},       {"sus4", {0, 5, 7}},      {"m7", {0, 3, 7, 10}},  {"m6", {0, 3, 7, 9}},
+      {"m9", {0, 3, 7, 10, 14}}, {"dim", {0, 3, 6}},       {"aug", {0, 4, 8}},     {"9", {0, 4, 7, 10, 14}},
+      {"7", {0, 4, 7, 10}},      {"6", {0, 4, 7, 9}},      {"m", {0, 3, 7}},       {"", {0, 4, 7}},
   };
   return shapes;
 }
@@ -402,25 +411,27 @@ bool parseNoteName(std::string_view s, int& midi) {
   return midi >= 0 && midi <= 127;
 }
 
-double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double midiToHz(double midi) {
+  return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 // --- the parser ------------------------------------------------------------
 
 namespace {
 
 struct LayerContext {
-  double unit;         // seconds per time unit (a beat with bpm, else 1)
-  double barBeats;     // beats per bar (with bpm)
+  double unit;      // seconds per time unit (a beat with bpm, else 1)
+  double barBeats;  // beats per bar (with bpm)
   bool hasBpm;
   bool loop;
-  double loopLength;   // seconds, when looping
+  double loopLength;  // seconds, when looping
   uint32_t baseSeed;
 };
 
 constexpr uint32_t kNoiseVariants = 8;
 
-bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, const Instruments& instruments,
-                 Recipe& out, Errors& err) {
+bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, const Instruments& instruments, Recipe& out,
+                 Errors& err) {
   std::string path = "layers[" + std::to_string(index) + "]";
   if (!layer.isObject()) return err.fail(path, "must be an object");
   for (const auto& k : layer.keys())
@@ -475,9 +486,10 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
   const double u = ctx.unit;
   double start = number(layer, path, "start", 0, 1000, 0, err) * u;
   bool drone = boolean(layer, path, "drone", false, err);
-  uint32_t layerSeed = layer.hasOwn("seed")
-                           ? static_cast<uint32_t>(integer(layer, path, "seed", 0, 2147483647, 1, err)) * 2654435761u + 7
-                           : mix32(ctx.baseSeed, static_cast<uint32_t>(index) + 1);
+  uint32_t layerSeed =
+      layer.hasOwn("seed")
+          ? static_cast<uint32_t>(integer(layer, path, "seed", 0, 2147483647, 1, err)) * 2654435761u + 7
+          : mix32(ctx.baseSeed, static_cast<uint32_t>(index) + 1);
   if (err.failed()) return false;
 
   int kinds = layer.hasOwn("notes") + layer.hasOwn("chords") + layer.hasOwn("pattern");
@@ -524,7 +536,7 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
       if (toks.empty() || toks.size() > 4096) return err.fail(join(path, "notes"), "must hold 1 to 4096 steps");
       for (size_t i = 0; i < toks.size(); i++) {
         const std::string& tok = toks[i];
-        if (tok == "." ) continue;
+        if (tok == ".") continue;
         if (tok == "-") continue;
         size_t holds = 0;
         while (i + 1 + holds < toks.size() && toks[i + 1 + holds] == "-") holds++;
@@ -551,7 +563,8 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
         char c = s[i];
         if (c == '.' || c == '-') continue;
         if (c != 'x' && c != 'o')
-          return err.fail(join(path, "pattern"), std::string("bad step '") + c + "' (x hit, o soft hit, . rest, - hold)");
+          return err.fail(join(path, "pattern"),
+                          std::string("bad step '") + c + "' (x hit, o soft hit, . rest, - hold)");
         size_t holds = 0;
         while (i + 1 + holds < s.size() && s[i + 1 + holds] == '-') holds++;
         double d = hitDur >= 0 ? hitDur : t.length(holds + 1);
@@ -564,7 +577,8 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
       auto names = tokens(cv.getString());
       if (names.empty() || names.size() > 512) return err.fail(join(path, "chords"), "must hold 1 to 512 chords");
       double span = number(layer, path, "span", 0.01, 256, ctx.hasBpm ? ctx.barBeats : 0, err) * u;
-      if (!layer.hasOwn("span") && !ctx.hasBpm) return err.fail(join(path, "span"), "missing (the length of each chord)");
+      if (!layer.hasOwn("span") && !ctx.hasBpm)
+        return err.fail(join(path, "span"), "missing (the length of each chord)");
       int octave = integer(layer, path, "octave", 0, 8, 4, err);
       const std::string* rhythm = string(layer, path, "rhythm", err);
       std::string r = rhythm ? stepChars(*rhythm) : std::string("x");
@@ -572,7 +586,8 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
       for (char c : r)
         if (std::string_view("x13578o0.-").find(c) == std::string_view::npos)
           return err.fail(join(path, "rhythm"),
-                          std::string("bad step '") + c + "' (x chord, o soft chord, 1 3 5 7 chord tones, 8 octave, 0 low root, . rest, - hold)");
+                          std::string("bad step '") + c +
+                              "' (x chord, o soft chord, 1 3 5 7 chord tones, 8 octave, 0 low root, . rest, - hold)");
       if (err.failed()) return false;
       size_t stepsPerChord = std::max<size_t>(1, static_cast<size_t>(std::llround(span / t.step)));
       for (size_t ci = 0; ci < names.size(); ci++) {
@@ -591,15 +606,32 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
           double len = t.length(holds + 1);
           auto add = [&](int midi, double vol) { notes.push_back({time, len, midi + transpose, 0, vol}); };
           switch (c) {
-            case 'x': for (int m : near) add(m, 1); break;
-            case 'o': for (int m : near) add(m, 0.55); break;
-            case '1': add(rootMidi, 1); break;
-            case '3': add(rootMidi + iv[1], 1); break;
-            case '5': add(rootMidi + iv[2], 1); break;
-            case '7': add(rootMidi + (iv.size() > 3 ? iv[3] : 12), 1); break;
-            case '8': add(rootMidi + 12, 1); break;
-            case '0': add(rootMidi - 12, 1); break;
-            default: break;
+            case 'x':
+              for (int m : near) add(m, 1);
+              break;
+            case 'o':
+              for (int m : near) add(m, 0.55);
+              break;
+            case '1':
+              add(rootMidi, 1);
+              break;
+            case '3':
+              add(rootMidi + iv[1], 1);
+              break;
+            case '5':
+              add(rootMidi + iv[2], 1);
+              break;
+            case '7':
+              add(rootMidi + (iv.size() > 3 ? iv[3] : 12), 1);
+              break;
+            case '8':
+              add(rootMidi + 12, 1);
+              break;
+            case '0':
+              add(rootMidi - 12, 1);
+              break;
+            default:
+              break;
           }
         }
       }
@@ -635,8 +667,9 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
     if (!needsPitch) continue;
     for (const Note& n : notes)
       if (std::isnan(n.midi))
-        return err.fail(parts.size() > 1 ? join(path, "parts") + "[" + std::to_string(p) + "].freq" : join(path, "freq"),
-                        "needs freq or note");
+        return err.fail(
+            parts.size() > 1 ? join(path, "parts") + "[" + std::to_string(p) + "].freq" : join(path, "freq"),
+            "needs freq or note");
   }
 
   int firstVoice = static_cast<int>(out.voices.size());
@@ -668,8 +701,10 @@ bool expandLayer(const Value& layer, size_t index, const LayerContext& ctx, cons
           if (!drone) ev.dur = std::max(n.dur, spec.env.s == 0 ? spec.env.a + spec.env.h + spec.env.d : spec.env.a);
           double tune = factor * std::pow(2.0, cents / 1200.0);
           ev.freq = hz * tune;
-          if (spec.sweepTo > 0) ev.freqEnd = spec.sweepTo * tune;
-          else if (spec.bend != 0) ev.freqEnd = ev.freq * std::pow(2.0, spec.bend / 12.0);
+          if (spec.sweepTo > 0)
+            ev.freqEnd = spec.sweepTo * tune;
+          else if (spec.bend != 0)
+            ev.freqEnd = ev.freq * std::pow(2.0, spec.bend / 12.0);
           ev.vol = n.vol * vol * jv * (detune > 0 ? 0.7071 : 1.0);
           ev.voice = firstVoice + static_cast<int>(p);
           // Repeated hits take turns among a few noise variants, so alike

@@ -38,32 +38,32 @@ struct LfoSpec {
 // How one voice sounds (pitch comes from the event).
 struct VoiceSpec {
   Wave wave = Wave::Sine;
-  double ratio = 1;     // frequency multiplier of this part
-  double sweepTo = 0;   // absolute end frequency (Hz, before ratio); 0 = none
-  double bend = 0;      // semitones of sweep relative to the start pitch
+  double ratio = 1;    // frequency multiplier of this part
+  double sweepTo = 0;  // absolute end frequency (Hz, before ratio); 0 = none
+  double bend = 0;     // semitones of sweep relative to the start pitch
   bool expSweep = true;
-  double sweepTime = 0; // 0 = the note's length
+  double sweepTime = 0;  // 0 = the note's length
   double duty = 0.5;
   FmSpec fm;
-  LfoSpec vibrato;      // depth in semitones
-  LfoSpec tremolo;      // depth 0..1
+  LfoSpec vibrato;  // depth in semitones
+  LfoSpec tremolo;  // depth 0..1
   EnvSpec env;
   FilterSpec filter;
   int vowel = -1, vowelTo = -1;
   double vol = 1;
   double drive = 0;
-  double hold = 0;      // noise: sample-and-hold rate in Hz (0 = white)
-  double offset = 0;    // seconds after the event's time
+  double hold = 0;    // noise: sample-and-hold rate in Hz (0 = white)
+  double offset = 0;  // seconds after the event's time
 };
 
 // One sounding note of one voice.
 struct Event {
-  double time = 0;  // seconds
-  double dur = 0;   // seconds before the release
-  double freq = 0;  // Hz (0 for unpitched noise)
+  double time = 0;     // seconds
+  double dur = 0;      // seconds before the release
+  double freq = 0;     // Hz (0 for unpitched noise)
   double freqEnd = 0;  // Hz at the end of a pitch sweep; 0 = no sweep
   double vol = 1;
-  int voice = 0;    // index into Recipe::voices
+  int voice = 0;  // index into Recipe::voices
   uint32_t seed = 1;
   bool drone = false;  // sounds for the whole loop, cross-faded at the wrap
 };
@@ -97,7 +97,7 @@ struct Xorshift {
     return s;
   }
   double unit() { return (bits() >> 8) * (1.0 / 16777216.0); }  // [0, 1)
-  double signedUnit() { return unit() * 2 - 1; }                 // [-1, 1)
+  double signedUnit() { return unit() * 2 - 1; }                // [-1, 1)
 };
 
 // Limits that keep a damaged asset from asking for unbounded work.

@@ -192,7 +192,8 @@ class SdlSoundBackend final : public SoundBackend {
       c.pcm[2 * j] = c.pcm[2 * j + 1] = v;
     }
     if (!c.pcm.empty())
-      c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
+      c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                  static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
     return c;
   }
 
@@ -218,6 +219,8 @@ class SdlSoundBackend final : public SoundBackend {
 
 }  // namespace
 
-std::shared_ptr<SoundBackend> makeSdlSoundBackend() { return std::make_shared<SdlSoundBackend>(); }
+std::shared_ptr<SoundBackend> makeSdlSoundBackend() {
+  return std::make_shared<SdlSoundBackend>();
+}
 
 }  // namespace rt

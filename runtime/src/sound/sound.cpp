@@ -12,7 +12,9 @@ namespace rt {
 namespace {
 std::atomic<uint64_t> nextSoundId{1};
 
-double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
+double clamp01(double v) {
+  return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
+}
 }  // namespace
 
 // --- Sound -------------------------------------------------------------------
@@ -24,7 +26,9 @@ Sound::Sound(std::string name, std::vector<int16_t> samples, int sampleRate, boo
       isLoop_(isLoop),
       id_(nextSoundId++) {}
 
-double Sound::lengthMs() const { return static_cast<double>(samples_.size()) * 1000.0 / sampleRate_; }
+double Sound::lengthMs() const {
+  return static_cast<double>(samples_.size()) * 1000.0 / sampleRate_;
+}
 
 // --- SoundChannel --------------------------------------------------------------
 
@@ -38,7 +42,9 @@ const std::string& SoundChannel::name() const {
   return sound_ ? sound_->name() : none;
 }
 
-bool SoundChannel::loopsForever() const { return loops_ >= SoundMixer::LOOP_FOREVER; }
+bool SoundChannel::loopsForever() const {
+  return loops_ >= SoundMixer::LOOP_FOREVER;
+}
 
 void SoundChannel::setVolume(double v) {
   volume_ = v;
@@ -83,9 +89,13 @@ SoundMixer& SoundMixer::instance() {
   return mixer;
 }
 
-SoundMixer::SoundMixer() : backend_(std::make_shared<NullSoundBackend>()) { backend_->reserveVoices(limit_); }
+SoundMixer::SoundMixer() : backend_(std::make_shared<NullSoundBackend>()) {
+  backend_->reserveVoices(limit_);
+}
 
-SoundMixer::~SoundMixer() { stopAll(); }
+SoundMixer::~SoundMixer() {
+  stopAll();
+}
 
 void SoundMixer::setBackend(std::shared_ptr<SoundBackend> backend) {
   stopAll();
@@ -93,7 +103,9 @@ void SoundMixer::setBackend(std::shared_ptr<SoundBackend> backend) {
   backend_->reserveVoices(limit_);
 }
 
-NullSoundBackend* SoundMixer::nullBackend() { return dynamic_cast<NullSoundBackend*>(backend_.get()); }
+NullSoundBackend* SoundMixer::nullBackend() {
+  return dynamic_cast<NullSoundBackend*>(backend_.get());
+}
 
 void SoundMixer::setMasterVolume(double v) {
   master_ = v;
@@ -158,7 +170,9 @@ void SoundMixer::stopChannel(SoundChannel& channel) {
   channel.mixer_ = nullptr;
 }
 
-void SoundMixer::pushLevels(SoundChannel& channel) { backend_->setLevels(channel, channel.levels()); }
+void SoundMixer::pushLevels(SoundChannel& channel) {
+  backend_->setLevels(channel, channel.levels());
+}
 
 void SoundMixer::stopAll() {
   auto channels = std::move(active_);

@@ -133,7 +133,7 @@ class Envelope {
   }
 
  private:
-  static constexpr double kCurve = 5.0;  // steepness of decays and releases
+  static constexpr double kCurve = 5.0;                   // steepness of decays and releases
   static constexpr double kFloor = 0.006737946999085467;  // exp(-kCurve): where the curve reaches 0
   static constexpr double kNorm = 1 / (1 - kFloor);
 
@@ -202,9 +202,14 @@ std::vector<float> renderEvent(const Recipe& r, const Event& ev, size_t loopFram
     std::vector<float> vib;
     if (v.vibrato.on) {
       vib.resize(n);
-      lfoRamp(v.vibrato, [&](double t) {
-        return t >= v.vibrato.delay ? std::exp2(v.vibrato.depth / 12.0 * sin(v.vibrato.rate * (t - v.vibrato.delay))) : 1.0;
-      }, vib.data());
+      lfoRamp(
+          v.vibrato,
+          [&](double t) {
+            return t >= v.vibrato.delay
+                       ? std::exp2(v.vibrato.depth / 12.0 * sin(v.vibrato.rate * (t - v.vibrato.delay)))
+                       : 1.0;
+          },
+          vib.data());
     }
     double f = ev.freq;
     const bool sweeping = ev.freqEnd > 0 && f > 0 && ev.freqEnd != f;
@@ -347,8 +352,10 @@ std::vector<float> renderEvent(const Recipe& r, const Event& ev, size_t loopFram
   if (ev.drone) {
     for (size_t k = 0; k < n; k++) {
       double g = 1;
-      if (k < xfade) g = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(k) / static_cast<double>(xfade));
-      else if (k >= loopFrames) g = 0.5 + 0.5 * std::cos(kPi * static_cast<double>(k - loopFrames) / static_cast<double>(xfade));
+      if (k < xfade)
+        g = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(k) / static_cast<double>(xfade));
+      else if (k >= loopFrames)
+        g = 0.5 + 0.5 * std::cos(kPi * static_cast<double>(k - loopFrames) / static_cast<double>(xfade));
       out[k] *= static_cast<float>(g) * level;
     }
   } else {
@@ -357,9 +364,14 @@ std::vector<float> renderEvent(const Recipe& r, const Event& ev, size_t loopFram
   }
   if (v.tremolo.on) {
     std::vector<float> trem(n);
-    lfoRamp(v.tremolo, [&](double t) {
-      return t >= v.tremolo.delay ? 1 - v.tremolo.depth * 0.5 * (1 - sin(v.tremolo.rate * (t - v.tremolo.delay) + 0.25)) : 1.0;
-    }, trem.data());
+    lfoRamp(
+        v.tremolo,
+        [&](double t) {
+          return t >= v.tremolo.delay
+                     ? 1 - v.tremolo.depth * 0.5 * (1 - sin(v.tremolo.rate * (t - v.tremolo.delay) + 0.25))
+                     : 1.0;
+        },
+        trem.data());
     for (size_t k = 0; k < n; k++) out[k] *= trem[k];
   }
   return buf;
@@ -374,7 +386,9 @@ struct EventKey {
   bool drone;
   auto operator<=>(const EventKey&) const = default;
 };
-EventKey keyOf(const Event& e) { return {e.voice, e.freq, e.freqEnd, e.dur, e.seed, e.drone}; }
+EventKey keyOf(const Event& e) {
+  return {e.voice, e.freq, e.freqEnd, e.dur, e.seed, e.drone};
+}
 
 void renderAll(const Recipe& r, std::vector<float>& buf, size_t loopFrames) {
   std::map<EventKey, int> uses;
@@ -427,7 +441,9 @@ std::string validateSoundRecipe(const Value& recipe) {
   return error;
 }
 
-std::vector<std::string> builtinInstrumentNames() { return synth::builtinInstruments().keys(); }
+std::vector<std::string> builtinInstrumentNames() {
+  return synth::builtinInstruments().keys();
+}
 
 SynthResult synthesizeSound(const Value& recipe) {
   SynthResult out;
@@ -445,7 +461,8 @@ SynthResult synthesizeSound(const Value& recipe) {
   renderAll(r, buf, loopFrames);
 
   if (r.echo.on) {
-    buf.resize(std::max(buf.size(), r.loop ? loopFrames : buf.size()) + static_cast<size_t>(echoTail(r.echo) * fs), 0.0f);
+    buf.resize(std::max(buf.size(), r.loop ? loopFrames : buf.size()) + static_cast<size_t>(echoTail(r.echo) * fs),
+               0.0f);
     applyEcho(r.echo, buf, fs);
   }
 

@@ -22,7 +22,9 @@ namespace rt {
 
 namespace {
 
-std::string errnoText(int err) { return std::strerror(err); }
+std::string errnoText(int err) {
+  return std::strerror(err);
+}
 
 StoreError ioError(const std::string& what, int err) {
   bool full = err == ENOSPC || err == EDQUOT;
@@ -99,7 +101,9 @@ fs::path defaultStoreRoot() {
 
 FileStoreBackend::FileStoreBackend(fs::path root) : root_(std::move(root)) {}
 
-std::string FileStoreBackend::describe(const std::string& fileName) const { return (root_ / fileName).string(); }
+std::string FileStoreBackend::describe(const std::string& fileName) const {
+  return (root_ / fileName).string();
+}
 
 StoreReadResult FileStoreBackend::read(const std::string& fileName, size_t maxBytes) {
   StoreReadResult r;

@@ -31,7 +31,9 @@ std::string encodeFilePart(const std::string& s) {
   return out;
 }
 
-std::string normalPath(const std::string& path) { return path.empty() ? std::string("/") : path; }
+std::string normalPath(const std::string& path) {
+  return path.empty() ? std::string("/") : path;
+}
 
 }  // namespace
 
@@ -69,15 +71,15 @@ void StoreEntry::load() {
              backend_->describe(aside) + ", the entry opens empty");
   } catch (const StoreError& e) {
     protected_ = true;
-    logError("Store entry \"" + name_ + "\": " + where + " " + problem + " and could not be moved aside (" +
-             e.what() + "); the entry opens empty and will not write over it");
+    logError("Store entry \"" + name_ + "\": " + where + " " + problem + " and could not be moved aside (" + e.what() +
+             "); the entry opens empty and will not write over it");
   }
 }
 
 FlushResult StoreEntry::flush(size_t minBytes) {
   if (protected_)
-    throw StoreError(StoreError::Kind::Refused, "store entry \"" + name_ +
-                                                    "\" keeps an unreadable file that could not be moved aside");
+    throw StoreError(StoreError::Kind::Refused,
+                     "store entry \"" + name_ + "\" keeps an unreadable file that could not be moved aside");
   if (!data.isObject())
     throw StoreError(StoreError::Kind::Refused,
                      std::string("store entry \"") + name_ + "\" holds a " + data.typeName() + ", not an object");
@@ -97,17 +99,21 @@ FlushResult StoreEntry::flush(size_t minBytes) {
   return backend_->write(fileName_, bytes, minBytes, std::move(settled));
 }
 
-void StoreEntry::clear() { data = Value::object(); }
+void StoreEntry::clear() {
+  data = Value::object();
+}
 
 void StoreEntry::deleteFile() {
   if (protected_)
-    throw StoreError(StoreError::Kind::Refused, "store entry \"" + name_ +
-                                                    "\" keeps an unreadable file that could not be moved aside");
+    throw StoreError(StoreError::Kind::Refused,
+                     "store entry \"" + name_ + "\" keeps an unreadable file that could not be moved aside");
   backend_->remove(fileName_);
   data = Value::object();
 }
 
-size_t StoreEntry::size() const { return data.toJson().size(); }
+size_t StoreEntry::size() const {
+  return data.toJson().size();
+}
 
 // ---------------------------------------------------------------- LocalStore
 
@@ -153,6 +159,8 @@ std::shared_ptr<StoreBackend> LocalStore::backend() {
   return backend_;
 }
 
-void LocalStore::reset() { entries_.clear(); }
+void LocalStore::reset() {
+  entries_.clear();
+}
 
 }  // namespace rt

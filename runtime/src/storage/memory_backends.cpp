@@ -25,7 +25,9 @@ FlushResult MemoryStoreBackend::write(const std::string& fileName, const std::st
   return FlushResult::Flushed;
 }
 
-void MemoryStoreBackend::remove(const std::string& fileName) { files_.erase(fileName); }
+void MemoryStoreBackend::remove(const std::string& fileName) {
+  files_.erase(fileName);
+}
 
 std::string MemoryStoreBackend::setAside(const std::string& fileName) {
   auto it = files_.find(fileName);
@@ -50,7 +52,9 @@ void FaultyStoreBackend::failNextFlush(std::string message) {
   failMessage_ = std::move(message);
 }
 
-void FaultyStoreBackend::answerPendingNext() { pendingNext_ = true; }
+void FaultyStoreBackend::answerPendingNext() {
+  pendingNext_ = true;
+}
 
 FlushResult FaultyStoreBackend::write(const std::string& fileName, const std::string& bytes, size_t minBytes,
                                       std::function<void(bool)> settled) {
@@ -89,8 +93,14 @@ void FaultyStoreBackend::settlePending(bool granted) {
 StoreReadResult FaultyStoreBackend::read(const std::string& fileName, size_t maxBytes) {
   return inner_->read(fileName, maxBytes);
 }
-void FaultyStoreBackend::remove(const std::string& fileName) { inner_->remove(fileName); }
-std::string FaultyStoreBackend::setAside(const std::string& fileName) { return inner_->setAside(fileName); }
-std::string FaultyStoreBackend::describe(const std::string& fileName) const { return inner_->describe(fileName); }
+void FaultyStoreBackend::remove(const std::string& fileName) {
+  inner_->remove(fileName);
+}
+std::string FaultyStoreBackend::setAside(const std::string& fileName) {
+  return inner_->setAside(fileName);
+}
+std::string FaultyStoreBackend::describe(const std::string& fileName) const {
+  return inner_->describe(fileName);
+}
 
 }  // namespace rt

@@ -78,8 +78,8 @@ bool decodeEntity(std::u32string_view s, size_t i, char32_t& out, size_t& used) 
     out = static_cast<char32_t>(v);
     return true;
   }
-  static const std::map<std::string, char32_t> named = {
-      {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'}};
+  static const std::map<std::string, char32_t> named = {{"lt", U'<'},   {"gt", U'>'},    {"amp", U'&'},
+                                                        {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'}};
   auto it = named.find(lower(name));
   if (it == named.end()) return false;
   out = it->second;
@@ -145,12 +145,11 @@ bool parseTag(std::u32string_view body, Tag& tag) {
     ++i;
   }
   auto isNameChar = [](char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'-' ||
-           c == U'_' || c == U':';
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'-' || c == U'_' ||
+           c == U':';
   };
   size_t nameStart = i;
-  if (i >= body.size() || !((body[i] >= U'a' && body[i] <= U'z') || (body[i] >= U'A' && body[i] <= U'Z')))
-    return false;
+  if (i >= body.size() || !((body[i] >= U'a' && body[i] <= U'z') || (body[i] >= U'A' && body[i] <= U'Z'))) return false;
   while (i < body.size() && isNameChar(body[i])) ++i;
   tag.name = lower(encodeUtf8(body.substr(nameStart, i - nameStart)));
   while (true) {
@@ -189,16 +188,23 @@ std::string escapeText(std::u32string_view s, bool attribute) {
   std::string out;
   for (char32_t c : s) {
     switch (c) {
-      case U'&': out += "&amp;"; break;
-      case U'<': out += "&lt;"; break;
-      case U'>': out += "&gt;"; break;
+      case U'&':
+        out += "&amp;";
+        break;
+      case U'<':
+        out += "&lt;";
+        break;
+      case U'>':
+        out += "&gt;";
+        break;
       case U'"':
         if (attribute) {
           out += "&quot;";
           break;
         }
         [[fallthrough]];
-      default: appendUtf8(out, c);
+      default:
+        appendUtf8(out, c);
     }
   }
   return out;
@@ -217,7 +223,9 @@ std::string upper(std::string s) {
 
 }  // namespace
 
-std::string Document::utf8() const { return encodeUtf8(chars_); }
+std::string Document::utf8() const {
+  return encodeUtf8(chars_);
+}
 
 std::string Document::utf8(size_t begin, size_t end) const {
   begin = std::min(begin, chars_.size());
@@ -288,8 +296,7 @@ void Document::setHtml(std::string_view markup, const CharFormat& base) {
       }
       size_t close = src.find(U'>', i + 1);
       Tag tag;
-      if (close != std::u32string::npos &&
-          parseTag(std::u32string_view(src).substr(i + 1, close - i - 1), tag)) {
+      if (close != std::u32string::npos && parseTag(std::u32string_view(src).substr(i + 1, close - i - 1), tag)) {
         i = close + 1;
         bool selfClosing = close > 0 && src[close - 1] == U'/';
         if (tag.closing) {

@@ -10,15 +10,16 @@ void Editor::select(size_t anchor, size_t caret, size_t length) {
   caret_ = std::min(caret, length);
 }
 
-void Editor::clamp(size_t length) { select(anchor_, caret_, length); }
+void Editor::clamp(size_t length) {
+  select(anchor_, caret_, length);
+}
 
 bool Editor::type(Document& doc, std::u32string_view typed, const CharFormat& fmt, const TypingLimits& limits) {
   clamp(doc.length());
   size_t kept = doc.length() - (selectionEnd() - selectionBegin());
-  size_t room = limits.maxChars > 0 ? (static_cast<size_t>(limits.maxChars) > kept
-                                           ? static_cast<size_t>(limits.maxChars) - kept
-                                           : 0)
-                                    : SIZE_MAX;
+  size_t room = limits.maxChars > 0
+                    ? (static_cast<size_t>(limits.maxChars) > kept ? static_cast<size_t>(limits.maxChars) - kept : 0)
+                    : SIZE_MAX;
   std::u32string accepted;
   for (char32_t c : typed) {
     if (accepted.size() >= room) break;

@@ -17,12 +17,23 @@ std::string xmlEscape(std::string_view s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -31,9 +42,9 @@ std::string xmlEscape(std::string_view s) {
 // A fontconfig rule applied when the file is scanned: the face takes the
 // family and style it was registered under, whatever the file calls itself.
 std::string renameRule(const FontRegistry::Impl::Face& f) {
-  return "<?xml version=\"1.0\"?><fontconfig><match target=\"scan\"><test name=\"file\"><string>" +
-         xmlEscape(f.file) + "</string></test><edit name=\"family\" mode=\"assign_replace\"><string>" +
-         xmlEscape(f.family) + "</string></edit><edit name=\"weight\" mode=\"assign\"><int>" +
+  return "<?xml version=\"1.0\"?><fontconfig><match target=\"scan\"><test name=\"file\"><string>" + xmlEscape(f.file) +
+         "</string></test><edit name=\"family\" mode=\"assign_replace\"><string>" + xmlEscape(f.family) +
+         "</string></edit><edit name=\"weight\" mode=\"assign\"><int>" +
          std::to_string(f.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR) +
          "</int></edit><edit name=\"slant\" mode=\"assign\"><int>" +
          std::to_string(f.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN) + "</int></edit></match></fontconfig>";
@@ -62,10 +73,8 @@ void FontRegistry::Impl::init() {
   pango_context_set_round_glyph_positions(context, FALSE);
 
   const Face builtIn[] = {
-      {SANS_FAMILY, SLUSH_FONT_SANS_REGULAR, false, false},
-      {SANS_FAMILY, SLUSH_FONT_SANS_BOLD, true, false},
-      {SANS_FAMILY, SLUSH_FONT_SANS_ITALIC, false, true},
-      {SANS_FAMILY, SLUSH_FONT_SANS_BOLD_ITALIC, true, true},
+      {SANS_FAMILY, SLUSH_FONT_SANS_REGULAR, false, false}, {SANS_FAMILY, SLUSH_FONT_SANS_BOLD, true, false},
+      {SANS_FAMILY, SLUSH_FONT_SANS_ITALIC, false, true},   {SANS_FAMILY, SLUSH_FONT_SANS_BOLD_ITALIC, true, true},
       {DISPLAY_FAMILY, SLUSH_FONT_DISPLAY, false, false},
   };
   for (const Face& f : builtIn) add(f);
@@ -89,7 +98,9 @@ bool FontRegistry::Impl::add(const Face& face) {
   return true;
 }
 
-FontRegistry::FontRegistry() : impl_(std::make_unique<Impl>()) { impl_->init(); }
+FontRegistry::FontRegistry() : impl_(std::make_unique<Impl>()) {
+  impl_->init();
+}
 FontRegistry::~FontRegistry() = default;
 
 FontRegistry& FontRegistry::instance() {
@@ -98,7 +109,9 @@ FontRegistry& FontRegistry::instance() {
   return *registry;
 }
 
-FontRegistry::Impl& FontRegistry::impl() { return *impl_; }
+FontRegistry::Impl& FontRegistry::impl() {
+  return *impl_;
+}
 
 bool FontRegistry::addFont(const std::string& family, const std::string& file, bool bold, bool italic) {
   if (family.empty()) {
@@ -124,8 +137,7 @@ std::string FontRegistry::resolveFamily(std::string_view family) {
   for (const auto& f : impl_->faces)
     if (text::equalsIgnoreCase(f.family, family)) return f.family;
   if (impl_->warned.insert(std::string(family)).second)
-    logWarn("text: font \"" + std::string(family) + "\" is not in the game's font set; drawing it in " +
-            SANS_FAMILY);
+    logWarn("text: font \"" + std::string(family) + "\" is not in the game's font set; drawing it in " + SANS_FAMILY);
   return SANS_FAMILY;
 }
 
@@ -148,11 +160,15 @@ std::string FontRegistry::fileFor(std::string_view family, bool bold, bool itali
   return file;
 }
 
-uint64_t FontRegistry::generation() const { return impl_->generation; }
+uint64_t FontRegistry::generation() const {
+  return impl_->generation;
+}
 
 namespace text {
 
-PangoContext* pangoContext() { return FontRegistry::instance().impl().context; }
+PangoContext* pangoContext() {
+  return FontRegistry::instance().impl().context;
+}
 
 const cairo_font_options_t* paintFontOptions() {
   static cairo_font_options_t* opts = [] {

@@ -17,10 +17,14 @@ TextAlign textAlignFromName(std::string_view name) {
 
 const char* textAlignName(TextAlign a) {
   switch (a) {
-    case TextAlign::Center: return "center";
-    case TextAlign::Right: return "right";
-    case TextAlign::Justify: return "justify";
-    case TextAlign::Left: break;
+    case TextAlign::Center:
+      return "center";
+    case TextAlign::Right:
+      return "right";
+    case TextAlign::Justify:
+      return "justify";
+    case TextAlign::Left:
+      break;
   }
   return "left";
 }

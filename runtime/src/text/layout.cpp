@@ -14,7 +14,9 @@ namespace {
 
 constexpr double PS = PANGO_SCALE;
 
-double units(int pango) { return pango / PS; }
+double units(int pango) {
+  return pango / PS;
+}
 
 void insertAttr(PangoAttrList* list, PangoAttribute* a, int start, int end) {
   a->start_index = static_cast<guint>(start);
@@ -34,7 +36,9 @@ PangoFontDescription* describe(const CharFormat& f) {
 
 // Every character gets its own advance (no ligatures), so character boxes
 // and carets fall between the characters the player sees.
-const char* features(bool kerning) { return kerning ? "kern 1, liga 0, clig 0" : "kern 0, liga 0, clig 0"; }
+const char* features(bool kerning) {
+  return kerning ? "kern 1, liga 0, clig 0" : "kern 0, liga 0, clig 0";
+}
 
 uint32_t runColor(PangoItem* item) {
   for (GSList* l = item->analysis.extra_attrs; l; l = l->next) {
@@ -73,8 +77,8 @@ Layout::~Layout() {
 void Layout::update(const Document& doc, const CharFormat& emptyFormat, double width, bool wordWrap) {
   uint64_t gen = FontRegistry::instance().generation();
   bool emptyMatters = doc.length() == 0;
-  if (valid_ && doc.version() == docVersion_ && gen == fontGeneration_ && width == width_ &&
-      wordWrap == wordWrap_ && (!emptyMatters || emptyFormat == emptyFormat_))
+  if (valid_ && doc.version() == docVersion_ && gen == fontGeneration_ && width == width_ && wordWrap == wordWrap_ &&
+      (!emptyMatters || emptyFormat == emptyFormat_))
     return;
   if (gen != fontGeneration_) pango_layout_context_changed(layout_);
   docVersion_ = doc.version();
@@ -146,7 +150,8 @@ void Layout::update(const Document& doc, const CharFormat& emptyFormat, double w
     line.begin = charOfByte(pl->start_index);
     line.end = charOfByte(pl->start_index + pl->length);
     // A paragraph's alignment and leading are those of its first character.
-    const CharFormat& pf = chars.empty() ? emptyFormat : doc.charFormat(std::min(doc.paragraphStart(line.begin), chars.size() - 1));
+    const CharFormat& pf =
+        chars.empty() ? emptyFormat : doc.charFormat(std::min(doc.paragraphStart(line.begin), chars.size() - 1));
     line.width = units(logical.width);
     line.height = units(logical.height);
     line.ascent = units(baseline - logical.y);

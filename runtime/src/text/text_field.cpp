@@ -81,7 +81,9 @@ std::shared_ptr<TextField> TextField::fromSymbol(const TextSymbol& s) {
 
 // --- content ---------------------------------------------------------------
 
-std::string TextField::text() const { return state_->doc.utf8(); }
+std::string TextField::text() const {
+  return state_->doc.utf8();
+}
 
 void TextField::setText(std::string_view utf8) {
   state_->doc.setPlain(utf8, resolved(defaultFormat_));
@@ -89,7 +91,9 @@ void TextField::setText(std::string_view utf8) {
   contentChanged();
 }
 
-std::string TextField::htmlText() const { return state_->doc.toHtml(); }
+std::string TextField::htmlText() const {
+  return state_->doc.toHtml();
+}
 
 void TextField::setHtmlText(std::string_view markup) {
   state_->doc.setHtml(markup, resolved(defaultFormat_));
@@ -110,7 +114,9 @@ void TextField::replaceText(int begin, int end, std::string_view utf8) {
   contentChanged();
 }
 
-int TextField::length() const { return static_cast<int>(state_->doc.length()); }
+int TextField::length() const {
+  return static_cast<int>(state_->doc.length());
+}
 
 // --- formats ---------------------------------------------------------------
 
@@ -282,9 +288,15 @@ void TextField::setAutoSize(TextAutoSize a) {
 
 // --- caret and selection ---------------------------------------------------
 
-int TextField::caretIndex() const { return static_cast<int>(state_->editor.caret()); }
-int TextField::selectionBeginIndex() const { return static_cast<int>(state_->editor.selectionBegin()); }
-int TextField::selectionEndIndex() const { return static_cast<int>(state_->editor.selectionEnd()); }
+int TextField::caretIndex() const {
+  return static_cast<int>(state_->editor.caret());
+}
+int TextField::selectionBeginIndex() const {
+  return static_cast<int>(state_->editor.selectionBegin());
+}
+int TextField::selectionEndIndex() const {
+  return static_cast<int>(state_->editor.selectionEnd());
+}
 
 void TextField::setSelection(int begin, int end) {
   size_t n = state_->doc.length();
@@ -331,19 +343,32 @@ void TextField::onKeyDown(Event& e) {
   auto& doc = state_->doc;
   ed.clamp(doc.length());
   switch (k->keyCode) {
-    case Key::BACKSPACE: typed(ed.backspace(doc)); break;
-    case Key::DELETE_KEY: typed(ed.deleteForward(doc)); break;
-    case Key::LEFT: ed.left(k->shiftKey); break;
-    case Key::RIGHT: ed.right(k->shiftKey, doc.length()); break;
-    case Key::HOME: ed.home(doc, k->shiftKey); break;
-    case Key::END: ed.end(doc, k->shiftKey); break;
+    case Key::BACKSPACE:
+      typed(ed.backspace(doc));
+      break;
+    case Key::DELETE_KEY:
+      typed(ed.deleteForward(doc));
+      break;
+    case Key::LEFT:
+      ed.left(k->shiftKey);
+      break;
+    case Key::RIGHT:
+      ed.right(k->shiftKey, doc.length());
+      break;
+    case Key::HOME:
+      ed.home(doc, k->shiftKey);
+      break;
+    case Key::END:
+      ed.end(doc, k->shiftKey);
+      break;
     case Key::ENTER:
       if (multiline_) {
         text::TypingLimits limits{maxChars_, &restrict_, true};
         typed(ed.type(doc, U"\n", resolved(defaultFormat_), limits));
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -358,7 +383,9 @@ void TextField::onPointerDown(Event& e) {
 
 // --- display object --------------------------------------------------------
 
-Rect TextField::contentBounds() const { return Rect(origin_.x, origin_.y, boxW_, boxH_); }
+Rect TextField::contentBounds() const {
+  return Rect(origin_.x, origin_.y, boxW_, boxH_);
+}
 
 bool TextField::hitTestContent(double localX, double localY) const {
   return contentBounds().contains(localX, localY);

@@ -19,7 +19,9 @@ const std::vector<std::pair<std::string, int>> kNoLabels;
 // Deeper nesting of jumps made by frame actions means the art loops.
 constexpr int kMaxJumpDepth = 64;
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 
 ColorTransform lerpColor(const ColorTransform& a, const ColorTransform& b, double t) {
   return ColorTransform(lerp(a.redMultiplier, b.redMultiplier, t), lerp(a.greenMultiplier, b.greenMultiplier, t),
@@ -57,9 +59,9 @@ void MovieClip::applyKey(DisplayObject& o, const Keyframe& a, const Keyframe* b,
     ColorTransform ca = a.color, cb = b->color;
     ca.alphaMultiplier *= a.alpha;
     cb.alphaMultiplier *= b->alpha;
-    o.applyKeyframe(lerp(a.x, b->x, t), lerp(a.y, b->y, t), lerp(a.scaleX, b->scaleX, t),
-                    lerp(a.scaleY, b->scaleY, t), lerp(a.rotation, b->rotation, t), lerp(a.skewX, b->skewX, t),
-                    lerp(a.skewY, b->skewY, t), lerpColor(ca, cb, t), a.visible);
+    o.applyKeyframe(lerp(a.x, b->x, t), lerp(a.y, b->y, t), lerp(a.scaleX, b->scaleX, t), lerp(a.scaleY, b->scaleY, t),
+                    lerp(a.rotation, b->rotation, t), lerp(a.skewX, b->skewX, t), lerp(a.skewY, b->skewY, t),
+                    lerpColor(ca, cb, t), a.visible);
   }
 }
 
@@ -98,25 +100,45 @@ bool MovieClip::hasLabel(std::string_view label) const {
 int MovieClip::resolveLabel(std::string_view label) const {
   for (const auto& [name, f] : labels())
     if (name == label) return f;
-  std::string what = "label '" + std::string(label) + "' on '" +
-                     (symbolName().empty() ? std::string(describe()) : symbolName()) + "'";
+  std::string what =
+      "label '" + std::string(label) + "' on '" + (symbolName().empty() ? std::string(describe()) : symbolName()) + "'";
   strict::recordMiss(what);
   throw UnknownLabel("unknown frame " + what);
 }
 
-int MovieClip::labelFrame(std::string_view label) const { return resolveLabel(label); }
+int MovieClip::labelFrame(std::string_view label) const {
+  return resolveLabel(label);
+}
 
-const std::string& MovieClip::symbolName() const { return entry_ ? entry_->name : kEmpty; }
-const SymbolDef* MovieClip::symbol() const { return entry_ ? entry_->def.get() : nullptr; }
+const std::string& MovieClip::symbolName() const {
+  return entry_ ? entry_->name : kEmpty;
+}
+const SymbolDef* MovieClip::symbol() const {
+  return entry_ ? entry_->def.get() : nullptr;
+}
 
-int MovieClip::clampFrame(int f) const { return std::clamp(f, 1, totalFrames()); }
+int MovieClip::clampFrame(int f) const {
+  return std::clamp(f, 1, totalFrames());
+}
 
-void MovieClip::gotoAndPlay(int frame) { gotoFrame(frame, true); }
-void MovieClip::gotoAndStop(int frame) { gotoFrame(frame, false); }
-void MovieClip::gotoAndPlay(std::string_view label) { gotoFrame(resolveLabel(label), true); }
-void MovieClip::gotoAndStop(std::string_view label) { gotoFrame(resolveLabel(label), false); }
-void MovieClip::nextFrame() { gotoFrame(frame_ + 1, false); }
-void MovieClip::prevFrame() { gotoFrame(frame_ - 1, false); }
+void MovieClip::gotoAndPlay(int frame) {
+  gotoFrame(frame, true);
+}
+void MovieClip::gotoAndStop(int frame) {
+  gotoFrame(frame, false);
+}
+void MovieClip::gotoAndPlay(std::string_view label) {
+  gotoFrame(resolveLabel(label), true);
+}
+void MovieClip::gotoAndStop(std::string_view label) {
+  gotoFrame(resolveLabel(label), false);
+}
+void MovieClip::nextFrame() {
+  gotoFrame(frame_ + 1, false);
+}
+void MovieClip::prevFrame() {
+  gotoFrame(frame_ - 1, false);
+}
 
 void MovieClip::addFrameScript(int frame, FrameScript fn) {
   if (fn)
@@ -165,7 +187,8 @@ void MovieClip::enterFrame(int frame) {
     // clip live: from the next tick on it advances.
     started_ = true;
     if (totalFrames() > 1)
-      if (auto self = std::static_pointer_cast<MovieClip>(weak_from_this().lock())) FrameDriver::instance().registerClip(self);
+      if (auto self = std::static_pointer_cast<MovieClip>(weak_from_this().lock()))
+        FrameDriver::instance().registerClip(self);
   }
   frame_ = frame;
   uint64_t mark = ++frameEntries_;
@@ -301,8 +324,12 @@ void MovieClip::runAction(const FrameAction& a) {
     logWarn("frame action: no " + msg);
   };
   switch (a.kind) {
-    case FrameAction::Stop: stop(); break;
-    case FrameAction::Play: play(); break;
+    case FrameAction::Stop:
+      stop();
+      break;
+    case FrameAction::Play:
+      play();
+      break;
     case FrameAction::GotoAndPlay:
     case FrameAction::GotoAndStop: {
       bool p = a.kind == FrameAction::GotoAndPlay;
