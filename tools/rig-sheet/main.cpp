@@ -4,16 +4,19 @@
 //   rig-sheet [--dir assets] labels OUT.png --customer NAME [--outfit] [--scale S]
 //   rig-sheet [--dir assets] strip OUT.png --customer NAME [--rig customerMC] --label L
 //             [--frames N] [--step K] [--scale S] [--ground SPEED]
+//   rig-sheet [--dir assets] poses OUT.png --customer NAME [--rig R] --label L1[+N],L2[+N],... [--scale S]
 //   rig-sheet [--dir assets] sheets [DIR]
 //
 // labels: every label of customerMC as the customer plays it, one cell per
 // label at its key pose (a loop a few frames in, a one-shot at its held end),
 // with the props its idle shows and a served cup in the hands at the
 // hand-over. --outfit wears the holiday outfit (frame 2 of the outfit parts).
+// poses: one cell per label, N frames after it (or at its key pose).
 // strip: N frames from a label, one cell each (every K-th), all cells framed
 // alike; with --ground the strip ends with the frames laid over each other as
 // the floor carries the figure SPEED units a frame (in the rig's units), so a
-// foot that stands still on the floor shows as one sharp shoe.
+// foot that stands still on the floor shows as one sharp shoe. --box L,T,R,B
+// frames another part of the rig's space (default -120,-80,200,370).
 // sheets: writes the rig sheets kept in assets/sheets (into DIR, default
 // assets/sheets): label sheets of a regular, a huge and an outfitted
 // customer, and strips of the walk, a reaction and the parade walk.
@@ -150,14 +153,20 @@ class Studio {
     }
   }
 
-  // Plays a label to its key pose: a loop a few frames in, a one-shot to
-  // its stop (at most 300 frames).
+  // Plays a label to its key pose: a one-shot to its held end, a loop a few
+  // frames in.
   void keyPose(rt::MovieClip& f, const std::string& label, int loopFrames) {
     f.gotoAndPlay(label);
     dress(f, label);
+    int last = f.currentFrame();
     for (int i = 0; i < 300 && f.isPlaying(); ++i) {
-      if (i == loopFrames && f.currentFrame() > f.labelFrame(label)) break;
       f.advance();
+      if (f.currentFrame() < last) {  // it looped
+        f.gotoAndPlay(label);
+        for (int k = 0; k < loopFrames; ++k) f.advance();
+        return;
+      }
+      last = f.currentFrame();
     }
   }
 
@@ -178,6 +187,30 @@ class Studio {
     }
     return grid(customer + (outfit ? " in the holiday outfit" : "") + ": every label of customerMC at its key pose",
                 cells, 11);
+  }
+
+  // Cells of LABEL[+N] items: the label played N frames on (or its key pose).
+  std::shared_ptr<rt::BitmapData> poses(const std::string& rig, const std::string& customer, const std::string& list,
+                                        double scale) {
+    std::vector<Cell> cells;
+    size_t start = 0;
+    while (start < list.size()) {
+      size_t comma = list.find(',', start);
+      std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      start = comma == std::string::npos ? list.size() : comma + 1;
+      auto f = figure(rig, customer, false);
+      size_t plus = item.find('+');
+      const std::string label = item.substr(0, plus);
+      if (plus == std::string::npos) {
+        keyPose(*f, label, 12);
+      } else {
+        f->gotoAndPlay(label);
+        dress(*f, label);
+        for (int k = std::atoi(item.c_str() + plus + 1); k > 0; --k) f->advance();
+      }
+      cells.push_back({drawFigure(*f, scale, box_), item + " (" + std::to_string(f->currentFrame()) + ")"});
+    }
+    return grid("", cells, std::min<int>(static_cast<int>(cells.size()), 8));
   }
 
   std::shared_ptr<rt::BitmapData> strip(const std::string& rig, const std::string& customer, const std::string& label,
@@ -216,7 +249,7 @@ class Studio {
     return stack({top, caption});
   }
 
-  const Box box_{};
+  Box box_{};
 
  private:
   static std::optional<std::string> readFile(const std::string& path) {
@@ -251,6 +284,7 @@ int main(int argc, char** argv) {
   double scale = 0.45, ground = 0;
   int frames = 30, step = 1;
   bool outfit = false;
+  Box box;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -275,6 +309,8 @@ int main(int argc, char** argv) {
       ground = std::atof(next().c_str());
     else if (a == "--outfit")
       outfit = true;
+    else if (a == "--box")
+      std::sscanf(next().c_str(), "%lf,%lf,%lf,%lf", &box.left, &box.top, &box.right, &box.bottom);
     else if (mode.empty())
       mode = a;
     else if (out.empty())
@@ -285,8 +321,11 @@ int main(int argc, char** argv) {
   if (mode.empty() || (mode != "sheets" && out.empty()) || !(scale > 0) || frames < 1) return usage();
   try {
     Studio studio(dir);
+    studio.box_ = box;
     if (mode == "labels") {
       rt::writePNG(*studio.labels(customer, outfit, scale), out);
+    } else if (mode == "poses") {
+      rt::writePNG(*studio.poses(rig, customer, label, scale), out);
     } else if (mode == "strip") {
       rt::writePNG(*studio.strip(rig, customer, label, frames, step, scale, ground), out);
     } else if (mode == "sheets") {

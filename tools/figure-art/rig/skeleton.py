@@ -186,3 +186,27 @@ def reduce_keys(frames, xfs, probes, tol=0.35):
         keys.append(best)
         i = best
     return keys
+
+
+def arm(side, wrist, hand=None, bend=1):
+    """Joint angles that put a wrist at `wrist` (rig coordinates of the
+    figure at rest, so in the torso's own frame). With bend 1 the forearm
+    turns forward from the upper arm, as a hanging arm bends; with -1 the
+    other way. `hand` turns the hand to that angle (0: hanging down, forward
+    positive) instead of carrying on along the forearm. Returns {"fs", "fe",
+    "fw"} or {"bs", "be", "bw"}."""
+    pre = "f" if side == "front" else "b"
+    s = SHOULDER[side]
+    dx, dy = wrist[0] - s[0], wrist[1] - s[1]
+    d = min(math.hypot(dx, dy), UPPER + FORE - 0.01)
+    d = max(d, abs(UPPER - FORE) + 0.01)
+    toward = math.degrees(math.atan2(-dx, dy))
+    cos_a = (UPPER * UPPER + d * d - FORE * FORE) / (2 * UPPER * d)
+    a = math.degrees(math.acos(max(-1.0, min(1.0, cos_a))))
+    cos_b = (UPPER * UPPER + FORE * FORE - d * d) / (2 * UPPER * FORE)
+    b = 180 - math.degrees(math.acos(max(-1.0, min(1.0, cos_b))))
+    upper = toward - bend * a
+    fore = upper + bend * b
+    out = {pre + "s": upper, pre + "e": fore - upper}
+    out[pre + "w"] = 0.0 if hand is None else hand - fore
+    return out
