@@ -106,8 +106,8 @@ std::int64_t wholeForText(double x) {
 
 }  // namespace
 
-UserData::UserData(ProfileHost& gameObj)
-    : gameObj(gameObj), trainingFlagNames(TRAINING_FLAG_NAMES), rankTitles(RANK_TITLES) {
+UserData::UserData(ProfileHost& gameObj_)
+    : gameObj(gameObj_), trainingFlagNames(TRAINING_FLAG_NAMES), rankTitles(RANK_TITLES) {
   setupToppingIndexes();
 }
 
