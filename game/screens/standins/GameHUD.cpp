@@ -115,6 +115,8 @@ void GameHUD::switchStation(const std::string& station) {
   for (int i = 0; i < 6; ++i)
     if (stations[i] && keys[i] == station && !stations[i]->isActive) stations[i]->activateScreen();
   currentStation = station;
+  for (const char* name : {"order_btn", "build_btn", "mix_btn", "topping_btn"})
+    if (auto b = clip ? clip->findChild(name) : nullptr) b->setVisible(true);
 }
 
 void GameHUD::updateMuteButton() {
@@ -126,6 +128,11 @@ void GameHUD::updateMuteButton() {
 void GameHUD::showTrainingWarning(const std::string& label) {
   if (!trainingClip) return;
   if (auto warning = trainingClip->findChildAs<rt::MovieClip>("warningMC")) warning->gotoAndPlay(label);
+}
+
+void GameHUD::disableStationButtons() {
+  for (const char* name : {"order_btn", "build_btn", "mix_btn", "topping_btn"})
+    if (auto b = clip ? clip->findChild(name) : nullptr) b->setVisible(false);
 }
 
 void GameHUD::showPhotoPopup() {

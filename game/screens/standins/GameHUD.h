@@ -39,6 +39,8 @@ class GameHUD {
   void requestMenu();
   void updateMuteButton();
   void showTrainingWarning(const std::string& label);
+  // Hides the four station buttons until the next change of station.
+  void disableStationButtons();
   void showPhotoPopup();
   void destroy();
 
