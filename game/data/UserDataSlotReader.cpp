@@ -127,8 +127,7 @@ std::vector<double> UserData::SlotReader::flags(std::string_view key, size_t siz
       out.push_back(n);
     }
   }
-  if (fixed > 0)
-    repaired("'" + std::string(key) + "' had " + std::to_string(fixed) + " entries that were not 0 or 1");
+  if (fixed > 0) repaired("'" + std::string(key) + "' had " + std::to_string(fixed) + " entries that were not 0 or 1");
   fitTo(out, key, size);
   return out;
 }
