@@ -112,6 +112,36 @@ TEST_F(TimelineFixture, UnknownLabelThrowsAndStrictModeRecordsIt) {
   EXPECT_NE(h.misses()[0].find("nope"), std::string::npos);
 }
 
+// A clip class that lets jumps to missing labels pass: the jump changes nothing.
+class ForgivingClip : public MovieClip {
+ public:
+  std::vector<std::string> asked;
+
+ protected:
+  bool ignoreMissingLabel(std::string_view label) override {
+    asked.emplace_back(label);
+    return true;
+  }
+};
+
+TEST_F(TimelineFixture, AClipClassMayLetAJumpToAMissingLabelPass) {
+  h.library().registerClipClass<ForgivingClip>("tl");
+  auto clip = std::dynamic_pointer_cast<ForgivingClip>(make());
+  ASSERT_NE(clip, nullptr);
+  clip->gotoAndStop(4);
+  clip->play();
+  clip->gotoAndStop("nope");
+  EXPECT_EQ(clip->currentFrame(), 4);
+  EXPECT_TRUE(clip->isPlaying()) << "the playing state is kept as well";
+  clip->stop();
+  clip->gotoAndPlay("nope");
+  EXPECT_FALSE(clip->isPlaying());
+  EXPECT_EQ(clip->asked, (std::vector<std::string>{"nope", "nope"}));
+  clip->gotoAndPlay("end");  // labels it has work as ever
+  EXPECT_EQ(clip->currentFrame(), 9);
+  EXPECT_TRUE(h.misses().empty());
+}
+
 TEST(StrictMode, MissesNoTestLookedAtAreReportedWhenTheHarnessEnds) {
   std::vector<std::vector<std::string>> reports;
   auto previous = strict::setUnreadReporter([&](const std::vector<std::string>& unread) { reports.push_back(unread); });
