@@ -9,7 +9,7 @@
 //
 // labels: every label of customerMC as the customer plays it, one cell per
 // label at its key pose (a loop a few frames in, a one-shot at its held end),
-// with the props its idle shows and a served cup in the hands at the
+// with the props its idle shows and a served cup before it at the
 // hand-over. --outfit wears the holiday outfit (frame 2 of the outfit parts).
 // poses: one cell per label, N frames after it (or at its key pose).
 // strip: N frames from a label, one cell each (every K-th), all cells framed
@@ -146,9 +146,12 @@ class Studio {
     if (label.rfind("standds", 0) == 0) set("handheld", nullptr, v - '0');
     const bool handover = label.rfind("look", 0) == 0;
     auto holder = f.findChildAs<rt::Container>("cupholder");
-    if (handover && holder && holder->numChildren() == 0 && lib_->hasSymbol("preview_served_cup")) {
-      auto cup = lib_->create("preview_served_cup");
+    if (handover && holder && holder->numChildren() == 0 && lib_->hasSymbol("cup_large")) {
+      // the served cup as the hand-over station puts it in, with a sundae on it
+      auto cup = lib_->createClip("cup_large");
       cup->setPosition(0, 301);
+      if (auto spoon = cup->findChild("spoon")) spoon->setVisible(false);
+      if (lib_->hasSymbol("preview_sundae")) cup->addChild(lib_->create("preview_sundae"));
       holder->addChild(cup);
     }
   }
@@ -231,22 +234,28 @@ class Studio {
     // the frames over each other as the floor carries the figure along
     Box wide = box_;
     wide.left -= ground * frames;
-    auto onion = rt::BitmapData::create(std::ceil((wide.right - wide.left) * scale),
-                                        std::ceil((wide.bottom - wide.top) * scale), true, kCell);
-    onion->fillRect(rt::Rect(0, std::round((348 - wide.top) * scale), onion->width(), onion->height()), kFloor);
+    const double big = scale * 1.5;
+    auto onion = rt::BitmapData::create(std::ceil((wide.right - wide.left) * big),
+                                        std::ceil((wide.bottom - wide.top) * big), true, kCell);
+    onion->fillRect(rt::Rect(0, std::round((348 - wide.top) * big), onion->width(), onion->height()), kFloor);
     auto g = figure(rig, customer, false);
     g->gotoAndPlay(label);
     for (int i = 0; i < frames; ++i) {
       rt::ColorTransform faint(1, 1, 1, i == 0 || i == frames - 1 ? 1.0 : 0.22);
-      onion->draw(*g,
-                  rt::Matrix::translation(-wide.left - ground * i, -wide.top).then(rt::Matrix::scaling(scale, scale)),
+      onion->draw(*g, rt::Matrix::translation(-wide.left - ground * i, -wide.top).then(rt::Matrix::scaling(big, big)),
                   faint, std::nullopt, true);
       g->advance();
     }
-    auto caption = grid("the same frames laid over each other, the floor carrying the figure " +
-                            std::to_string(ground).substr(0, 4) + " units a frame",
-                        {{onion, ""}}, 1);
-    return stack({top, caption});
+    auto note = rt::BitmapData::create(top->width(), 30, false, kSheet);
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.2f", ground);
+    note->draw(*sheet::caption(std::string("the same frames laid over each other as the floor carries the figure ") +
+                                   speed + " units a frame: a foot on the floor shows as one sharp shoe",
+                               13, false, top->width()),
+               rt::Matrix::translation(0, 6));
+    auto panel = rt::BitmapData::create(top->width(), onion->height() + 16, false, kSheet);
+    panel->copyPixels(*onion, onion->rect(), rt::Point(8, 0), false);
+    return stack({top, note, panel});
   }
 
   Box box_{};
@@ -336,7 +345,8 @@ int main(int argc, char** argv) {
       rt::writePNG(*studio.labels("CaptainRiza", true, 0.42), to + "/rigs_labels_outfit.png");
       rt::writePNG(*studio.strip("customerMC", "Barnaby", "walk", 30, 1, 0.42, floorSpeed), to + "/rigs_walk.png");
       rt::writePNG(*studio.strip("customerMC", "Marisol", "lookoverjoyed1", 48, 2, 0.42, 0), to + "/rigs_reaction.png");
-      rt::writePNG(*studio.strip("customerParadeMC", "Rivudo", "walk", 30, 1, 0.42, floorSpeed),
+      // the parade's stride: the floats carry walkers a little faster still (see tools/figure-art/rig/walking.py)
+      rt::writePNG(*studio.strip("customerParadeMC", "Rivudo", "walk", 30, 1, 0.42, 110.0 / 15),
                    to + "/rigs_parade_walk.png");
       std::printf("rig-sheet: sheets -> %s\n", to.c_str());
     } else {

@@ -365,14 +365,15 @@ def dance3():
 
 
 def stand2():
-    # waits impatiently: whistles, taps a foot, checks the time, sighs
-    tap = lambda t, p: {"fla": max(0.0, 14 * wave(t, 9, 1.0))} if t < 120 else {}
-    watch = pose(back(-40, 180, hand=100), nod=7)
-    keys = [(2269, pose(FISTS_DOWN, nod=-4)), (2294, pose(FISTS_DOWN, nod=-7, x=1)), (2320, pose(nod=-6)),
-            (2334, pose(FISTS_DOWN, nod=0)), (2339, pose(watch), "snap"), (2362, pose(watch, nod=8)),
-            (2368, pose(FISTS_DOWN, nod=2, y=0)), (2376, pose(y=3, lean=2, nod=4)), (2400, pose(y=1, lean=1)),
+    # waits impatiently: arms crossed, taps a foot, whistles, checks the
+    # time, sighs
+    tap = lambda t, p: {"fla": max(0.0, 14 * wave(t, 9, 1.0))} if t < 64 or 104 <= t < 170 else {}
+    watch = pose(back(-40, 180, hand=100), front(40, 196, hand=110), nod=7)
+    keys = [(2269, pose(CROSSED, nod=-4)), (2294, pose(CROSSED, nod=-7, x=1)), (2320, pose(CROSSED, nod=-6)),
+            (2334, pose(CROSSED, nod=0)), (2339, pose(watch), "snap"), (2362, pose(watch, nod=8)),
+            (2368, pose(CROSSED, nod=2, y=0)), (2376, pose(y=3, lean=2, nod=4)), (2400, pose(y=1, lean=1)),
             (2440, pose(y=0, lean=0, nod=-2))]
-    return seg_motion(2269, 2472, keys, loop=True, base=pose(REST, FISTS_DOWN), extra=tap)
+    return seg_motion(2269, 2472, keys, loop=True, base=pose(REST, CROSSED), extra=tap)
 
 
 def stand3():
@@ -422,11 +423,14 @@ def rest_motion(t):
 # --- props -----------------------------------------------------------------
 
 def cup_place(frame, pose, xfs):
-    # the served cup hangs at (0, 301) in this holder; it rides with the
-    # torso, its base standing between the hands in front of the tummy, and
-    # never tilts
-    x, y = xfs["body"].apply((25 - 36, 264 - 142))
-    return Xf(x, y - 301)
+    # the served cup hangs at (0, 301) in this holder: it stands on the
+    # counter at the customer's front side, where the near hand steadies it,
+    # so that even a tall sundae leaves the face free; the customer moves
+    # behind it
+    return Xf(CUP_BASE[0], CUP_BASE[1] - 301)
+
+
+CUP_BASE = (-44.0, 348.0)
 
 
 def props(segs):

@@ -23,9 +23,9 @@ def back(x, y, hand=None, bend=1):
     return arm("back", (x, y), hand, bend)
 
 
-# Both hands at the sides of the served cup, low in front of the tummy (the
-# cup's base stands at (25, 264); see the cupholder).
-HOLD_CUP = pose(front(74, 250, hand=12), back(-26, 250, hand=-14))
+# The near hand steadying the served cup, which stands on the counter at the
+# figure's front side (see the cupholder); the other hand at ease.
+HOLD_CUP = pose(front(68, 244, hand=6), back(-12, 236, hand=-24))
 # hands clasped in front of the tummy
 CLASPED = pose(front(34, 244, hand=30), back(20, 246, hand=-20))
 # both arms thrown up in joy
