@@ -119,7 +119,8 @@ class Studio {
 
   std::shared_ptr<rt::MovieClip> figure(const std::string& rig, const std::string& customer, bool outfit) {
     auto f = lib_->createClip(rig);
-    roster_.buildCustomer(customer, *f, false);
+    // the spectator comes with the parts its art puts in
+    if (rig != "customerBleachersMC") roster_.buildCustomer(customer, *f, false);
     if (outfit)
       for (const auto& h : slush::CustomerData::figureHolders()) {
         auto holder = f->findChildAs<rt::Container>(h.holder);
