@@ -81,11 +81,11 @@ OH = {"lean": -3.0, "y": -2.0, "nod": -3}      # the "oh!" as it sees the sundae
 def jump(up, land, height=22.0):
     """Keys for a hop between frames `up` and `land`: crouch, up, down."""
     mid = (up + land) / 2
-    return [(up - 3, {"y": 6.0, "flx": 0, "fly": 0, "blx": 0, "bly": 0}),
+    return [(up - 3, {"y": 8.0, "lean": 3, "flx": 0, "fly": 0, "blx": 0, "bly": 0}),
             (up, {"y": -4.0}, "out"),
-            (mid, {"y": -height, "fly": -height + 8, "bly": -height + 8, "fla": -8, "bla": -8}, "out"),
-            (land, {"y": 4.0, "fly": 0.0, "bly": 0.0, "fla": 0, "bla": 0}, "in"),
-            (land + 4, {"y": 0.0}, "out")]
+            (mid, {"y": -height, "lean": -1, "fly": -height + 8, "bly": -height + 8, "fla": -8, "bla": -8}, "out"),
+            (land, {"y": 6.0, "lean": 2, "fly": 0.0, "bly": 0.0, "fla": 0, "bla": 0}, "in"),
+            (land + 4, {"y": 0.0, "lean": 0}, "out")]
 
 
 def overjoyed1():
@@ -146,7 +146,7 @@ POSTER = pose(front(116, 206, hand=-60, bend=-1), back(-44, 96, hand=172), lean=
 
 def outsideoverjoyed():
     # "oh!", then jumps for joy, arms up, over and over (loops from 1769)
-    loop = [(1769, pose(ARMS_UP, nod=-4))] + jump(1774, 1784, 20) + jump(1790, 1800, 20) + [(1806, {})]
+    loop = [(1769, pose(ARMS_UP, nod=-4))] + jump(1774, 1785, 32) + jump(1791, 1802, 30) + [(1806, {})]
     first = Keyed([(0, pose(REST, OH)), (2, pose(ARMS_UP, nod=-4), "snap")])
     inner = seg_motion(1769, 1806, loop, loop=True, base=pose(REST, ARMS_UP))
     return lambda t: first(t) if t < 2 else inner(t - 2)
