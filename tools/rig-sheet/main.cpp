@@ -5,6 +5,7 @@
 //   rig-sheet [--dir assets] strip OUT.png --customer NAME [--rig customerMC] --label L
 //             [--frames N] [--step K] [--scale S] [--ground SPEED]
 //   rig-sheet [--dir assets] poses OUT.png --customer NAME [--rig R] --label L1[+N],L2[+N],... [--scale S]
+//   rig-sheet [--dir assets] lobby OUT.png [--frames N]
 //   rig-sheet [--dir assets] sheets [DIR]
 //
 // labels: every label of customerMC as the customer plays it, one cell per
@@ -17,9 +18,12 @@
 // the floor carries the figure SPEED units a frame (in the rig's units), so a
 // foot that stands still on the floor shows as one sharp shoe. --box L,T,R,B
 // frames another part of the rig's space (default -120,-80,200,370).
+// lobby: a lobby at 1280x960 with twelve customers N frames into their
+// labels, two walking in to the order line and one walking out.
 // sheets: writes the rig sheets kept in assets/sheets (into DIR, default
 // assets/sheets): label sheets of a regular, a huge and an outfitted
-// customer, and strips of the walk, a reaction and the parade walk.
+// customer, strips of the walk, a reaction and the parade walk, the lobby
+// and six hand-over reactions.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +42,7 @@
 #include "rt/display.h"
 #include "rt/library.h"
 #include "rt/render.h"
+#include "rt/stage.h"
 #include "rt/text.h"
 
 namespace {
@@ -259,6 +264,107 @@ class Studio {
     return stack({top, note, panel});
   }
 
+  // A lobby at 1280x960 (the design screen at scale 2): six customers waiting
+  // with their idles, five in the order line (two still walking in), one
+  // walking out mirrored, `ticks` frames after they were given their labels.
+  std::shared_ptr<rt::BitmapData> lobby(int ticks) {
+    auto stage = std::make_shared<rt::Stage>(1280, 960);
+    auto root = std::make_shared<rt::Sprite>();
+    root->setScale(2);
+    stage->addChild(root);
+    auto room = std::make_shared<rt::Shape>();
+    auto& g = room->graphics();
+    g.beginFill(0xFFE9B8);
+    g.drawRect(0, 0, 640, 250);
+    g.beginFill(0xE6B677);
+    g.drawRect(0, 250, 640, 230);
+    g.beginFill(0xC48A45);
+    g.drawRect(0, 246, 640, 6);
+    root->addChild(room);
+    struct Walker {
+      std::shared_ptr<rt::MovieClip> clip;
+      double target, dir;
+    };
+    std::vector<Walker> walkers;
+    // the three lines, the waiting one furthest back; in each, who joins
+    // later stands behind
+    std::map<double, std::shared_ptr<rt::Sprite>> lines;
+    for (double y : {131.0, 186.0, 198.0}) {
+      lines[y] = std::make_shared<rt::Sprite>();
+      root->addChild(lines[y]);
+    }
+    std::vector<std::shared_ptr<rt::MovieClip>> all;
+    auto place = [&](const char* who, const char* label, double x, double y, double scaleX) {
+      auto f = figure("customerMC", who, false);
+      f->setScale(0.6);
+      f->setScaleX(scaleX);
+      f->setPosition(x, y);
+      lines[y]->addChildAt(f, 0);
+      all.push_back(f);
+      f->gotoAndPlay(label);
+      dress(*f, label);
+      for (const char* device : {"phone", "handheld"})
+        if (auto d = f->findChildAs<rt::MovieClip>(device)) d->gotoAndStop(static_cast<int>(walkers.size() % 5) + 1);
+      return f;
+    };
+    const std::vector<std::pair<const char*, const char*>> waiting = {
+        {"Marisol", "readpaper2"}, {"Orrin", "drinkcoffee1"}, {"Vasco", "standphone1_2"},
+        {"Zuzeri", "chewgum1"},    {"Vizev", "stand2_3"},     {"Rosalind", "dance1_1"}};
+    for (size_t i = 0; i < waiting.size(); ++i) place(waiting[i].first, waiting[i].second, 141 + 85.0 * i, 131, 0.6);
+    const std::vector<std::pair<const char*, const char*>> ordering = {
+        {"Barnaby", "stand"}, {"Rari", "standds1_2"}, {"Ravov", "stand3_1"}};
+    for (size_t i = 0; i < ordering.size(); ++i) place(ordering[i].first, ordering[i].second, 105 + 85.0 * i, 198, 0.6);
+    walkers.push_back({place("Rivudo", "walk", 520, 198, 0.6), 105 + 85.0 * 3, -1});
+    walkers.push_back({place("CaptainRiza", "walk", 650, 198, 0.6), 105 + 85.0 * 4, -1});
+    walkers.push_back({place("Katya", "walk", 230, 186, -0.6), 700, 1});
+    for (int t = 0; t < ticks; ++t) {
+      for (auto& c : all) c->advance();
+      for (auto& w : walkers) {
+        if (w.dir == 0) continue;
+        double x = w.clip->x() + 4 * w.dir;
+        if ((w.dir < 0 && x <= w.target) || (w.dir > 0 && x >= w.target)) {
+          x = w.target;
+          w.dir = 0;
+          w.clip->gotoAndPlay("stand");
+        }
+        w.clip->setX(x);
+      }
+    }
+    return rt::renderStageToBitmap(*stage, 0xFFF7EEE2);
+  }
+
+  // The hand-over: a customer behind the counter with the served cup, the
+  // presentation and then a reaction, at the station's place and scale.
+  std::shared_ptr<rt::BitmapData> handover(const std::vector<std::pair<std::string, std::string>>& who) {
+    std::vector<Cell> cells;
+    for (const auto& [customer, reaction] : who) {
+      auto stage = std::make_shared<rt::Stage>(640, 480);
+      auto room = std::make_shared<rt::Shape>();
+      auto& g = room->graphics();
+      g.beginFill(0xA7D8F0);
+      g.drawRect(0, 0, 640, 480);
+      stage->addChild(room);
+      auto f = figure("customerMC", customer, false);
+      f->setPosition(245, 109);
+      stage->addChild(f);
+      f->gotoAndPlay("look");
+      dress(*f, "look");
+      f->gotoAndPlay("looksundae");
+      for (int t = 0; t < 60; ++t) f->advance();
+      f->gotoAndPlay(reaction);
+      for (int t = 0; t < 16; ++t) f->advance();
+      auto counter = std::make_shared<rt::Shape>();
+      counter->graphics().beginFill(0xC48A45);
+      counter->graphics().drawRect(0, 440, 640, 40);
+      stage->addChild(counter);
+      auto pic = rt::renderStageToBitmap(*stage, 0xFFF7EEE2);
+      auto small = rt::BitmapData::create(320, 240, false, kCell);
+      small->draw(*pic, rt::Matrix::scaling(0.5, 0.5), {}, std::nullopt, true);
+      cells.push_back({small, customer + ": " + reaction + " (" + std::to_string(f->currentFrame()) + ")"});
+    }
+    return grid("the hand-over: a customer with the served cup, 16 frames into its reaction", cells, 3);
+  }
+
   Box box_{};
 
  private:
@@ -334,6 +440,8 @@ int main(int argc, char** argv) {
     studio.box_ = box;
     if (mode == "labels") {
       rt::writePNG(*studio.labels(customer, outfit, scale), out);
+    } else if (mode == "lobby") {
+      rt::writePNG(*studio.lobby(frames), out);
     } else if (mode == "poses") {
       rt::writePNG(*studio.poses(rig, customer, label, scale), out);
     } else if (mode == "strip") {
@@ -349,6 +457,14 @@ int main(int argc, char** argv) {
       // the parade's stride: the floats carry walkers a little faster still (see tools/figure-art/rig/walking.py)
       rt::writePNG(*studio.strip("customerParadeMC", "Rivudo", "walk", 30, 1, 0.42, 110.0 / 15),
                    to + "/rigs_parade_walk.png");
+      rt::writePNG(*studio.lobby(45), to + "/rigs_lobby.png");
+      rt::writePNG(*studio.handover({{"Marisol", "lookoverjoyed1"},
+                                     {"Barnaby", "lookhappy1"},
+                                     {"Orrin", "lookdecent2"},
+                                     {"Rivudo", "lookworried1"},
+                                     {"Ririz", "lookupset1"},
+                                     {"Vizev", "lookpissed2"}}),
+                   to + "/rigs_handover.png");
       std::printf("rig-sheet: sheets -> %s\n", to.c_str());
     } else {
       return usage();
