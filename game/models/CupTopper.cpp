@@ -32,8 +32,8 @@ double CupTopper::Node::angle() const {
   return clip ? clip->rotation() : 0;
 }
 
-CupTopper::CupTopper(PourStation& station, TopperCup& cup, std::shared_ptr<rt::Container> container,
-                     double cupHeight, std::function<double()> random)
+CupTopper::CupTopper(PourStation& station, TopperCup& cup, std::shared_ptr<rt::Container> container, double cupHeight,
+                     std::function<double()> random)
     : station_(&station),
       cup_(&cup),
       container_(std::move(container)),
@@ -118,22 +118,19 @@ void CupTopper::screenUpdate() {
 
   const Topping& t = getToppingData();
   const double surface = BASE_Y - cup_->getTopEdge();
-  // Clearing an empty drawing would still count as a change on screen.
-  if (strokesDrawn_) {
-    fallingBlobs_->graphics().clear();
-    fallingBlobsDraw_->graphics().clear();
-    strokesDrawn_ = false;
-  }
+  const bool hadStrokes = !sauceSegments_.empty();
+  sauceSegments_.clear();
 
   size_t settled = 0;
   for (size_t i = 0; i < coords_.size();)
     moveNode(i, surface, t.maxSpeed, t.collisionPaddingX, t.collisionPaddingY, settled);
 
+  // Clearing an empty drawing would still count as a change on screen.
+  if (hadStrokes || !sauceSegments_.empty()) paintSauceStrokes();
   if (t.isSauce && settled > 0 && settled == coords_.size()) flushSauce();
 }
 
-void CupTopper::moveNode(size_t& index, double surface, double maxSpeed, double padX, double padY,
-                         size_t& settled) {
+void CupTopper::moveNode(size_t& index, double surface, double maxSpeed, double padX, double padY, size_t& settled) {
   const Topping& t = getToppingData();
   Node& node = coords_[index];
   const bool centre = isSolid(node.x, node.y + padY);
@@ -273,9 +270,8 @@ void CupTopper::flushSauce() {
   sauceNodeDistributions_.fill(0);
   // The glow surface draws its child, the colour surface, above itself.
   bakedBMP_->draw(*fallingBlobs_, rt::Matrix::scaling(scale_, scale_), {}, std::nullopt, true);
-  fallingBlobs_->graphics().clear();
-  fallingBlobsDraw_->graphics().clear();
-  strokesDrawn_ = false;
+  sauceSegments_.clear();
+  paintSauceStrokes();
   coords_.clear();
 }
 
@@ -441,7 +437,6 @@ void CupTopper::cutSauceLine(size_t index) {
 }
 
 void CupTopper::drawSauceLine(double x1, double y1, double x2, double y2, bool done) {
-  const Topping& t = getToppingData();
   const double dx = x1 - x2, dy = y1 - y2;
   const double length = std::sqrt(dx * dx + dy * dy);
   const double cx = x1 + (x2 - x1) / 2;
@@ -457,20 +452,58 @@ void CupTopper::drawSauceLine(double x1, double y1, double x2, double y2, bool d
   const int entry = length < 5 ? 5 : length < 10 ? 4 : length < 15 ? 3 : length < 20 ? 2 : length < 25 ? 1 : 0;
   const double w = widths[entry];
   const std::uint32_t colour = changeSauceColor();
-  const bool curved = done && std::abs(dx) > 3;
+  // A settled segment bends through the control point; one still falling is straight.
+  sauceSegments_.push_back({x1, y1, x2, y2, done && std::abs(dx) > 3, cx, cy, w, colour});
+}
 
-  auto stroke = [&](rt::Graphics& g, double width, std::uint32_t rgb, double alpha, double lift) {
-    g.lineStyle(width, rgb, alpha, rt::CapsStyle::Round, rt::JointStyle::Round);
-    g.moveTo(x1, y1 - lift);
-    if (curved)
-      g.curveTo(cx, cy, x2, y2 - lift);
+void CupTopper::paintSauceStrokes() {
+  rt::Graphics& glow = fallingBlobs_->graphics();
+  rt::Graphics& colour = fallingBlobsDraw_->graphics();
+  glow.clear();
+  colour.clear();
+  if (sauceSegments_.empty()) return;
+  // Segments are stroked in batches that share a colour and a width, and
+  // within a batch each run of segments that meet end to end is one line
+  // with round joins: it looks as when every segment is stroked alone with
+  // round ends, at a fraction of the strokes. Segments are pushed oldest
+  // node first, so taken newest first each one starts where the last ended.
+  bool open = false;
+  double penX = 0, penY = 0;
+  auto trace = [&](rt::Graphics& g, const SauceSegment& s, double lift) {
+    if (!open || penX != s.x1 || penY != s.y1 - lift) g.moveTo(s.x1, s.y1 - lift);
+    if (s.curved)
+      g.curveTo(s.cx, s.cy, s.x2, s.y2 - lift);
     else
-      g.lineTo(x2, y2 - lift);
+      g.lineTo(s.x2, s.y2 - lift);
+    open = true;
+    penX = s.x2;
+    penY = s.y2 - lift;
   };
-  strokesDrawn_ = true;
-  stroke(fallingBlobs_->graphics(), w + 2, t.sauceGlowColor, 1, 0);
-  stroke(fallingBlobsDraw_->graphics(), w, colour, 1, 0);
-  stroke(fallingBlobsDraw_->graphics(), 1, 0xFFFFFF, 0.3, w / 2);
+  auto batches = [&](rt::Graphics& g, auto keyOf, auto styleOf, auto liftOf) {
+    std::vector<const SauceSegment*> order;
+    for (auto it = sauceSegments_.rbegin(); it != sauceSegments_.rend(); ++it) order.push_back(&*it);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const SauceSegment* a, const SauceSegment* b) { return keyOf(*a) < keyOf(*b); });
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i == 0 || keyOf(*order[i]) != keyOf(*order[i - 1])) {
+        styleOf(*order[i]);
+        open = false;
+      }
+      trace(g, *order[i], liftOf(*order[i]));
+    }
+  };
+  auto none = [](const SauceSegment&) { return 0.0; };
+  const std::uint32_t glowColour = getToppingData().sauceGlowColor;
+  batches(
+      glow, [](const SauceSegment& s) { return s.width; },
+      [&](const SauceSegment& s) { glow.lineStyle(s.width + 2, glowColour, 1); }, none);
+  batches(
+      colour, [](const SauceSegment& s) { return std::make_pair(s.colour, s.width); },
+      [&](const SauceSegment& s) { colour.lineStyle(s.width, s.colour, 1); }, none);
+  // The highlight runs along the top edge of each colour stroke.
+  batches(
+      colour, [](const SauceSegment&) { return 0; }, [&](const SauceSegment&) { colour.lineStyle(1, 0xFFFFFF, 0.3); },
+      [](const SauceSegment& s) { return s.width / 2; });
 }
 
 const std::array<double, 6>& CupTopper::getSauceThicknessArray(bool done) {

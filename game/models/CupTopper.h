@@ -149,7 +149,19 @@ class CupTopper {
   // 30-unit bands across the mouth.
   static int distributionColumn(double x);
 
-  // Sauce strokes: one segment from (x1, y1), the newer node, to (x2, y2).
+  // One stroked segment of a sauce stream, as drawn in this step: from the
+  // newer node (x1, y1) to the older (x2, y2), bent through (cx, cy) when
+  // curved, `width` wide in `colour`, over a glow 2 wider, under a highlight.
+  struct SauceSegment {
+    double x1, y1, x2, y2;
+    bool curved;
+    double cx, cy;
+    double width;
+    std::uint32_t colour;
+  };
+  // Sauce strokes: one segment from (x1, y1), the newer node, to (x2, y2),
+  // with `done` the newer node's flag; drawn on the stroke surfaces at the
+  // end of the step.
   void drawSauceLine(double x1, double y1, double x2, double y2, bool done);
   const std::array<double, 6>& getSauceThicknessArray(bool done);
   std::uint32_t changeSauceColor();
@@ -177,6 +189,8 @@ class CupTopper {
   double sauceNodeTally() const { return sauceNodeTally_; }
   const std::array<int, DISTRIBUTION_AREAS>& sauceNodeDistributions() const { return sauceNodeDistributions_; }
   const std::vector<Node>& nodes() const { return coords_; }
+  // The segments stroked in the last step (empty after a bake).
+  const std::vector<SauceSegment>& sauceSegments() const { return sauceSegments_; }
   int whichColor() const { return whichColor_; }
   int whichColorDir() const { return whichColorDir_; }
   int lastCurveDir() const { return lastCurveDir_; }
@@ -200,6 +214,7 @@ class CupTopper {
   void keepOffWalls(Node& node);
   void cutSauceLine(size_t index);
   void flushSauce();
+  void paintSauceStrokes();
   void bakePiece(const Node& node);
   size_t landingLayer();
   void breakStream(PourBottle* bottle);
@@ -227,7 +242,7 @@ class CupTopper {
   int whichColor_ = 0;
   int whichColorDir_ = 1;
   int lastCurveDir_ = -1;
-  bool strokesDrawn_ = false;
+  std::vector<SauceSegment> sauceSegments_;
 
   std::shared_ptr<rt::Sprite> clip_;
   std::shared_ptr<rt::Sprite> bakedBlobs_;

@@ -34,8 +34,12 @@ TEST_F(PourTest, ChipsDropEveryThirdStepUntilTheShakerIsSpent) {
     const double before = station.remaining;
     step();
     if (station.remaining < before) drops.push_back(s);
-    if (s == 0) { EXPECT_FALSE(station.startRequest) << "the start takes the request"; }
-    if (s == 86) { EXPECT_TRUE(topper->isPouring()); }
+    if (s == 0) {
+      EXPECT_FALSE(station.startRequest) << "the start takes the request";
+    }
+    if (s == 86) {
+      EXPECT_TRUE(topper->isPouring());
+    }
     if (s == 87) {
       // The 30th node spends the shaker and stops the pour in its own step.
       EXPECT_FALSE(topper->isPouring());
@@ -173,11 +177,10 @@ TEST_F(PourTest, SlidesByWhichTestPointsAreSolid) {
     const char* solidPoints;
     double x, y, speed, angle;
   };
-  const std::vector<Case> cases = {
-      {"C", 241, 204.5, 6, 88},   {"R", 241, 207, 7, 88}, {"CR", 241, 204.5, 6, 88}, {"L", 243, 207, 7, 92},
-      {"CL", 243, 204.5, 6, 92},  {"LR", 242, 207, 7, 90},
-      {"CLR", 242, 207, 7, 90},  // both sides blocked and not deep: falls through
-      {"", 242, 207, 7, 90}};
+  const std::vector<Case> cases = {{"C", 241, 204.5, 6, 88}, {"R", 241, 207, 7, 88},    {"CR", 241, 204.5, 6, 88},
+                                   {"L", 243, 207, 7, 92},   {"CL", 243, 204.5, 6, 92}, {"LR", 242, 207, 7, 90},
+                                   {"CLR", 242, 207, 7, 90},  // both sides blocked and not deep: falls through
+                                   {"", 242, 207, 7, 90}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("solid: ") + c.solidPoints);
     makeTopper();
@@ -247,6 +250,25 @@ TEST_F(PourTest, NodesLandExactlyOnTheirRestingLineAndBakeThere) {
   // Only pieces in the air are live display objects.
   EXPECT_EQ(topper->glowSurface()->numChildren(), 1);
   EXPECT_EQ(topper->layerNodeDistributions()[0][3], 1);
+}
+
+// The node after a baked one is still moved in that step, and already meets
+// the piece baked before its turn.
+TEST_F(PourTest, APieceBakedEarlierInTheStepIsSolidForTheNodesAfterIt) {
+  makeTopper();
+  prepare("chips");
+  topper->addBlob(242, 339.5, 0);  // held on the surface in the first step, lands in the second
+  topper->addBlob(242, 335, 0);    // falls to 336 in the first step
+  step();
+  ASSERT_EQ(topper->nodes().size(), 2u);
+  EXPECT_EQ(topper->nodes()[1].y, 336);
+  EXPECT_EQ(topper->nodes()[1].usecoll, -1);
+  step();
+  ASSERT_EQ(topper->nodes().size(), 1u);
+  // Its test points (2 below, at 338) lie in the square baked around 340:
+  // it touched down at 336, made with 29 of 30 left.
+  EXPECT_DOUBLE_EQ(topper->nodes()[0].usecoll, 336 + (29.0 / 30 - 0.25) * (340 - 336));
+  EXPECT_EQ(topper->nodes()[0].y, 338);
 }
 
 TEST_F(PourTest, WallsKeepNodesOnTheirSide) {

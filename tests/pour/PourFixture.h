@@ -122,8 +122,8 @@ inline std::string squarePieces(double side) {
     if (t.isSauce) continue;
     const std::string h = std::to_string(side / 2), s = std::to_string(side);
     json += std::string(first ? "" : ",") + "{\"name\": \"" + t.pieceName +
-            "\", \"frames\": 2, \"actions\": {\"1\": [\"stop\"]}, \"draw\": [{\"rect\": [-" + h + ", -" + h + ", " +
-            s + ", " + s + "], \"fill\": \"#8040C0\"}]}";
+            "\", \"frames\": 2, \"actions\": {\"1\": [\"stop\"]}, \"draw\": [{\"rect\": [-" + h + ", -" + h + ", " + s +
+            ", " + s + "], \"fill\": \"#8040C0\"}]}";
     first = false;
   }
   return json + "]}";

@@ -2,6 +2,7 @@
 // the step after the whole stream has settled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -19,10 +20,6 @@ const std::vector<GraphicsPath>& glowPaths(CupTopper& t) {
 const std::vector<GraphicsPath>& colourPaths(CupTopper& t) {
   return t.colourSurface()->graphics().paths();
 }
-void clearStrokes(CupTopper& t) {
-  t.glowSurface()->graphics().clear();
-  t.colourSurface()->graphics().clear();
-}
 
 TEST_F(PourTest, SauceStrokeWidthsBySegmentLength) {
   struct Case {
@@ -32,33 +29,18 @@ TEST_F(PourTest, SauceStrokeWidthsBySegmentLength) {
     double width;
   };
   const std::vector<Case> cases = {
-      {"chocotop", 4, true, 4},     {"chocotop", 9.9, true, 4},  {"chocotop", 10, true, 3},
-      {"chocotop", 24.9, true, 2},  {"chocotop", 25, true, 2},   {"chocotop", 60, true, 2},
-      {"chocotop", 4, false, 3},    {"chocotop", 30, false, 1},  {"buttertop", 4.9, true, 7},
-      {"buttertop", 5, true, 6},    {"buttertop", 4, false, 5},  {"buttertop", 26, true, 4},
+      {"chocotop", 4, true, 4},    {"chocotop", 9.9, true, 4}, {"chocotop", 10, true, 3},  {"chocotop", 24.9, true, 2},
+      {"chocotop", 25, true, 2},   {"chocotop", 60, true, 2},  {"chocotop", 4, false, 3},  {"chocotop", 30, false, 1},
+      {"buttertop", 4.9, true, 7}, {"buttertop", 5, true, 6},  {"buttertop", 4, false, 5}, {"buttertop", 26, true, 4},
   };
+  makeTopper();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id + " " + std::to_string(c.length) + (c.done ? " settled" : " falling"));
-    makeTopper();
     prepare(c.id);
     topper->drawSauceLine(100 + c.length, 200, 100, 200, c.done);
-    ASSERT_EQ(glowPaths(*topper).size(), 1u);
-    ASSERT_EQ(colourPaths(*topper).size(), 2u);
-    const Topping t = Topping::forId(c.id);
-    const rt::LineStyle& glow = *glowPaths(*topper)[0].line;
-    EXPECT_EQ(glow.thickness, c.width + 2);
-    EXPECT_EQ(glow.rgb, t.sauceGlowColor);
-    EXPECT_EQ(glow.alpha, 1);
-    EXPECT_EQ(glow.caps, rt::CapsStyle::Round);
-    EXPECT_EQ(colourPaths(*topper)[0].line->thickness, c.width);
-    EXPECT_EQ(colourPaths(*topper)[0].line->rgb, t.sauceColors[0]);
-    // The highlight: one unit of faint white along the top edge.
-    const GraphicsPath& hi = colourPaths(*topper)[1];
-    EXPECT_EQ(hi.line->thickness, 1);
-    EXPECT_EQ(hi.line->rgb, 0xFFFFFFu);
-    EXPECT_DOUBLE_EQ(hi.line->alpha, 0.3);
-    EXPECT_EQ(hi.segments.front().y, 200 - c.width / 2);
-    EXPECT_EQ(hi.segments.back().y, 200 - c.width / 2);
+    ASSERT_EQ(topper->sauceSegments().size(), 1u);
+    EXPECT_EQ(topper->sauceSegments()[0].width, c.width);
+    EXPECT_EQ(topper->sauceSegments()[0].colour, Topping::forId(c.id).sauceColors[0]);
   }
 }
 
@@ -74,23 +56,60 @@ TEST_F(PourTest, SettledSegmentsBendOneUnitAlternatelyDownAndUp) {
   // In drawing order within one step; every segment drawn turns the bend,
   // straight ones included.
   const std::vector<Seg> segs = {
-      {110, 200, 100, 205, true, true, 206},     // first: 1 below the lower end
-      {130, 200, 120, 205, true, true, 199},     // second: 1 above the upper end
-      {150, 200, 140, 200, false, false, 0},     // newer node falling: straight
-      {173, 210, 170, 200, true, false, 0},      // |dx| of 3: straight
-      {190, 230, 180, 220, true, true, 231},     // down again
+      {110, 200, 100, 205, true, true, 206},  // first: 1 below the lower end
+      {130, 200, 120, 205, true, true, 199},  // second: 1 above the upper end
+      {150, 200, 140, 200, false, false, 0},  // newer node falling: straight
+      {173, 210, 170, 200, true, false, 0},   // |dx| of 3: straight
+      {190, 230, 180, 220, true, true, 231},  // down again
   };
-  for (const Seg& s : segs) {
-    clearStrokes(*topper);
-    topper->drawSauceLine(s.x1, s.y1, s.x2, s.y2, s.done);
-    for (const GraphicsPath* p : {&glowPaths(*topper)[0], &colourPaths(*topper)[0], &colourPaths(*topper)[1]}) {
-      ASSERT_EQ(p->segments.size(), 2u);
-      const PathSegment& end = p->segments[1];
-      EXPECT_EQ(end.kind, s.curved ? PathSegment::Quad : PathSegment::Line) << s.x1;
-      if (s.curved) {
-        EXPECT_EQ(end.c1x, s.x1 + (s.x2 - s.x1) / 2);
-        EXPECT_EQ(end.c1y, s.cy) << "the highlight shares the control point";
-      }
+  for (const Seg& s : segs) topper->drawSauceLine(s.x1, s.y1, s.x2, s.y2, s.done);
+  ASSERT_EQ(topper->sauceSegments().size(), segs.size());
+  for (size_t i = 0; i < segs.size(); ++i) {
+    const CupTopper::SauceSegment& d = topper->sauceSegments()[i];
+    EXPECT_EQ(d.curved, segs[i].curved) << i;
+    if (segs[i].curved) {
+      EXPECT_EQ(d.cx, segs[i].x1 + (segs[i].x2 - segs[i].x1) / 2) << i;
+      EXPECT_EQ(d.cy, segs[i].cy) << i;
+    }
+  }
+}
+
+// The path that strokes from (x1, y1) to (x2, y2), or null.
+const GraphicsPath* strokeOf(const std::vector<GraphicsPath>& paths, double x1, double y1, double x2, double y2) {
+  for (const GraphicsPath& p : paths)
+    for (size_t i = 1; i < p.segments.size(); ++i) {
+      const PathSegment &from = p.segments[i - 1], &to = p.segments[i];
+      if (to.kind != PathSegment::Move && from.x == x1 && from.y == y1 && to.x == x2 && to.y == y2) return &p;
+    }
+  return nullptr;
+}
+
+// What a step paints for each segment: the glow under everything, 2 wider
+// than the colour stroke, and a faint white line along the stroke's top edge.
+TEST_F(PourTest, StreamStrokesArePaintedGlowColourAndHighlight) {
+  makeTopper();
+  station.bottle("buttertop").y = 200;
+  station.grab("buttertop");
+  step(12);
+  ASSERT_EQ(topper->sauceSegments().size(), 11u);
+  const Topping t = Topping::forId("buttertop");
+  for (const CupTopper::SauceSegment& s : topper->sauceSegments()) {
+    SCOPED_TRACE(s.x1);
+    const GraphicsPath* glow = strokeOf(glowPaths(*topper), s.x1, s.y1, s.x2, s.y2);
+    const GraphicsPath* colour = strokeOf(colourPaths(*topper), s.x1, s.y1, s.x2, s.y2);
+    const GraphicsPath* highlight = strokeOf(colourPaths(*topper), s.x1, s.y1 - s.width / 2, s.x2, s.y2 - s.width / 2);
+    ASSERT_TRUE(glow && colour && highlight);
+    EXPECT_EQ(glow->line->thickness, s.width + 2);
+    EXPECT_EQ(glow->line->rgb, t.sauceGlowColor);
+    EXPECT_EQ(glow->line->alpha, 1);
+    EXPECT_EQ(colour->line->thickness, s.width);
+    EXPECT_EQ(colour->line->rgb, s.colour);
+    EXPECT_EQ(highlight->line->thickness, 1);
+    EXPECT_EQ(highlight->line->rgb, 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(highlight->line->alpha, 0.3);
+    for (const GraphicsPath* p : {glow, colour, highlight}) {
+      EXPECT_EQ(p->line->caps, rt::CapsStyle::Round);
+      EXPECT_EQ(p->line->joints, rt::JointStyle::Round);
     }
   }
 }
@@ -102,9 +121,9 @@ TEST_F(PourTest, ThePaletteWalksToAndFroFromItsFirstColourEveryStep) {
   std::vector<std::uint32_t> walk;
   for (int k = 0; k < 18; ++k) walk.push_back(topper->changeSauceColor());
   EXPECT_EQ(walk[0], palette[0]);
-  EXPECT_EQ(walk[8], palette[8]);    // the 9th, the last
-  EXPECT_EQ(walk[9], palette[7]);    // the 10th, the last but one
-  EXPECT_EQ(walk[16], palette[0]);   // the 17th, the first again
+  EXPECT_EQ(walk[8], palette[8]);   // the 9th, the last
+  EXPECT_EQ(walk[9], palette[7]);   // the 10th, the last but one
+  EXPECT_EQ(walk[16], palette[0]);  // the 17th, the first again
   EXPECT_EQ(walk[17], palette[1]);
   for (int k = 0; k < 18; ++k) {
     const int m = k % 16;
@@ -170,11 +189,13 @@ TEST_F(PourTest, SegmentsFortyUnitsLongAreCutForGood) {
     topper->addBlob(222 + gap, 100, 0);
     step();
     EXPECT_EQ(topper->nodes()[0].end, cut);
-    EXPECT_EQ(colourPaths(*topper).size(), cut ? 0u : 2u);
+    EXPECT_EQ(topper->sauceSegments().size(), cut ? 0u : 1u);
     // Still cut once both have settled, in the step that bakes them.
     for (int i = 0; i < 200 && topper->isStreamSettling(); ++i) {
       step();
-      if (cut) { EXPECT_TRUE(colourPaths(*topper).empty()); }
+      if (cut) {
+        EXPECT_TRUE(colourPaths(*topper).empty());
+      }
     }
   }
 }
@@ -197,10 +218,12 @@ TEST_F(PourTest, AStreamAcrossTheWallBreaksOnceBothEndsAreDown) {
     const bool bDown = b.y >= rim || b.done;  // the next node is judged before its own move
     if (!a.end && !(aDown && bDown)) {
       EXPECT_FALSE(na.end) << i;
-      EXPECT_EQ(colourPaths(*topper).size(), 2u) << i;
+      EXPECT_EQ(topper->sauceSegments().size(), 1u) << i;
       sawJoined = true;
     }
-    if (aDown && bDown) { EXPECT_TRUE(na.end) << i; }
+    if (aDown && bDown) {
+      EXPECT_TRUE(na.end) << i;
+    }
   }
   EXPECT_TRUE(sawJoined);
   EXPECT_TRUE(topper->layerNodeTallies() == std::vector<double>{2});
@@ -217,7 +240,7 @@ TEST_F(PourTest, TheNextPourOfTheSameSauceStartsANewPieceOfStream) {
   step();
   ASSERT_EQ(topper->nodes().size(), 4u);
   // Three segments would join four nodes; the stop leaves two.
-  EXPECT_EQ(glowPaths(*topper).size(), 2u);
+  EXPECT_EQ(topper->sauceSegments().size(), 2u);
 }
 
 }  // namespace

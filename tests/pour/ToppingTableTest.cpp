@@ -18,10 +18,10 @@ TEST(PourToppings, EveryPourableWithItsAmountAndKind) {
     bool sauce, cream;
   };
   const std::vector<Case> cases = {
-      {"chips", 30, false, false},         {"derps", 30, false, false},      {"pomegranate", 30, false, false},
-      {"nuts", 30, false, false},          {"charms", 30, false, false},     {"coconut", 30, false, false},
-      {"sprinkles", 70, false, false},     {"mints", 20, false, false},      {"whippedcream", 80, false, true},
-      {"chococream", 80, false, true},     {"chocotop", 100, true, false},   {"buttertop", 100, true, false},
+      {"chips", 30, false, false},         {"derps", 30, false, false},       {"pomegranate", 30, false, false},
+      {"nuts", 30, false, false},          {"charms", 30, false, false},      {"coconut", 30, false, false},
+      {"sprinkles", 70, false, false},     {"mints", 20, false, false},       {"whippedcream", 80, false, true},
+      {"chococream", 80, false, true},     {"chocotop", 100, true, false},    {"buttertop", 100, true, false},
       {"strawberrytop", 100, true, false}, {"blueberrytop", 100, true, false}};
   ASSERT_EQ(ToppingTable::shared().records().size(), cases.size());
   for (const Case& c : cases) {
@@ -31,7 +31,9 @@ TEST(PourToppings, EveryPourableWithItsAmountAndKind) {
     EXPECT_EQ(t.capacity, c.capacity);
     EXPECT_EQ(t.isSauce, c.sauce);
     EXPECT_EQ(t.isWhippedCream, c.cream);
-    if (!c.sauce) { EXPECT_EQ(t.pieceName, "topping_" + c.id + "_chunk"); }
+    if (!c.sauce) {
+      EXPECT_EQ(t.pieceName, "topping_" + c.id + "_chunk");
+    }
     // Creams never turn; the others take any angle.
     EXPECT_EQ(t.rotationMax, c.cream ? 0 : 360);
     EXPECT_EQ(t.rotationMin, 0);
