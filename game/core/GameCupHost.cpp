@@ -3,7 +3,7 @@
 #include "core/GameModule.h"
 #include "data/UserData.h"
 #include "managers/SoundManager.h"
-#include "screens/standins/GameHUD.h"
+#include "screens/GameHUD.h"
 
 namespace slush {
 

@@ -220,7 +220,9 @@ TEST_F(CustomerRig, EnteringFramesByPlayingLoopingAndJumping) {
     EXPECT_EQ(clip->currentFrame(), c.frame) << c.what;
     EXPECT_EQ(clip->isPlaying(), c.playing) << c.what;
     h.step(3);
-    if (!c.playing) EXPECT_EQ(clip->currentFrame(), c.frame) << c.what << " stays";
+    if (!c.playing) {
+      EXPECT_EQ(clip->currentFrame(), c.frame) << c.what << " stays";
+    }
   }
 }
 

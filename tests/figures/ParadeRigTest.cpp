@@ -136,7 +136,7 @@ TEST_F(ParadeRig, ComicShowsOneOfItsFourCovers) {
     ASSERT_NE(book, nullptr);
     book->gotoAndStop("comics");
     std::shared_ptr<rt::MovieClip> comic;
-    for (size_t k = 0; k < book->numChildren(); ++k)
+    for (int k = 0; k < book->numChildren(); ++k)
       if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(book->childAt(k));
           c && c->symbolName() == ComicCover::SYMBOL)
         comic = c;

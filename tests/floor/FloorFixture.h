@@ -124,7 +124,7 @@ class FakeCustomerHost : public CustomerHost {
 class FloorTest : public ::testing::Test {
  protected:
   static const rt::AssetSet& art() {
-    static const rt::AssetSet set = loadArtSubset({"customers/rigs.json"});
+    static const rt::AssetSet set = loadArtSubset({"customers/"});
     return set;
   }
   FloorTest() {
