@@ -10,7 +10,8 @@
 //   pour-sheet ... midair OUT.png      pours caught in the air
 //
 // The cup is the library's "cup_" + size when the art has it (the topper
-// goes into its `topping_front`); otherwise a plain clear cup drawn here.
+// goes into its `topping_front`, the ice cream into its masked `inside`);
+// otherwise a plain clear cup drawn here.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -77,6 +78,18 @@ Cell pourCup(const std::string& size, const std::vector<Pour>& pours, double sca
     auto clip = rt::Library::global()->createClip(cupSymbol);
     holder = clip->findChildAs<rt::Container>("topping_front");
     cupClip = clip;
+    // The ice cream up to its surface, inside the cup's mask, as the cup
+    // shows it.
+    auto inside = clip->findChildAs<rt::Container>("inside");
+    auto masker = clip->findChild("masker");
+    if (inside && masker && rt::Library::global()->hasSymbol("icecream_riserMC")) {
+      auto riser = rt::Library::global()->createClip("icecream_riserMC");
+      riser->gotoAndStop(1);
+      riser->setY(-cs.fill);
+      inside->addChild(riser);
+      inside->setMask(masker);
+      masker->setVisible(false);
+    }
   }
   if (!holder) {
     plain = std::make_unique<pourscript::PlainCup>(cs.height, cs.fill);
@@ -102,7 +115,7 @@ Cell pourCup(const std::string& size, const std::vector<Pour>& pours, double sca
   }
 
   // The cup and what stands above it, drawn as the screen would at `scale`.
-  const double left = 242 - 110, top = rim - 100, width = 220, height = 400 + 8 - top;
+  const double left = 242 - 110, top = rim - 100, width = 220, height = 400 + 16 - top;
   auto pic = rt::BitmapData::create(width * scale, height * scale, true, kCell);
   rt::Matrix m;
   m.translate(-left, -top);
