@@ -128,8 +128,8 @@ inline Motion motionFor(const slush::Topping& t) {
 // Pours `amount` of a bottle with the hand's path for its kind, for at most
 // `steps` steps (all of it when negative); then, unless stopped early, lets
 // everything settle. Returns the steps run.
-inline int pour(slush::CupTopper& topper, ScriptedStation& station, const std::string& id, double rim,
-                double surface, double amount = 1, int steps = -1, bool settle = true) {
+inline int pour(slush::CupTopper& topper, ScriptedStation& station, const std::string& id, double rim, double surface,
+                double amount = 1, int steps = -1, bool settle = true) {
   const slush::Topping t = slush::Topping::forId(id);
   station.selected = id;
   station.capacity = t.capacity;

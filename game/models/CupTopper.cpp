@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "api/utils/ClipUtility.h"
 #include "api/utils/Tracer.h"
@@ -46,6 +47,13 @@ CupTopper::CupTopper(PourStation& station, TopperCup& cup, std::shared_ptr<rt::C
   }
   if (!random_) random_ = rt::randomUniform;
   setupTopper();
+}
+
+CupTopper::CupTopper(PourStation& station, std::unique_ptr<TopperCup> cup, std::shared_ptr<rt::Container> container,
+                     double cupHeight, std::function<double()> random)
+    : CupTopper(station, cup ? *cup : throw std::invalid_argument("CupTopper: no cup"), std::move(container), cupHeight,
+                std::move(random)) {
+  ownedCup_ = std::move(cup);
 }
 
 CupTopper::~CupTopper() {

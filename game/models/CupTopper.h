@@ -15,20 +15,21 @@
 // the base centre), so the space moves with the cup.
 //
 // Wiring (the cup and the topping station):
-//   - Cup::setupCupForTopping makes the topper once per cup:
-//       topper = std::make_unique<CupTopper>(station, *this, toppingHolder, cupHeight);
-//     where the cup implements TopperCup and `station` is the topping
-//     station's PourStation (see CupTopperHost.h).
-//   - Cup::updateCupTopping calls screenUpdate() once a main-loop frame while
-//     the cup is the station's current cup (shown or not); the station runs
-//     its deselect request before that call.
+//   - Cup::setupCupForTopping asks its host for the topper once per cup
+//     (CupHost::createTopper), which answers makeCupTopper(station, cup)
+//     (core/GameTopperCup.h) with the topping station's PourStation (see
+//     CupTopperHost.h).
+//   - Cup::updateCupTopping steps it through its host (CupHost::stepTopper:
+//     screenUpdate()) once a main-loop frame while the cup is the station's
+//     current cup (shown or not); the station runs its deselect request
+//     before that call.
 //   - The station's release handler and deselectToppings call stopPouring().
 //   - Placeable pieces test drops with checkForInsideToppings(x, y).
 //   - The grading reads layerTypes(), layerNodeTallies() and
 //     layerNodeDistributions(), and must wait while isStreamSettling(): a
 //     sauce stream's counts join its layer only when the whole stream has
 //     settled, so a grade taken earlier would miss it.
-//   - Cup::destroy calls destroy() (the destructor does too).
+//   - Cup::destroy calls destroy() through its host (the destructor does too).
 #pragma once
 
 #include <array>
@@ -108,6 +109,10 @@ class CupTopper {
   // upscaleAmount of this moment and keeps that scale for the cup's life.
   CupTopper(PourStation& station, TopperCup& cup, std::shared_ptr<rt::Container> container, double cupHeight,
             std::function<double()> random = {});
+  // The same with a view of the cup that the topper keeps (the game's,
+  // makeCupTopper in core/GameTopperCup.h).
+  CupTopper(PourStation& station, std::unique_ptr<TopperCup> cup, std::shared_ptr<rt::Container> container,
+            double cupHeight, std::function<double()> random = {});
   ~CupTopper();
   CupTopper(const CupTopper&) = delete;
   CupTopper& operator=(const CupTopper&) = delete;
@@ -222,6 +227,7 @@ class CupTopper {
   double random();
 
   PourStation* station_;
+  std::unique_ptr<TopperCup> ownedCup_;
   TopperCup* cup_;
   std::shared_ptr<rt::Container> container_;
   double cupHeight_;

@@ -51,7 +51,7 @@ const std::map<std::string, CupSize> kSizes = {{"small", {96, 75}}, {"medium", {
 
 struct Pour {
   std::string id;
-  double amount = 1;  // of the bottle
+  double amount = 1;   // of the bottle
   int stopAfter = -1;  // steps; the picture is taken then, mid-pour
 };
 
@@ -213,15 +213,14 @@ int main(int argc, char** argv) {
     cells.push_back(pourCup(size, {{"chocotop", 0.5}, {"buttertop", 0.5}}, scale, "half chocotop, half buttertop"));
     columns = 4;
   } else if (what == "sundaes") {
-    cells.push_back(pourCup(size, {{"whippedcream"}, {"chocotop"}, {"sprinkles"}}, scale,
-                            "whippedcream, chocotop, sprinkles"));
+    cells.push_back(
+        pourCup(size, {{"whippedcream"}, {"chocotop"}, {"sprinkles"}}, scale, "whippedcream, chocotop, sprinkles"));
     cells.push_back(pourCup(size, {{"chocotop"}, {"chococream"}, {"nuts"}}, scale, "chocotop, chococream, nuts"));
     cells.push_back(pourCup(size, {{"strawberrytop"}, {"whippedcream"}, {"pomegranate"}}, scale,
                             "strawberrytop, whippedcream, pomegranate"));
+    cells.push_back(pourCup(size, {{"buttertop"}, {"coconut"}, {"charms"}}, scale, "buttertop, coconut, charms"));
     cells.push_back(
-        pourCup(size, {{"buttertop"}, {"coconut"}, {"charms"}}, scale, "buttertop, coconut, charms"));
-    cells.push_back(pourCup(size, {{"blueberrytop"}, {"mints"}, {"derps"}, {"chips"}}, scale,
-                            "blueberrytop, mints, derps, chips"));
+        pourCup(size, {{"blueberrytop"}, {"mints"}, {"derps"}, {"chips"}}, scale, "blueberrytop, mints, derps, chips"));
     columns = 5;
   } else if (what == "midair") {
     cells.push_back(pourCup(size, {{"chocotop", 1, 30}}, scale, "chocotop, 30 steps in"));
