@@ -79,8 +79,7 @@ TEST_F(PourCupTest, ACupCalledToTheCounterPoursIntoItsOwnSpace) {
   EXPECT_EQ(topper.layerNodeTallies()[1], 30);
   // Large cup: the nuts lie on the ice cream, not on the floor line.
   EXPECT_EQ(topper.layerNodeDistributions()[1][0] + topper.layerNodeDistributions()[1][5], 0);
-  EXPECT_EQ(cup->getToppingsAndIngredientNames({{"large"}, {"nuts"}}),
-            (std::vector<std::string>{"large", "nuts"}));
+  EXPECT_EQ(cup->getToppingsAndIngredientNames({{"large"}, {"nuts"}}), (std::vector<std::string>{"large", "nuts"}));
 
   // A finished sundae takes no more pours.
   cup->finishSundae();
