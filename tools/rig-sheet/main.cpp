@@ -353,9 +353,10 @@ class Studio {
       for (int t = 0; t < 60; ++t) f->advance();
       f->gotoAndPlay(reaction);
       for (int t = 0; t < 16; ++t) f->advance();
+      // the counter's top lies at 400, as at the hand-over station
       auto counter = std::make_shared<rt::Shape>();
       counter->graphics().beginFill(0xC48A45);
-      counter->graphics().drawRect(0, 440, 640, 40);
+      counter->graphics().drawRect(0, 400, 640, 80);
       stage->addChild(counter);
       auto pic = rt::renderStageToBitmap(*stage, 0xFFF7EEE2);
       auto small = rt::BitmapData::create(320, 240, false, kCell);

@@ -424,13 +424,14 @@ def rest_motion(t):
 
 def cup_place(frame, pose, xfs):
     # the served cup hangs at (0, 301) in this holder: it stands on the
-    # counter at the customer's front side, where the near hand steadies it,
-    # so that even a tall sundae leaves the face free; the customer moves
-    # behind it
+    # hand-over counter (whose top lies 291 below the figure's origin at the
+    # station) at the customer's front side, where the near hand can steady
+    # it, so that even a tall sundae leaves the face free; the customer
+    # moves behind it
     return Xf(CUP_BASE[0], CUP_BASE[1] - 301)
 
 
-CUP_BASE = (-44.0, 348.0)
+CUP_BASE = (-70.0, 291.0)
 
 
 def props(segs):

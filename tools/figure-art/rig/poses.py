@@ -25,7 +25,7 @@ def back(x, y, hand=None, bend=1):
 
 # The near hand steadying the served cup, which stands on the counter at the
 # figure's front side (see the cupholder); the other hand at ease.
-HOLD_CUP = pose(front(68, 244, hand=6), back(-12, 236, hand=-24))
+HOLD_CUP = pose(front(68, 244, hand=6), back(-26, 232, hand=-40))
 # hands clasped in front of the tummy
 CLASPED = pose(front(34, 244, hand=30), back(20, 246, hand=-20))
 # both arms thrown up in joy
