@@ -8,16 +8,16 @@
 #include "data/UserData.h"
 #include "events/GameControls.h"
 #include "managers/SoundManager.h"
+#include "screens/FinishDayScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/SplashScreen.h"
-#include "screens/standins/FinishDayScreen.h"
+#include "screens/StartDayScreen.h"
+#include "screens/UnlockScreen.h"
 #include "screens/standins/GameHUD.h"
 #include "screens/standins/LobbyEditorScreen.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/OrderScreen.h"
 #include "screens/standins/ParadeScreen.h"
-#include "screens/standins/StartDayScreen.h"
-#include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -63,9 +63,9 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_TRUE(g.training);
   EXPECT_EQ(g.trainingStep, 1);
   EXPECT_TRUE(allShiftObjects(g));
-  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"CustomerManager", "TicketManager", "GameHUD", "Order station",
-                                                     "Topping station", "Mix station", "Build station",
-                                                     "Take-order station", "Hand-over station", "StartDayScreen"}));
+  EXPECT_EQ(calls(".new"),
+            (std::vector<std::string>{"CustomerManager", "TicketManager", "GameHUD", "Order station", "Topping station",
+                                      "Mix station", "Build station", "Take-order station", "Hand-over station"}));
   EXPECT_TRUE(g.startDayScreen);
   EXPECT_FALSE(api().hasScreen("StartDayPanel"));
   // Nothing of the shift runs yet.

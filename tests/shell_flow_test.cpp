@@ -16,11 +16,11 @@
 #include "rt/render.h"
 #include "screens/IntroScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/UnlockScreen.h"
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/GameHUD.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/OrderScreen.h"
-#include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -109,8 +109,10 @@ TEST_F(FlowTest, ANewCareerRunsFromStartUpThroughADayAndRoundToTheNext) {
   menuButton("StartDayPanel", "clickContinue");
   ASSERT_TRUE(stepUntil([&] { return g.unlockScreen != nullptr; }, 60));
   EXPECT_FALSE(open("StartDayPanel"));
-  press("next_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.controls && g.controls->gameplayTimer > 3; }, 200));
+  // The cards run by themselves into the start of day two, which starts the shift.
+  ASSERT_TRUE(stepUntil([&] { return g.startDayScreen != nullptr; }, 600));
+  EXPECT_FALSE(g.unlockScreen);
+  ASSERT_TRUE(stepUntil([&] { return g.controls && g.controls->gameplayTimer > 3; }, 300));
 
   // Quitting from the menu ends the day and opens the title with its iris.
   g.showMenuScreen();

@@ -10,6 +10,7 @@
 #include "api/DovetackAPI.h"
 #include "api/utils/QuadraticEase.h"
 #include "api/utils/Tracer.h"
+#include "core/GameDayCycleHost.h"
 #include "core/GameProfileHost.h"
 #include "data/ClothingData.h"
 #include "data/ClothingShopWardrobe.h"
@@ -25,12 +26,16 @@
 #include "rt/library.h"
 #include "rt/stage.h"
 #include "rt/storage.h"
+#include "screens/EndOfDayScreen.h"
+#include "screens/FinishDayScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/StartDayPanel.h"
+#include "screens/StartDayScreen.h"
+#include "screens/UnlockScreen.h"
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/CustomerManager.h"
-#include "screens/standins/FinishDayScreen.h"
 #include "screens/standins/GameHUD.h"
 #include "screens/standins/GiveOrderScreen.h"
 #include "screens/standins/LobbyEditorScreen.h"
@@ -39,11 +44,9 @@
 #include "screens/standins/OrderScreen.h"
 #include "screens/standins/ParadeScreen.h"
 #include "screens/standins/StandInScreens.h"
-#include "screens/standins/StartDayScreen.h"
 #include "screens/standins/TakeOrderScreen.h"
 #include "screens/standins/TicketManager.h"
 #include "screens/standins/ToppingScreen.h"
-#include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -85,7 +88,7 @@ void buildPortraitSheet(auto& roster) {
 
 }  // namespace
 
-GameModule::GameModule() {
+GameModule::GameModule() : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)) {
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
 }
@@ -234,6 +237,8 @@ void GameModule::createDataObjects() {
 
 void GameModule::registerScreenClasses() {
   SlotSelectScreen::registerHostedClass();
+  EndOfDayScreen::registerHostedClass([](GameModule* game) -> EndOfDayHost& { return game->dayCycleHost(); });
+  StartDayPanel::registerHostedClass([](GameModule* game) -> StartDayPanelHost& { return game->dayCycleHost(); });
   // Menu screens whose real classes are not built yet get stand-ins.
   StandInScreens::registerHostedScreens();
 }
@@ -359,7 +364,7 @@ std::string GameModule::getLoggingPrefix() const {
 // --- game-owned screens -----------------------------------------------------------
 
 void GameModule::showSplashScreen(bool useIris) {
-  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeEndOfDayScreens();
   removeMenuScreen();
   isPaused = false;
   wasPaused_ = false;
@@ -380,7 +385,7 @@ void GameModule::removeIntroScreen() {
 
 void GameModule::showStartDayScreen() {
   destroyAndRetire(*this, startDayScreen);
-  startDayScreen = std::make_shared<StartDayScreen>(this);
+  startDayScreen = std::make_shared<StartDayScreen>(*dayCycleHost_);
 }
 
 void GameModule::removeStartDayScreen() {
@@ -391,7 +396,7 @@ void GameModule::removeStartDayScreen() {
 
 void GameModule::showFinishDayScreen() {
   destroyAndRetire(*this, finishDayScreen);
-  finishDayScreen = std::make_shared<FinishDayScreen>(this);
+  finishDayScreen = std::make_shared<FinishDayScreen>(*dayCycleHost_);
 }
 
 void GameModule::removeFinishDayScreen() {
@@ -399,7 +404,7 @@ void GameModule::removeFinishDayScreen() {
 }
 
 void GameModule::showUnlockScreen() {
-  if (!unlockScreen) unlockScreen = std::make_shared<UnlockScreen>(this);
+  if (!unlockScreen) unlockScreen = std::make_shared<UnlockScreen>(*dayCycleHost_);
 }
 
 void GameModule::removeUnlockScreen() {
@@ -426,7 +431,7 @@ void GameModule::removeLobbyEditorScreen() {
 void GameModule::showMiniGameScreen(const std::string& forceGame) {
   if (miniGameScreen) return;
   removeGame();
-  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeEndOfDayScreens();
   miniGameScreen = std::make_shared<MiniGameScreen>(this, forceGame);
 }
 
@@ -487,7 +492,7 @@ void GameModule::removeMenuScreen() {
 // --- the day ----------------------------------------------------------------------
 
 void GameModule::setupGame() {
-  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeEndOfDayScreens();
   removeMiniGameScreen();
   // A day still standing (set up twice without an end) is taken down first
   // rather than left behind on the layers.
@@ -554,8 +559,20 @@ void GameModule::removeGame() {
 }
 
 void GameModule::startEndOfDay() {
+  // A day closes once: its results, open already, have saved it.
+  if (apiHelper->api->hasScreen("EndOfDay")) {
+    Tracer::warn("The day is closed already; its results stay as they are.");
+    return;
+  }
   removeGame();
   apiHelper->api->showScreen("EndOfDay");
+}
+
+void GameModule::removeEndOfDayScreens() {
+  if (!apiHelper || !apiHelper->api) return;
+  DovetackAPI& library = *apiHelper->api;
+  for (size_t n = library.screenSet.size(); n > 0 && library.hasScreen("EndOfDay"); --n)
+    library.removeScreen("EndOfDay");
 }
 
 void GameModule::quitToTitle() {

@@ -37,6 +37,7 @@ class ClothingData;
 class ClothingShopWardrobe;
 class CustomerData;
 class GameData;
+class GameDayCycleHost;
 class GameProfileHost;
 class ToppingData;
 class UserData;
@@ -144,6 +145,8 @@ class GameModule : public rt::MovieClip {
   void startGame();
   // Destroys the shift's objects; does nothing outside a day.
   void removeGame();
+  // Shows the day's results, which save the day; does nothing while they
+  // are open already.
   void startEndOfDay();
   void quitToTitle();
 
@@ -241,6 +244,9 @@ class GameModule : public rt::MovieClip {
   // handler on a live object. Every remove operation hands its object here.
   void retire(std::shared_ptr<void> object);
 
+  // The module as the day-cycle screens see it.
+  GameDayCycleHost& dayCycleHost() { return *dayCycleHost_; }
+
  private:
   bool wasPaused_ = false;
   bool menuShowing_ = false;
@@ -249,6 +255,7 @@ class GameModule : public rt::MovieClip {
   std::shared_ptr<rt::Sprite> heartbeat_;
   std::vector<std::shared_ptr<void>> retired_;
   std::shared_ptr<GameProfileHost> profileHost_;
+  std::unique_ptr<GameDayCycleHost> dayCycleHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;
   rt::LogSink previousLogSink_;
@@ -258,6 +265,8 @@ class GameModule : public rt::MovieClip {
   void createDataObjects();
   void registerScreenClasses();
   void releaseRetired();
+  // Every open "EndOfDay" screen (a second one stays hidden and empty).
+  void removeEndOfDayScreens();
 };
 
 }  // namespace slush
