@@ -74,10 +74,15 @@ int StartDayPanel::getFloatsInParade() const {
 void StartDayPanel::liftStar(const std::shared_ptr<rt::DisplayObject>& star) {
   auto top = gameObj.topLayer();
   if (!top || !star) return;
+  // The panel is built before the menu library puts it on the screen, where
+  // its root lies at the design area's origin like the top layer's content:
+  // off the screen, the place in the root's space is the place on the top
+  // layer.
   const rt::Point here{star->x(), star->y()};
-  const rt::Point onScreen = star->parent() ? star->parent()->localToGlobal(here) : here;
+  const bool shown = star->stage() != nullptr;
+  const rt::Point inRoot = star->parent() ? star->parent()->localToGlobal(here) : here;
   top->addChild(star);
-  const rt::Point there = top->globalToLocal(onScreen);
+  const rt::Point there = shown ? top->globalToLocal(inRoot) : inRoot;
   star->setPosition(there.x, there.y);
 }
 
