@@ -122,8 +122,9 @@ TEST_F(CardsTest, EachCardDoesItsPartAsTheRunPlays) {
       EXPECT_EQ(coins, 1);
       EXPECT_EQ(u.subclip->childAs<rt::MovieClip>("starburst")->currentFrame(), 2);
     }
-    if (u.currentLineupIndex == 1 && u.subclip->currentFrame() == UnlockScreen::moneyFrame + 20)
+    if (u.currentLineupIndex == 1 && u.subclip->currentFrame() == UnlockScreen::moneyFrame + 20) {
       EXPECT_EQ(cardText("starburst.burst.money"), "$110.00");  // the wage stays on the burst as it plays
+    }
   }
   EXPECT_EQ(coins, 1);
   EXPECT_FALSE(u.worker);  // the payday card took its figure with it

@@ -51,7 +51,7 @@ class FakeEmbeddedEditor : public HostedScreen {
 
 class FakeDayHost : public DayAnimationHost, public EndOfDayHost, public StartDayPanelHost, public UnlockHost {
  public:
-  explicit FakeDayHost(StandInHost& data) : data(data) {
+  explicit FakeDayHost(StandInHost& profileHost) : data(profileHost) {
     overlay = std::make_shared<rt::Sprite>();
     top = std::make_shared<rt::Sprite>();
   }

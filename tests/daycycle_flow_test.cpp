@@ -12,6 +12,7 @@
 #include "events/GameControls.h"
 #include "screens/EndOfDayScreen.h"
 #include "screens/FinishDayScreen.h"
+#include "screens/GameHUD.h"
 #include "screens/StartDayPanel.h"
 #include "screens/StartDayScreen.h"
 #include "screens/UnlockScreen.h"
@@ -57,8 +58,10 @@ class DayCycleRun : public ShellTest {
       g.userData->addToDailyScore(92, 85, 88, 95, 90, 325);
     }
   }
+  // The last hand-over ends the day: the HUD fades to "ending".
   void closeTheShop(GameModule& g) {
-    press("closeshop_btn");
+    g.dayIsOver = true;
+    g.hud->startTransition("ending");
     ASSERT_TRUE(stepUntil([&] { return g.finishDayScreen != nullptr; }, 60));
     h.step(56);
     shot("2_closing");

@@ -89,7 +89,9 @@ TEST_F(ResultsTest, TheDayIsReadBeforeItIsSavedAndTheRankAfter) {
     EXPECT_EQ(s.customersToday, 2);
     // The next rank is measured after the save, never below 0.
     EXPECT_EQ(text("scoreclip.points.nextrank.nextrank_txt"), c.nextRank);
-    if (c.rankAfter > c.rank) EXPECT_EQ(user().totalTips, tipsBefore + 650 + 3000);
+    if (c.rankAfter > c.rank) {
+      EXPECT_EQ(user().totalTips, tipsBefore + 650 + 3000);
+    }
 
     // Metrics: the day's money before the save, the totals after it.
     const std::string money = rt::numberToString(std::floor(user().totalMoneyEarned / 100));

@@ -13,17 +13,11 @@
 #include "data/UserData.h"
 #include "data/WorkerData.h"
 #include "managers/ChallengeManager.h"
+#include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
 #include "rt/library.h"
 #include "rt/stage.h"
 #include "utils/APIHelper.h"
-
-// The day's customer manager, wherever it lives.
-#if __has_include("managers/CustomerManager.h")
-#include "managers/CustomerManager.h"
-#else
-#include "screens/standins/CustomerManager.h"
-#endif
 
 namespace slush {
 
@@ -31,34 +25,6 @@ namespace {
 
 constexpr const char* RESULTS = "EndOfDay";
 constexpr const char* PANEL = "StartDayPanel";
-// Today's lineup before the day's customer manager decides one: the
-// training pair on day one, else the first of the profile's customer pool
-// and the closer of the day.
-constexpr int TRAINING_LINEUP[] = {8, 9};
-constexpr int CUSTOMERS_BEFORE_CLOSER = 3;
-
-// What the day's customer manager tells of its lineup, as far as it does.
-template <class Manager>
-std::optional<std::vector<int>> lineupOf(const Manager& manager) {
-  if constexpr (requires { manager.customerLineup.begin(); }) {
-    std::vector<int> out;
-    for (const auto& entry : manager.customerLineup) out.push_back(static_cast<int>(entry));
-    return out;
-  } else {
-    return std::nullopt;
-  }
-}
-
-template <class Manager>
-std::optional<int> newCustomerOf(const Manager& manager) {
-  if constexpr (requires {
-                  manager.showNewCustomer;
-                  manager.showNewCustomerNum;
-                }) {
-    if (manager.showNewCustomer) return static_cast<int>(manager.showNewCustomerNum);
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -103,13 +69,7 @@ double GameDayCycleHost::currentDay() const {
 }
 
 std::vector<int> GameDayCycleHost::customerLineup() {
-  if (game_.customerManager)
-    if (std::optional<std::vector<int>> lineup = lineupOf(*game_.customerManager)) return *lineup;
-  if (!game_.userData || currentDay() == 1) return {std::begin(TRAINING_LINEUP), std::end(TRAINING_LINEUP)};
-  std::vector<int> lineup = game_.userData->getCustomerPool(CUSTOMERS_BEFORE_CLOSER);
-  if (lineup.size() > CUSTOMERS_BEFORE_CLOSER) lineup.resize(CUSTOMERS_BEFORE_CLOSER);
-  lineup.push_back(game_.userData->getCloserCustomer());
-  return lineup;
+  return game_.customerManager ? game_.customerManager->customerLineup : std::vector<int>{};
 }
 
 void GameDayCycleHost::startGame() {
@@ -221,7 +181,9 @@ void GameDayCycleHost::quitToTitle() {
 // --- the cards ----------------------------------------------------------------------------
 
 std::optional<int> GameDayCycleHost::newCustomerToShow() {
-  return game_.customerManager ? newCustomerOf(*game_.customerManager) : std::nullopt;
+  const auto& manager = game_.customerManager;
+  if (manager && manager->showNewCustomer) return manager->showNewCustomerNum;
+  return std::nullopt;
 }
 void GameDayCycleHost::recordPayDay() {
   if (game_.challengeManager) game_.challengeManager->recordPayDay();
