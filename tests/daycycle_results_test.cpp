@@ -236,8 +236,9 @@ TEST_F(ResultsTest, TheBackdropIsTheLobbyOfTheProfile) {
   dayOf(3, 1, 0, 180);
   EndOfDayScreen& s = open();
   ASSERT_TRUE(s.backdropBitmap);
-  EXPECT_EQ(s.backdropBitmap->bitmapData()->width(), EndOfDayScreen::BACKDROP_WIDTH);
-  EXPECT_EQ(s.backdropBitmap->bitmapData()->height(), EndOfDayScreen::BACKDROP_HEIGHT);
+  EXPECT_EQ(s.backdropBitmap->bitmapData()->width(), 942);
+  EXPECT_EQ(s.backdropBitmap->bitmapData()->height(), 530);
+  EXPECT_EQ(s.backdropBitmap->scaleX(), 1);
   EXPECT_EQ(s.backdropBitmap->x(), -151);
   EXPECT_EQ(s.backdropBitmap->y(), -40);
   EXPECT_EQ(screen->clip->childAs<rt::MovieClip>("bg")->currentFrame(), 4);

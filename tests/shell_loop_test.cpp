@@ -13,8 +13,8 @@
 #include "managers/CustomerManager.h"
 #include "rt/text.h"
 #include "screens/GameHUD.h"
+#include "screens/OrderScreen.h"
 #include "screens/standins/MixScreen.h"
-#include "screens/standins/OrderScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
@@ -48,8 +48,8 @@ TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   EXPECT_EQ(g.customerManager->totalCustomers, 1);              // day one's first customer came in
   EXPECT_EQ(StandInLog::calls(),
             (std::vector<std::string>{"Take-order station.updateScreen", "Hand-over station.updateScreen",
-                                      "Order station.updateScreen", "Topping station.updateScreen",
-                                      "Mix station.updateScreen", "Build station.updateScreen"}));
+                                      "Topping station.updateScreen", "Mix station.updateScreen",
+                                      "Build station.updateScreen"}));
   EXPECT_TRUE(g.orderScreen->isActive);
   EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same
   EXPECT_EQ(g.mixScreen->framesUpdated, g.toppingScreen->framesUpdated);

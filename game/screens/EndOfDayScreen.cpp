@@ -6,6 +6,7 @@
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "data/UserData.h"
+#include "models/LobbyBackdrop.h"
 #include "models/Worker.h"
 #include "rt/bitmap.h"
 #include "rt/library.h"
@@ -174,20 +175,14 @@ void EndOfDayScreen::createRankLabel(double rank) {
 void EndOfDayScreen::initBackdrop() {
   UserData& profile = gameObj.profile();
   DayClips::disposeBitmap(backdropBitmap);
-  auto lobby = rt::Library::global()->createClip(BACKDROP_SYMBOL);
-  const int wallpaper = static_cast<int>(profile.lobbyWallpaper);
-  const int flooring = static_cast<int>(profile.lobbyFlooring);
-  for (int n = 1; n <= NUMBER_OF_WALL_PARTS; ++n)
-    if (auto wall = DayClips::clipAt(*lobby, "wall" + std::to_string(n))) wall->gotoAndStop(wallpaper);
-  for (int n = 1; n <= NUMBER_OF_FLOOR_PARTS; ++n)
-    if (auto floor = DayClips::clipAt(*lobby, "floor" + std::to_string(n))) floor->gotoAndStop(flooring);
-  if (auto trim = lobby->findChild("trim")) trim->setColorTransform(Worker::createColorTransform(profile.lobbyTrim));
-
-  auto pixels = rt::BitmapData::create(BACKDROP_WIDTH, BACKDROP_HEIGHT, true, 0);
-  pixels->draw(*lobby, rt::Matrix(), rt::ColorTransform(), rt::Rect(0, 0, BACKDROP_WIDTH, BACKDROP_HEIGHT), true);
-  backdropBitmap = std::make_shared<rt::Bitmap>(pixels);
-  backdropBitmap->setSmoothing(true);
-  backdropBitmap->setPosition(320 - BACKDROP_WIDTH / 2.0, BACKDROP_Y);
+  // The lobby without its window, drawn at one pixel a unit and shown so:
+  // it lies behind a veil, where the softness is welcome.
+  LobbyLook look;
+  look.wallpaper = profile.lobbyWallpaper;
+  look.flooring = profile.lobbyFlooring;
+  look.trim = profile.lobbyTrim;
+  look.top = profile.lobbyTop;
+  backdropBitmap = LobbyBackdrop::build(LobbyBackdrop::Variant::EndOfDay, look, 1).bitmap;
   clip->childAs<rt::Container>("backdrop_holder")->addChild(backdropBitmap);
 }
 

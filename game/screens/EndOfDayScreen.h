@@ -40,7 +40,6 @@ class Worker;
 class EndOfDayScreen : public HostedScreen {
  public:
   static constexpr const char* SYMBOL = "endOfDayMC";
-  static constexpr const char* BACKDROP_SYMBOL = "nowindowBackdropMC";
   static constexpr const char* SCREEN_LABEL = "EndOfDay";
   // The score clip stops on these frames by itself.
   static constexpr int scoreStopFrame = 24;
@@ -52,12 +51,8 @@ class EndOfDayScreen : public HostedScreen {
   static constexpr int tipRevealRaise = 15, tipRevealMax = 60;
   // The worker's reaction to the day's points per customer (strictly above).
   static constexpr double HAPPY_POINTS = 80, OK_POINTS = 60;
-  // The backdrop: the lobby without its window, drawn at scale 1.
-  static constexpr int BACKDROP_WIDTH = 942, BACKDROP_HEIGHT = 530;
-  static constexpr double BACKDROP_Y = -40;
   // Where the rank number sits in the points part: centred on x 105, at y 158.
   static constexpr double RANK_LABEL_CENTRE_X = 105, RANK_LABEL_Y = 158;
-  static constexpr int NUMBER_OF_WALL_PARTS = 12, NUMBER_OF_FLOOR_PARTS = 9;
 
   EndOfDayScreen(EndOfDayHost& host, std::shared_ptr<rt::MovieClip> screenClip, const rt::Value& params = {});
   ~EndOfDayScreen() override;
