@@ -17,7 +17,7 @@
 // alike; with --ground the strip ends with the frames laid over each other as
 // the floor carries the figure SPEED units a frame (in the rig's units), so a
 // foot that stands still on the floor shows as one sharp shoe. --box L,T,R,B
-// frames another part of the rig's space (default -120,-80,200,370).
+// frames another part of the rig's space (default -150,-80,200,370).
 // lobby: a lobby at 1280x960 with twelve customers N frames into their
 // labels, two walking in to the order line and one walking out.
 // sheets: writes the rig sheets kept in assets/sheets (into DIR, default
@@ -50,11 +50,12 @@ namespace {
 constexpr uint32_t kSheet = 0xFFF7EEE2;
 constexpr uint32_t kCell = 0xFFFFFBF5;
 constexpr uint32_t kFloor = 0xFFE8DCCB;
+constexpr uint32_t kCounter = 0xFFC48A45;
 
 // The part of the rig's space every cell shows (arms raised, a banner, the
 // floor under the feet).
 struct Box {
-  double left = -120, top = -80, right = 200, bottom = 370;
+  double left = -150, top = -80, right = 200, bottom = 370;
 };
 
 struct Cell {
@@ -69,6 +70,11 @@ std::shared_ptr<rt::BitmapData> drawFigure(rt::MovieClip& figure, double scale, 
   pic->fillRect(rt::Rect(0, std::round((348 - box.top) * scale), pic->width(), pic->height()), kFloor);
   pic->draw(figure, rt::Matrix::translation(-box.left, -box.top).then(rt::Matrix::scaling(scale, scale)), {},
             std::nullopt, true);
+  // with a served cup, the hand-over counter it stands on (291 below the
+  // figure's origin) in front
+  auto cup = figure.findChildAs<rt::Container>("cupholder");
+  if (cup && cup->numChildren() > 0)
+    pic->fillRect(rt::Rect(0, std::round((291 - box.top) * scale), pic->width(), pic->height()), kCounter);
   return pic;
 }
 
