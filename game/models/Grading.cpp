@@ -113,20 +113,12 @@ double Grading::building(const CustomerOrder& order, const GradedCup& cup, const
     const double fill = round(cup.iceCreamHeight / cup.targetFillAmount * 100);
     grade -= 0.3 * maxOf(0.0, std::abs(fill - 100) - 4);
   }
+  // A meter stopped more than 4 points off its centre costs 0.3 a point.
+  auto meterPenalty = [](double percent) { return 0.3 * maxOf(0.0, std::abs(round(percent * 100) - 50) - 4); };
   const bool rightMixable = cup.usedMixable == order.mixable;
-  if (!rightMixable) {
-    grade -= 33;
-  } else {
-    const double meter = round(cup.mixableMeterPercent * 100);
-    grade -= 0.3 * maxOf(0.0, std::abs(meter - 50) - 4);
-  }
+  grade -= rightMixable ? meterPenalty(cup.mixableMeterPercent) : 33;
   const bool rightSyrup = cup.usedSyrup == order.syrup;
-  if (!rightSyrup) {
-    grade -= 33;
-  } else {
-    const double meter = round(cup.syrupMeterPercent * 100);
-    grade -= 0.3 * maxOf(0.0, std::abs(meter - 50) - 4);
-  }
+  grade -= rightSyrup ? meterPenalty(cup.syrupMeterPercent) : 33;
   if (rightSyrup && lobby.hasBonusFurniture("build", order.syrup))
     grade = cappedExtra(grade, furnitureExtra(lobby, 1, 0));
   if (rightMixable && lobby.hasBonusFurniture("build", order.mixable))
