@@ -63,9 +63,9 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_TRUE(g.training);
   EXPECT_EQ(g.trainingStep, 1);
   EXPECT_TRUE(allShiftObjects(g));
-  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"CustomerManager", "TicketManager", "GameHUD", "Order station",
-                                                     "Topping station", "Mix station", "Build station",
-                                                     "Take-order station", "Hand-over station", "StartDayScreen"}));
+  EXPECT_EQ(calls(".new"),
+            (std::vector<std::string>{"CustomerManager", "GameHUD", "Order station", "Topping station", "Mix station",
+                                      "Build station", "Take-order station", "Hand-over station", "StartDayScreen"}));
   EXPECT_TRUE(g.startDayScreen);
   EXPECT_FALSE(api().hasScreen("StartDayPanel"));
   // Nothing of the shift runs yet.
@@ -128,8 +128,8 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   auto controls = g.controls;
   g.removeGame();
   EXPECT_EQ(calls(".destroy"),
-            (std::vector<std::string>{"CustomerManager", "TicketManager", "GameHUD", "Order station", "Topping station",
-                                      "Mix station", "Build station", "Take-order station", "Hand-over station"}));
+            (std::vector<std::string>{"CustomerManager", "GameHUD", "Order station", "Topping station", "Mix station",
+                                      "Build station", "Take-order station", "Hand-over station"}));
   EXPECT_FALSE(shiftExists(g));
   EXPECT_EQ(g.garbageCollections, collections + 1);
   const int64_t timer = controls->gameplayTimer;

@@ -41,7 +41,7 @@
 #include "screens/standins/StandInScreens.h"
 #include "screens/standins/StartDayScreen.h"
 #include "screens/standins/TakeOrderScreen.h"
-#include "screens/standins/TicketManager.h"
+#include "managers/TicketManager.h"
 #include "screens/standins/ToppingScreen.h"
 #include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"

@@ -106,15 +106,32 @@ void GameHUD::switchStation(const std::string& station) {
     gameObj->showFinishDayScreen();
     return;
   }
-  StandInStation* stations[] = {gameObj->orderScreen.get(),     gameObj->takeOrderScreen.get(),
-                                gameObj->giveOrderScreen.get(), gameObj->buildScreen.get(),
-                                gameObj->mixScreen.get(),       gameObj->toppingScreen.get()};
-  const char* keys[] = {"order", "takeorder", "giveorder", "build", "mix", "topping"};
-  for (int i = 0; i < 6; ++i)
-    if (stations[i] && stations[i]->isActive && keys[i] != station) stations[i]->deactivateScreen();
-  for (int i = 0; i < 6; ++i)
-    if (stations[i] && keys[i] == station && !stations[i]->isActive) stations[i]->activateScreen();
+  // Every station offers the same protocol; the HUD picks one by its name.
+  auto leave = [&](auto* s, const char* key) {
+    if (s && s->isActive && key != station) s->deactivateScreen();
+  };
+  auto enter = [&](auto* s, const char* key) {
+    if (s && key == station && !s->isActive) s->activateScreen();
+  };
+  auto each = [&](auto&& visit) {
+    visit(gameObj->orderScreen.get(), "order");
+    visit(gameObj->takeOrderScreen.get(), "takeOrder");
+    visit(gameObj->giveOrderScreen.get(), "giveOrder");
+    visit(gameObj->buildScreen.get(), "build");
+    visit(gameObj->mixScreen.get(), "mix");
+    visit(gameObj->toppingScreen.get(), "topping");
+  };
+  each(leave);
+  each(enter);
   currentStation = station;
+  const bool counter = station == "takeOrder" || station == "giveOrder";
+  for (const char* key : {"order_btn", "build_btn", "mix_btn", "topping_btn"})
+    if (auto b = clip->findChild(key)) b->setVisible(!counter);
+}
+
+void GameHUD::disableStationButtons() {
+  for (const char* key : {"order_btn", "build_btn", "mix_btn", "topping_btn"})
+    if (auto b = clip->findChild(key)) b->setVisible(false);
 }
 
 void GameHUD::updateMuteButton() {

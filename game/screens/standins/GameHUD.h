@@ -32,12 +32,17 @@ class GameHUD {
   void startHUD();
   // Per frame while the game is not paused: station changes and the menu request.
   void updateHUD();
-  // A change to a station ("order", "takeorder", "giveorder", "build",
+  // A change to a station ("order", "takeOrder", "giveOrder", "build",
   // "mix", "topping") or to "ending", made on the next update.
   void startTransition(const std::string& station);
   // MENU was pressed: the menu opens MENU_DELAY updates later.
   void requestMenu();
   void updateMuteButton();
+  // Hides the four station buttons until the next change of station.
+  void disableStationButtons();
+  // The one-time hints: none show on the stand-in; the name is kept.
+  void showContextTraining(const std::string& hint) { whichContextTraining = hint; }
+  void removeContextTraining() { whichContextTraining = "none"; }
   void showTrainingWarning(const std::string& label);
   void showPhotoPopup();
   void destroy();
@@ -47,6 +52,7 @@ class GameHUD {
   std::shared_ptr<rt::MovieClip> trainingClip;
   std::string currentStation;
   std::string pendingStation;
+  std::string whichContextTraining = "none";
   int menuCountdown = -1;
 
  private:
