@@ -27,7 +27,7 @@ OrderArray orderArray(std::vector<std::string> toppings, std::vector<std::vector
 class TicketTest : public ::testing::Test {
  protected:
   static const rt::AssetSet& art() {
-    static const rt::AssetSet set = loadArtSubset({"orders/", "toppings/"});
+    static const rt::AssetSet set = loadArtSubset({"orders/ticket", "orders/icons", "toppings/"});
     return set;
   }
   static std::shared_ptr<rt::MovieClip> onStage(rt::Harness& harness) {

@@ -65,7 +65,7 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_TRUE(allShiftObjects(g));
   EXPECT_EQ(calls(".new"),
             (std::vector<std::string>{"CustomerManager", "GameHUD", "Order station", "Topping station", "Mix station",
-                                      "Build station", "Take-order station", "Hand-over station", "StartDayScreen"}));
+                                      "Build station", "StartDayScreen"}));
   EXPECT_TRUE(g.startDayScreen);
   EXPECT_FALSE(api().hasScreen("StartDayPanel"));
   // Nothing of the shift runs yet.
@@ -112,8 +112,7 @@ TEST_F(DayTest, StartingTheShiftRunsItsStepsInOrder) {
       (std::vector<std::string>{
           "Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd", "Topping station.restoreSoundAfterAd",
           "Topping station.initStationUpgrades", "Mix station.initStationUpgrades", "Build station.initStationUpgrades",
-          "Order station.initStationUpgrades", "Take-order station.initStationUpgrades",
-          "Hand-over station.initStationUpgrades", "GameHUD.startHUD", "CustomerManager.startSpawningCustomers"}));
+          "Order station.initStationUpgrades", "GameHUD.startHUD", "CustomerManager.startSpawningCustomers"}));
   h.step();
   EXPECT_EQ(g.controls->gameplayTimer, 1);  // the main loop runs
   EXPECT_TRUE(g.orderScreen->isActive);     // the HUD went to the order station
@@ -129,7 +128,7 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   g.removeGame();
   EXPECT_EQ(calls(".destroy"),
             (std::vector<std::string>{"CustomerManager", "GameHUD", "Order station", "Topping station", "Mix station",
-                                      "Build station", "Take-order station", "Hand-over station"}));
+                                      "Build station"}));
   EXPECT_FALSE(shiftExists(g));
   EXPECT_EQ(g.garbageCollections, collections + 1);
   const int64_t timer = controls->gameplayTimer;

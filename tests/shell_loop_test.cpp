@@ -40,11 +40,9 @@ TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   GameModule& g = shift();
   StandInLog::clear();
   h.step();
-  EXPECT_EQ(StandInLog::calls(),
-            (std::vector<std::string>{"GameHUD.updateHUD", "CustomerManager.updateManager",
-                                      "Take-order station.updateScreen", "Hand-over station.updateScreen",
-                                      "Order station.updateScreen", "Topping station.updateScreen",
-                                      "Mix station.updateScreen", "Build station.updateScreen"}));
+  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"GameHUD.updateHUD", "CustomerManager.updateManager",
+                                                           "Order station.updateScreen", "Topping station.updateScreen",
+                                                           "Mix station.updateScreen", "Build station.updateScreen"}));
   EXPECT_TRUE(g.orderScreen->isActive);
   EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same
   EXPECT_EQ(g.mixScreen->framesUpdated, g.orderScreen->framesUpdated);

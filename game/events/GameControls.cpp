@@ -11,10 +11,10 @@
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/CustomerManager.h"
 #include "screens/standins/GameHUD.h"
-#include "screens/standins/GiveOrderScreen.h"
+#include "screens/GiveOrderScreen.h"
 #include "screens/standins/MixScreen.h"
 #include "screens/standins/OrderScreen.h"
-#include "screens/standins/TakeOrderScreen.h"
+#include "screens/TakeOrderScreen.h"
 #include "screens/standins/ToppingScreen.h"
 
 namespace slush {

@@ -7,51 +7,17 @@ import math, os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "figure-art"))
 from common import ASSETS, write  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shapes  # noqa: E402
+from shapes import C, E, F, P, RR, S, f, rot  # noqa: E402,F401
+
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ASSETS, "orders", "icons.json")
 
 
-def f(v):
-    return float(round(v, 2))
-
-
 def O(geom, fill, **kw):
-    d = dict(geom)
-    d["fill"] = fill
-    d["style"] = "outline"
-    d["width"] = kw.pop("width", 2)
-    d.update(kw)
-    return d
-
-
-def F(geom, fill, **kw):
-    d = dict(geom)
-    d["fill"] = fill
-    d.update(kw)
-    return d
-
-
-def S(geom, stroke, width=2, **kw):
-    d = dict(geom)
-    d["stroke"] = stroke
-    d["width"] = width
-    d.update(kw)
-    return d
-
-
-def C(x, y, r):
-    return {"circle": [f(x), f(y), f(r)]}
-
-
-def E(x, y, rx, ry):
-    return {"ellipse": [f(x), f(y), f(rx), f(ry)]}
-
-
-def P(p):
-    return {"path": p}
-
-
-def RR(x, y, w, h, r=3):
-    return {"roundRect": [f(x), f(y), f(w), f(h)], "radius": r}
+    """Icons are small: their outline is 2 wide unless told."""
+    kw.setdefault("width", 2)
+    return shapes.O(geom, fill, **kw)
 
 
 def glint(x, y, rx, ry):
@@ -69,11 +35,6 @@ def heap(piece, colors=None, spots=HEAP, turn=0):
         c = colors[i % len(colors)] if colors else None
         out += piece(x, y, c, (i * 47 + turn) % 360)
     return out
-
-
-def rot(x, y, a):
-    r = math.radians(a)
-    return x * math.cos(r) - y * math.sin(r), x * math.sin(r) + y * math.cos(r)
 
 
 def poly(cx, cy, pts, a=0):

@@ -4,12 +4,12 @@
 #include "managers/SoundManager.h"
 #include "rt/library.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/GiveOrderScreen.h"
+#include "screens/GiveOrderScreen.h"
 #include "screens/standins/MixScreen.h"
 #include "screens/standins/OrderScreen.h"
 #include "screens/standins/StandInKit.h"
 #include "screens/standins/StandInLog.h"
-#include "screens/standins/TakeOrderScreen.h"
+#include "screens/TakeOrderScreen.h"
 #include "screens/standins/ToppingScreen.h"
 
 namespace slush {
