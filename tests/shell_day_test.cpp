@@ -7,11 +7,12 @@
 #include "api/assets/MenuScreen.h"
 #include "data/UserData.h"
 #include "events/GameControls.h"
+#include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/standins/FinishDayScreen.h"
-#include "screens/standins/GameHUD.h"
 #include "screens/standins/LobbyEditorScreen.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/OrderScreen.h"
@@ -63,9 +64,9 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_TRUE(g.training);
   EXPECT_EQ(g.trainingStep, 1);
   EXPECT_TRUE(allShiftObjects(g));
-  EXPECT_EQ(calls(".new"),
-            (std::vector<std::string>{"CustomerManager", "GameHUD", "Order station", "Topping station", "Mix station",
-                                      "Build station", "StartDayScreen"}));
+  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"Order station", "Topping station", "Mix station", "Build station",
+                                                     "StartDayScreen"}));
+  EXPECT_EQ(g.customerManager->customerLineup, (std::vector<int>{8, 9}));  // decided when the day was set up
   EXPECT_TRUE(g.startDayScreen);
   EXPECT_FALSE(api().hasScreen("StartDayPanel"));
   // Nothing of the shift runs yet.
@@ -104,15 +105,17 @@ TEST_F(DayTest, StartingTheShiftRunsItsStepsInOrder) {
   EXPECT_NE(g.soundManager->track_title, titleTrack);  // the loops were started afresh
   std::vector<std::string> steps;
   for (const auto& c : StandInLog::calls())
-    if (c.find("initStationUpgrades") != std::string::npos || c.find("restoreSoundAfterAd") != std::string::npos ||
-        c == "GameHUD.startHUD" || c == "CustomerManager.startSpawningCustomers")
+    if (c.find("initStationUpgrades") != std::string::npos || c.find("restoreSoundAfterAd") != std::string::npos)
       steps.push_back(c);
-  EXPECT_EQ(
-      steps,
-      (std::vector<std::string>{
-          "Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd", "Topping station.restoreSoundAfterAd",
-          "Topping station.initStationUpgrades", "Mix station.initStationUpgrades", "Build station.initStationUpgrades",
-          "Order station.initStationUpgrades", "GameHUD.startHUD", "CustomerManager.startSpawningCustomers"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd",
+                                      "Topping station.restoreSoundAfterAd", "Topping station.initStationUpgrades",
+                                      "Mix station.initStationUpgrades", "Build station.initStationUpgrades",
+                                      "Order station.initStationUpgrades"}));
+  // Then the HUD's instant fade to the order station and the spawn timing.
+  EXPECT_TRUE(g.hud->duringTransition);
+  EXPECT_EQ(g.hud->transitionToScreen, "order");
+  EXPECT_EQ(g.customerManager->spawnTiming, 1500);
   h.step();
   EXPECT_EQ(g.controls->gameplayTimer, 1);  // the main loop runs
   EXPECT_TRUE(g.orderScreen->isActive);     // the HUD went to the order station
@@ -127,8 +130,7 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   auto controls = g.controls;
   g.removeGame();
   EXPECT_EQ(calls(".destroy"),
-            (std::vector<std::string>{"CustomerManager", "GameHUD", "Order station", "Topping station", "Mix station",
-                                      "Build station"}));
+            (std::vector<std::string>{"Order station", "Topping station", "Mix station", "Build station"}));
   EXPECT_FALSE(shiftExists(g));
   EXPECT_EQ(g.garbageCollections, collections + 1);
   const int64_t timer = controls->gameplayTimer;

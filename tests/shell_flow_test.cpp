@@ -3,6 +3,7 @@
 // shift and the way round to the next day and back to the title; and
 // pictures of the splash and the title on three screens.
 #include "support/ShellFixture.h"
+#include "support/ShotPath.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,10 +15,10 @@
 #include "events/GameControls.h"
 #include "rt/bitmap.h"
 #include "rt/render.h"
+#include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/GameHUD.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/OrderScreen.h"
 #include "screens/standins/UnlockScreen.h"
@@ -88,10 +89,16 @@ TEST_F(FlowTest, ANewCareerRunsFromStartUpThroughADayAndRoundToTheNext) {
   EXPECT_TRUE(g.isPaused);
   menuButton("MainMenu", "clickBackToGame");
   EXPECT_FALSE(g.isPaused);
+  press("build_btn");  // refused: training lets the player go only at its step 4
+  h.step(8);
+  EXPECT_FALSE(g.buildScreen->isActive);
+  while (g.trainingStep < 4) g.finishTrainingStep(g.trainingStep);
   press("build_btn");
-  h.step();
-  EXPECT_TRUE(g.buildScreen->isActive);
-  press("closeshop_btn");
+  ASSERT_TRUE(stepUntil([&] { return g.buildScreen->isActive; }, 10));
+  // The day's last hand-over ends the day (its station comes later).
+  g.dayIsOver = true;
+  g.hud->disableStationButtons();
+  g.hud->startTransition("ending");
   ASSERT_TRUE(stepUntil([&] { return open("EndOfDay"); }, 200));
   EXPECT_FALSE(g.hud);  // the day's objects went with the end of the day
   EXPECT_EQ(g.userData->currentDay, 2);
@@ -173,11 +180,7 @@ class ShotTest : public FlowTest, public ::testing::WithParamInterface<ShotSize>
  protected:
   ShotTest() : FlowTest({GetParam().width, GetParam().height}) {}
   std::string shotPath(const std::string& what) const {
-    const char* dir = std::getenv("SLUSH_SHOTS_DIR");
-    std::filesystem::path base = dir && *dir ? dir : ::testing::TempDir();
-    std::filesystem::create_directories(base);
-    return (base / (what + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png"))
-        .string();
+    return test::shotPath(what, GetParam().width, GetParam().height);
   }
   static uint32_t rgb(const rt::BitmapData& b, double x, double y) { return b.getPixel(x, y) & 0xFFFFFF; }
 };
@@ -215,8 +218,8 @@ TEST_P(ShotTest, TheSplashAndTheTitleFillTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShotTest,
                          ::testing::Values(ShotSize{800, 480}, ShotSize{1024, 768}, ShotSize{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });
 
 }  // namespace

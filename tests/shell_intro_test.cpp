@@ -12,8 +12,8 @@
 #include "rt/text.h"
 
 #include <cstdlib>
+#include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
-#include "screens/standins/GameHUD.h"
 
 namespace slush::test {
 namespace {

@@ -3,15 +3,19 @@
 // counter and the drag hint of the training overlay.
 #include "support/ShellFixture.h"
 
+#include <cmath>
+
 #include "api/DovetackAPI.h"
 #include "api/assets/MenuScreen.h"
 #include "api/utils/Tracer.h"
 #include "data/UserData.h"
 #include "events/GameControls.h"
+#include "managers/CustomerManager.h"
 #include "rt/text.h"
-#include "screens/standins/GameHUD.h"
+#include "screens/GameHUD.h"
 #include "screens/standins/MixScreen.h"
 #include "screens/standins/OrderScreen.h"
+#include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -22,7 +26,6 @@ class LoopTest : public ShellTest {
   explicit LoopTest(ShellOptions o = {}) : ShellTest(o) {}
   // Day one of a new career, its shift started.
   GameModule& shift() {
-    addTrainingArt(h.library());
     GameModule& g = startGame();
     g.userData->createNewSlot(1, "Sam", "dizer");
     g.removeSplashScreen();
@@ -39,13 +42,15 @@ class LoopTest : public ShellTest {
 TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   GameModule& g = shift();
   StandInLog::clear();
+  const double cover = g.hud->clip->child("transition")->alpha();
   h.step();
-  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"GameHUD.updateHUD", "CustomerManager.updateManager",
-                                                           "Order station.updateScreen", "Topping station.updateScreen",
+  EXPECT_LT(g.hud->clip->child("transition")->alpha(), cover);  // the HUD's fade moved on
+  EXPECT_EQ(g.customerManager->totalCustomers, 1);              // day one's first customer came in
+  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"Order station.updateScreen", "Topping station.updateScreen",
                                                            "Mix station.updateScreen", "Build station.updateScreen"}));
   EXPECT_TRUE(g.orderScreen->isActive);
   EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same
-  EXPECT_EQ(g.mixScreen->framesUpdated, g.orderScreen->framesUpdated);
+  EXPECT_EQ(g.mixScreen->framesUpdated, g.toppingScreen->framesUpdated);
   EXPECT_EQ(timer(), 2);
 }
 
@@ -60,10 +65,10 @@ TEST_F(LoopTest, TheMenuPausesFromItsOpeningUntilItCloses) {
   EXPECT_TRUE(g.apiHelper->api->hasScreen("MainMenu"));
   EXPECT_EQ(timer(), pressedAt + 2);  // both frames were counted
 
-  const int updates = g.orderScreen->framesUpdated;
+  const int updates = g.toppingScreen->framesUpdated;
   h.step(10);
   EXPECT_EQ(timer(), pressedAt + 2);
-  EXPECT_EQ(g.orderScreen->framesUpdated, updates);
+  EXPECT_EQ(g.toppingScreen->framesUpdated, updates);
   EXPECT_TRUE(readout() == "30 fps" || readout() == "29 fps") << readout();  // the readout goes on
 
   g.apiHelper->api->getScreen("MainMenu")->clip->dispatch("clickBackToGame", true);
@@ -112,8 +117,13 @@ TEST_F(LoopTest, OnceTheDayIsOverOnlyTheHudGoesOn) {
   g.dayIsOver = true;
   StandInLog::clear();
   const int64_t before = timer();
+  const int spawned = g.customerManager->totalCustomers;
+  g.hud->clickMenu();
   h.step(2);
-  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"GameHUD.updateHUD", "GameHUD.updateHUD"}));
+  for (const std::string& call : StandInLog::calls())
+    EXPECT_EQ(call.find("updateScreen"), std::string::npos) << call;  // no station was updated
+  EXPECT_EQ(g.customerManager->totalCustomers, spawned);              // nor the customers
+  EXPECT_TRUE(g.apiHelper->api->hasScreen("MainMenu"));               // but the HUD's menu wait ran
   EXPECT_EQ(timer(), before + 2);
 }
 
@@ -196,6 +206,12 @@ class WideLoopTest : public LoopTest {
   WideLoopTest() : LoopTest({1920, 1080}) {}
   std::shared_ptr<rt::Container> dragger() { return game->hud->trainingClip->childAs<rt::Container>("dragger"); }
   std::shared_ptr<rt::MovieClip> part(const char* name) { return dragger()->childAs<rt::MovieClip>(name); }
+  // Training on to step 24, whose frame carries the drag hint from the
+  // hanger, 100 left of the visible right edge at height 140, to the cup's
+  // tray at (348, 341).
+  void toDragHint(GameModule& g) {
+    while (g.trainingStep < 24) g.finishTrainingStep(g.trainingStep);
+  }
 };
 
 TEST_F(WideLoopTest, EachStepPlacesTheOverlayAndItsArrowForTheVisibleEdges) {
@@ -204,26 +220,27 @@ TEST_F(WideLoopTest, EachStepPlacesTheOverlayAndItsArrowForTheVisibleEdges) {
   ASSERT_EQ(g.OFFSCREEN_RIGHT, 747);
   auto overlay = g.hud->trainingClip;
   auto warning = overlay->childAs<rt::MovieClip>("warningMC");
-  warning->gotoAndStop("warn");
+  warning->gotoAndStop("garbage");
   g.trainingTimer = 40;
 
   g.nextTrainingStep();  // to step 2: the overlay moves to the visible left edge
   EXPECT_EQ(overlay->x(), -107);
   EXPECT_EQ(warning->currentLabel(), "hidden");
   EXPECT_EQ(g.trainingTimer, 0);
-  g.nextTrainingStep();  // step 3: its frame has an arrow at 600, anchored to the right edge
+  g.nextTrainingStep();  // step 3: its arrow points at the hanger, 126 in from the right edge
   EXPECT_EQ(overlay->x(), 0);
-  EXPECT_EQ(overlay->child("arrow")->x(), 747 - (640 - 600));
+  EXPECT_EQ(overlay->child("arrow")->x(), 747 - 126);
   EXPECT_TRUE(h.misses().empty());
 }
 
 TEST_F(WideLoopTest, TheDragHintRunsItsCycleOfOneHundredAndTwelveFrames) {
   GameModule& g = shift();
-  g.finishTrainingStep(1);  // step 2: a hint from 100 right of the visible left edge to (400, 200)
+  toDragHint(g);
   auto mouseicon = part("mouseicon");
   auto pulse = part("pulse");
   auto arrow = part("arrow");
-  const double startX = -107 + 100, endX = 400;
+  const double startX = 747 - 100, startY = 140, endX = 348, endY = 341;
+  const double dx = endX - startX, dy = endY - startY;
 
   std::vector<int> cycleStarts;
   for (int call = 1; call <= 240; ++call) {
@@ -233,11 +250,12 @@ TEST_F(WideLoopTest, TheDragHintRunsItsCycleOfOneHundredAndTwelveFrames) {
     if (call > 113) continue;  // the first cycle is checked in detail
     if (t < 5) {
       EXPECT_EQ(mouseicon->x(), startX);
-      EXPECT_EQ(mouseicon->y(), 200);
+      EXPECT_EQ(mouseicon->y(), startY);
       EXPECT_EQ(pulse->x(), startX);
       EXPECT_EQ(arrow->x(), endX);
-      EXPECT_DOUBLE_EQ(arrow->scaleX(), (endX - startX) / 250);
-      EXPECT_EQ(arrow->rotation(), 0);
+      EXPECT_EQ(arrow->y(), endY);
+      EXPECT_DOUBLE_EQ(arrow->scaleX(), std::hypot(dx, dy) / 250);
+      EXPECT_NEAR(arrow->rotation(), std::atan2(dy, dx) * 180 / 3.141592653589793, 1e-9);
       EXPECT_EQ(mouseicon->currentFrame(), 1);
     } else if (t == 5) {
       EXPECT_EQ(mouseicon->currentFrame(), 2);
@@ -250,25 +268,29 @@ TEST_F(WideLoopTest, TheDragHintRunsItsCycleOfOneHundredAndTwelveFrames) {
     } else if (t == 47) {
       EXPECT_EQ(mouseicon->x(), startX);
     } else if (t == 67) {
-      EXPECT_DOUBLE_EQ(mouseicon->x(), startX + (endX - startX) * 0.75);  // eased: three quarters at half time
+      EXPECT_DOUBLE_EQ(mouseicon->x(), startX + dx * 0.75);  // eased: three quarters at half time
     } else if (t == 87) {
       EXPECT_DOUBLE_EQ(mouseicon->x(), endX);
+      EXPECT_DOUBLE_EQ(mouseicon->y(), endY);
     } else if (t == 97) {
       EXPECT_EQ(mouseicon->currentFrame(), 3);
     }
   }
   EXPECT_EQ(cycleStarts, (std::vector<int>{113, 225}));
 
-  g.finishTrainingStep(2);  // step 3: a hint that starts 100 left of the visible right edge
-  EXPECT_EQ(g.trainingTimer, 0);
+  // A start measured from the left edge, and a long way that stretches the
+  // arrow to at most twice its length.
+  dragger()->setProp("startOffsetStyle", "left");
+  dragger()->setProp("startX", -100);
+  g.trainingTimer = 0;
   g.animateTraining();
-  EXPECT_EQ(part("mouseicon")->x(), 747 - 100);
-  EXPECT_EQ(part("arrow")->rotation(), 180);
+  EXPECT_EQ(part("mouseicon")->x(), -107 - 100);
+  EXPECT_EQ(part("arrow")->scaleX(), 2);
 }
 
 TEST_F(WideLoopTest, AFailingHintFrameIsLoggedAndNotCounted) {
   GameModule& g = shift();
-  g.finishTrainingStep(1);
+  toDragHint(g);
   dragger()->removeChild(dragger()->child("pulse"));
   const int before = g.trainingTimer;
   g.animateTraining();
@@ -279,7 +301,7 @@ TEST_F(WideLoopTest, AFailingHintFrameIsLoggedAndNotCounted) {
 
 TEST_F(WideLoopTest, TheHintAlsoRunsWhileTheGameIsPaused) {
   GameModule& g = shift();
-  g.finishTrainingStep(1);
+  toDragHint(g);
   g.showMenuScreen();
   const int before = g.trainingTimer;
   h.step(4);

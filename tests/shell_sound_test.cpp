@@ -5,8 +5,8 @@
 
 #include "api/DovetackAPI.h"
 #include "managers/SoundManager.h"
+#include "screens/GameHUD.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/GameHUD.h"
 #include "screens/standins/MixScreen.h"
 #include "utils/APIHelper.h"
 

@@ -12,7 +12,7 @@
 #include "rt/bitmap.h"
 #include "rt/library.h"
 #include "screens/CounterBackdrop.h"
-#include "screens/standins/GameHUD.h"
+#include "screens/GameHUD.h"
 #include "utils/APIHelper.h"
 
 namespace slush {

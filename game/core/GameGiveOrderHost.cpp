@@ -1,12 +1,20 @@
 #include "core/GameGiveOrderHost.h"
 
 #include "api/DovetackAPI.h"
+#include "core/CupAtCounter.h"
+#include "core/CustomerAtCounter.h"
 #include "core/GameModule.h"
 #include "data/CustomerData.h"
 #include "data/UserData.h"
 #include "data/WorkerData.h"
 #include "managers/ChallengeManager.h"
-#include "screens/standins/GameHUD.h"
+#include "managers/CustomerManager.h"
+#include "models/Cup.h"
+#include "models/Customer.h"
+#include "screens/GameHUD.h"
+#include "screens/standins/BuildScreen.h"
+#include "screens/standins/MixScreen.h"
+#include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -24,21 +32,28 @@ bool GameGiveOrderHost::hasBonusFurniture(std::string_view scoreType, std::strin
 }
 
 // --- the cup and the customer --------------------------------------------------------
-// The kitchen stations hold no cups yet and no customers come to the
-// counter, so the hand-over is never reached in a running shift.
 
 std::shared_ptr<OrderCup> GameGiveOrderHost::toppingCup() {
-  return nullptr;
+  return CupAtCounter::atToppingStation(game_);
 }
-std::shared_ptr<CounterCustomer> GameGiveOrderHost::waitingCustomer(int) {
-  return nullptr;
+
+std::shared_ptr<CounterCustomer> GameGiveOrderHost::waitingCustomer(int customerIndex) {
+  if (!game_.customerManager) return nullptr;
+  std::shared_ptr<Customer> customer = game_.customerManager->getWaitingCustomer(customerIndex);
+  return customer ? std::make_shared<CustomerAtCounter>(std::move(customer)) : nullptr;
 }
-void GameGiveOrderHost::deleteCustomer(const std::shared_ptr<CounterCustomer>&) {}
+
+void GameGiveOrderHost::deleteCustomer(const std::shared_ptr<CounterCustomer>& customer) {
+  auto* atCounter = dynamic_cast<CustomerAtCounter*>(customer.get());
+  if (game_.customerManager && atCounter) game_.customerManager->deleteCustomer(atCounter->customer());
+}
+
 bool GameGiveOrderHost::outOfCustomers() const {
-  return true;
+  return !game_.customerManager || game_.customerManager->outOfCustomers();
 }
+
 double GameGiveOrderHost::lineupSize() const {
-  return 0;
+  return game_.customerManager ? static_cast<double>(game_.customerManager->customerLineup.size()) : 0;
 }
 
 std::optional<CustomerOrder> GameGiveOrderHost::customerOrderData(int customerIndex) {
@@ -93,18 +108,39 @@ void GameGiveOrderHost::trackCustomMetric(const std::string& name, const std::st
 }
 
 // --- routing --------------------------------------------------------------------------
+// What the kitchen stations hold, asked of stations whose classes offer it.
+
+namespace {
+
+bool holdsWaitingCups(auto& topping) {
+  if constexpr (requires { topping.waitingCups.empty(); })
+    return !topping.waitingCups.empty();
+  else
+    return false;
+}
+int blendersUsed(auto& mix) {
+  if constexpr (requires { mix.getBlendersInUse(); })
+    return mix.getBlendersInUse();
+  else
+    return 0;
+}
+void restore(auto& topping) {
+  if constexpr (requires { topping.restoreAfterServing(); }) topping.restoreAfterServing();
+}
+
+}  // namespace
 
 int GameGiveOrderHost::timersGoingOff() const {
-  return 0;
+  return game_.hud ? game_.hud->timersGoingOff : 0;
 }
 bool GameGiveOrderHost::cupsWaitAtTopping() const {
-  return false;
+  return game_.toppingScreen && holdsWaitingCups(*game_.toppingScreen);
 }
 int GameGiveOrderHost::blendersInUse() const {
-  return 0;
+  return game_.mixScreen ? blendersUsed(*game_.mixScreen) : 0;
 }
 bool GameGiveOrderHost::cupAtBuildStation() const {
-  return false;
+  return game_.buildScreen && currentCupOf(*game_.buildScreen) != nullptr;
 }
 
 void GameGiveOrderHost::endDay() {
@@ -112,6 +148,8 @@ void GameGiveOrderHost::endDay() {
   if (game_.hud) game_.hud->disableStationButtons();
 }
 
-void GameGiveOrderHost::restoreAfterServing() {}
+void GameGiveOrderHost::restoreAfterServing() {
+  if (game_.toppingScreen) restore(*game_.toppingScreen);
+}
 
 }  // namespace slush

@@ -1,9 +1,11 @@
 #include "core/GameTakeOrderHost.h"
 
+#include "core/CustomerAtCounter.h"
 #include "core/GameModule.h"
 #include "data/UserData.h"
+#include "managers/CustomerManager.h"
 #include "managers/TicketManager.h"
-#include "screens/standins/GameHUD.h"
+#include "screens/GameHUD.h"
 
 namespace slush {
 
@@ -12,8 +14,8 @@ TicketManager* GameTakeOrderHost::ticketManager() {
 }
 
 std::shared_ptr<CounterCustomer> GameTakeOrderHost::firstInOrderLine() {
-  // No customers come to the counter yet.
-  return nullptr;
+  if (!game_.customerManager || game_.customerManager->orderline.empty()) return nullptr;
+  return std::make_shared<CustomerAtCounter>(game_.customerManager->orderline.front());
 }
 
 bool GameTakeOrderHost::hasTrained(const std::string& hint) const {

@@ -1,10 +1,11 @@
 #include "core/GameTicketHost.h"
 
+#include "core/CupAtCounter.h"
 #include "core/GameModule.h"
 #include "data/CustomerData.h"
 #include "managers/SoundManager.h"
 #include "rt/stage.h"
-#include "screens/standins/GameHUD.h"
+#include "screens/GameHUD.h"
 #include "screens/standins/ToppingScreen.h"
 
 namespace slush {
@@ -54,8 +55,7 @@ std::string GameTicketHost::currentStation() const {
 }
 
 std::shared_ptr<OrderCup> GameTicketHost::toppingCup() {
-  // The topping station holds no cups yet.
-  return nullptr;
+  return CupAtCounter::atToppingStation(game_);
 }
 
 void GameTicketHost::hideToppingTrashButton() {

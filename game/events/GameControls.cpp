@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/GameModule.h"
+#include "managers/CustomerManager.h"
 #include "rt/clock.h"
 #include "rt/stage.h"
 #include "rt/text.h"
+#include "screens/GameHUD.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/CustomerManager.h"
-#include "screens/standins/GameHUD.h"
 #include "screens/GiveOrderScreen.h"
 #include "screens/standins/MixScreen.h"
 #include "screens/standins/OrderScreen.h"
@@ -19,7 +19,7 @@
 
 namespace slush {
 
-GameControls::GameControls(GameModule* gameObj) : gameObj(gameObj) {}
+GameControls::GameControls(GameModule* gameObj_) : gameObj(gameObj_) {}
 
 GameControls::~GameControls() {
   removeGameCycle();

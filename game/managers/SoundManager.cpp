@@ -10,8 +10,8 @@
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
 #include "rt/strict.h"
+#include "screens/GameHUD.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/GameHUD.h"
 #include "screens/standins/MixScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
@@ -53,7 +53,7 @@ rt::SoundChannelPtr startLoop(std::string_view className) {
 
 }  // namespace
 
-SoundManager::SoundManager(GameModule* gameObj, rt::EventDispatcher* libraryEvents) : gameObj(gameObj) {
+SoundManager::SoundManager(GameModule* gameObj_, rt::EventDispatcher* libraryEvents) : gameObj(gameObj_) {
   // The loops are made on several threads at once rather than one by one.
   std::vector<std::string> loops = {SILENCE_CLASS};
   for (const MusicLoop& loop : kStartOrder) loops.emplace_back(loop.className);
@@ -62,7 +62,7 @@ SoundManager::SoundManager(GameModule* gameObj, rt::EventDispatcher* libraryEven
   track_none = startLoop(SILENCE_CLASS);
   startMusicLoops();
 
-  if (!libraryEvents && gameObj && gameObj->apiHelper) libraryEvents = gameObj->apiHelper->api.get();
+  if (!libraryEvents && gameObj_ && gameObj_->apiHelper) libraryEvents = gameObj_->apiHelper->api.get();
   if (libraryEvents) {
     libraryListeners_ += libraryEvents->listen(MUTE_REQUEST, [this](rt::Event& e) { apiMutedSound(e); });
     libraryListeners_ += libraryEvents->listen(UNMUTE_REQUEST, [this](rt::Event& e) { apiUnmutedSound(e); });

@@ -1,8 +1,7 @@
 // The game shell on a headless stage: the compiled-in art in a strict
 // library, an in-memory store, a null sound backend, the stand-ins' call log
-// and the logger's lines. Worker figure art and a small training overlay are
-// added when a test asks for them (the real worker art may not be in the
-// library yet; the training overlay belongs to the HUD).
+// and the logger's lines. Worker figure art is added when a test asks for it
+// (the real worker art may not be in the library yet).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,37 +36,6 @@ inline void addWorkerArt(rt::Library& library) {
   StandInArt art(library);
   art.workerModel({"intro1", "intro2", "intro3", "intro4", "intro5", "intro6", "intro7", "intro8"});
   art.wornParts(ClothingData());
-}
-
-// A training overlay of 26 frames: `arrow` at x 600 on frames 3 and 4,
-// `warningMC` with a "hidden" label on every frame, and on frame 2 a drag
-// hint from (100, 200) to (400, 200), its start measured from the visible
-// left edge, on frame 3 one from 100 left of the visible right edge.
-inline void addTrainingArt(rt::Library& library) {
-  static const char* kTraining = R"({"symbols": [
-    {"name": "t_pointer", "frames": 3, "actions": {"1": ["stop"]}},
-    {"name": "t_pulse", "frames": 10, "labels": {"pulse": 2}, "actions": {"1": ["stop"], "last": ["stop"]}},
-    {"name": "t_arrow", "frames": 6, "actions": {"1": ["stop"], "last": ["stop"]},
-     "draw": [{"rect": [0, -5, 100, 10], "fill": "#FF0000"}]},
-    {"name": "t_warning", "frames": 4, "labels": {"hidden": 1, "warn": 2}, "actions": {"1": ["stop"]}},
-    {"name": "t_dragger", "children": [
-       {"name": "mouseicon", "symbol": "t_pointer"}, {"name": "pulse", "symbol": "t_pulse"},
-       {"name": "arrow", "symbol": "t_arrow"}]},
-    {"name": "trainingMC", "frames": 26,
-     "children": [
-       {"name": "warningMC", "symbol": "t_warning"},
-       {"name": "arrow", "symbol": "t_arrow", "span": [3, 4], "x": 600, "y": 50},
-       {"name": "dragger", "symbol": "t_dragger", "span": 2},
-       {"name": "dragger", "symbol": "t_dragger", "span": 3}],
-     "actions": {
-       "1": ["stop"],
-       "2": [{"set": {"startX": 100, "startY": 200, "endX": 400, "endY": 200, "startOffsetStyle": "left"}, "child": "dragger"}],
-       "3": [{"set": {"startX": 100, "startY": 300, "endX": 300, "endY": 300, "startOffsetStyle": "right"}, "child": "dragger"}]
-     }}
-  ]})";
-  rt::AssetSet set = rt::loadAssets({rt::EmbeddedFile{"training.json", kTraining}});
-  ASSERT_TRUE(set.ok()) << set.errorText();
-  ASSERT_TRUE(rt::registerAssets(library, set).empty());
 }
 
 // The first object of that instance name below `root`, depth first.
