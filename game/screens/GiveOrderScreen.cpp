@@ -52,7 +52,7 @@ void GiveOrderScreen::setupScreen() {
   clip = rt::Library::global()->createClip(SYMBOL);
   clip->stop();
   worker = CounterDecor::counterWorker(host, *clip, -40);
-  auto bar = part("ticketmeter.bar");
+  auto bar = clip->findChild("ticketmeter.bar");
   if (bar) {
     if (auto masker = clip->findChild("ticketmeter.masker")) bar->setMask(masker);
     bar->setScaleX(0);
@@ -362,7 +362,7 @@ void GiveOrderScreen::updatePrizeTickets() {
 }
 
 void GiveOrderScreen::updateMeter() {
-  auto bar = part("ticketmeter.bar");
+  auto bar = clip->findChild("ticketmeter.bar");
   if (!bar) return;
   const double target = targetMeterPercent / 100;
   if (bar->scaleX() < target) bar->setScaleX(std::min(target, bar->scaleX() + meterSpeed));
