@@ -16,7 +16,6 @@
 #include "orders_fakes.h"
 #include "rt/assets.h"
 #include "rt/headless.h"
-#include "screens/CounterBackdrop.h"
 #include "screens/CounterHost.h"
 #include "support/ArtSubset.h"
 
@@ -104,9 +103,9 @@ class FakeCounterHost : public Host {
   double customerSeal(int index) const override { return seals.count(index) ? seals.at(index) : 0; }
   WorkerData& workerData() override { return look; }
   Worker::Services workerServices() override { return {h.library(), clothing, nullptr}; }
-  std::shared_ptr<rt::BitmapData> counterBackdrop() override {
+  LobbyBackdrop::Picture counterBackdrop() override {
     ++backdrops;
-    return CounterBackdrop::draw(h.library(), 1, 1, 0xC580FF);
+    return LobbyBackdrop::build(LobbyBackdrop::Variant::CounterStation, {1, 1, 0xC580FF, 0x80C0FF}, 1.6);
   }
   uint32_t countertopColor() const override { return 0x80C0FF; }
 

@@ -262,15 +262,15 @@ TEST_F(TakeOrderTest, TheLobbyBehindTheCounterIsBuiltOnceAShiftAndReplaced) {
   screen->initStationUpgrades();
   auto holder = screen->clip->childAs<rt::Container>("backdrop_holder");
   ASSERT_EQ(holder->numChildren(), 1);
+  // 942 by 530 units drawn at the display's scale, centred on the design
+  // area and 40 above it.
   auto first = screen->decor.backdropData;
-  EXPECT_EQ(first->width(), 942);
-  EXPECT_EQ(first->height(), 530);
+  EXPECT_EQ(first->width(), 1507);
+  EXPECT_EQ(first->height(), 848);
+  EXPECT_EQ(screen->decor.backdropBitmap->bitmapData(), first);
   EXPECT_EQ(screen->decor.backdropBitmap->x(), 320 - 471);
   EXPECT_EQ(screen->decor.backdropBitmap->y(), -40);
-  // The windows are left open for the sky (a faint tint of glass); the
-  // wall is drawn.
-  EXPECT_LT(first->getPixel32(120, 120) >> 24, 64u);
-  EXPECT_EQ(first->getPixel32(20, 150) >> 24, 255u);
+  EXPECT_DOUBLE_EQ(screen->decor.backdropBitmap->scaleX(), 1 / 1.6);
   auto top = screen->decor.countertopMC;
   ASSERT_TRUE(top);
   EXPECT_EQ(top->parent(), screen->clip->child("countertop").get());

@@ -11,13 +11,14 @@
 #include "managers/SoundManager.h"
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
+#include "screens/OrderScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/standins/FinishDayScreen.h"
 #include "screens/standins/LobbyEditorScreen.h"
 #include "screens/standins/MiniGameScreen.h"
-#include "screens/standins/OrderScreen.h"
 #include "screens/standins/ParadeScreen.h"
 #include "screens/standins/StartDayScreen.h"
+#include "screens/standins/ToppingScreen.h"
 #include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
@@ -64,15 +65,16 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_TRUE(g.training);
   EXPECT_EQ(g.trainingStep, 1);
   EXPECT_TRUE(allShiftObjects(g));
-  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"Order station", "Topping station", "Mix station", "Build station",
-                                                     "StartDayScreen"}));
+  EXPECT_EQ(calls(".new"),
+            (std::vector<std::string>{"Topping station", "Mix station", "Build station", "StartDayScreen"}));
+  EXPECT_TRUE(g.orderScreen);
   EXPECT_EQ(g.customerManager->customerLineup, (std::vector<int>{8, 9}));  // decided when the day was set up
   EXPECT_TRUE(g.startDayScreen);
   EXPECT_FALSE(api().hasScreen("StartDayPanel"));
   // Nothing of the shift runs yet.
   h.step(3);
   EXPECT_EQ(g.controls->gameplayTimer, 0);
-  EXPECT_TRUE(StandInLog::matching("Order station.updateScreen").empty());
+  EXPECT_TRUE(StandInLog::matching("Topping station.updateScreen").empty());
 }
 
 TEST_F(DayTest, LaterDaysOpenTheBetweenDaysPanelWithoutTraining) {
@@ -110,8 +112,7 @@ TEST_F(DayTest, StartingTheShiftRunsItsStepsInOrder) {
   EXPECT_EQ(steps,
             (std::vector<std::string>{"Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd",
                                       "Topping station.restoreSoundAfterAd", "Topping station.initStationUpgrades",
-                                      "Mix station.initStationUpgrades", "Build station.initStationUpgrades",
-                                      "Order station.initStationUpgrades"}));
+                                      "Mix station.initStationUpgrades", "Build station.initStationUpgrades"}));
   // Then the HUD's instant fade to the order station and the spawn timing.
   EXPECT_TRUE(g.hud->duringTransition);
   EXPECT_EQ(g.hud->transitionToScreen, "order");
@@ -129,8 +130,7 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   const int collections = g.garbageCollections;
   auto controls = g.controls;
   g.removeGame();
-  EXPECT_EQ(calls(".destroy"),
-            (std::vector<std::string>{"Order station", "Topping station", "Mix station", "Build station"}));
+  EXPECT_EQ(calls(".destroy"), (std::vector<std::string>{"Topping station", "Mix station", "Build station"}));
   EXPECT_FALSE(shiftExists(g));
   EXPECT_EQ(g.garbageCollections, collections + 1);
   const int64_t timer = controls->gameplayTimer;
@@ -144,15 +144,15 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
 TEST_F(DayTest, ADayBuiltOnlyPartWayIsStillRemovedAndRun) {
   GameModule& g = gameOnDay(2);
   g.controls = std::make_shared<GameControls>(&g);
-  g.orderScreen = std::make_shared<OrderScreen>(&g);
+  g.toppingScreen = std::make_shared<ToppingScreen>(&g);
   g.controls->setupGameCycle();
   h.step(2);  // the loop copes with the missing objects
   EXPECT_EQ(g.controls->gameplayTimer, 2);
-  EXPECT_EQ(g.orderScreen->framesUpdated, 2);
+  EXPECT_EQ(g.toppingScreen->framesUpdated, 2);
   StandInLog::clear();
   g.removeGame();
   EXPECT_FALSE(shiftExists(g));
-  EXPECT_EQ(calls(".destroy"), std::vector<std::string>{"Order station"});
+  EXPECT_EQ(calls(".destroy"), std::vector<std::string>{"Topping station"});
 }
 
 TEST_F(DayTest, ShowingAScreenThatIsOpenLeavesItOrMakesItAnew) {

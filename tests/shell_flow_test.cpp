@@ -17,10 +17,10 @@
 #include "rt/render.h"
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
+#include "screens/OrderScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/MiniGameScreen.h"
-#include "screens/standins/OrderScreen.h"
 #include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 

@@ -208,7 +208,8 @@ TEST(IntroWithoutFigures, TheStoryStillPlaysWithoutTheWorkersArt) {
   for (int i = 0; i < 1200 && game->introScreen; ++i) h.step();
   EXPECT_FALSE(game->introScreen);
   EXPECT_TRUE(game->hud);
-  EXPECT_EQ(h.misses(), std::vector<std::string>{"symbol 'workerModel'"});
+  EXPECT_TRUE(game->orderScreen);  // its worker is missing too, and the day goes on
+  EXPECT_EQ(h.misses(), (std::vector<std::string>{"symbol 'workerModel'", "symbol 'workerModel'"}));
   h.clearMisses();
   game.reset();
   h.stage().removeChildren();

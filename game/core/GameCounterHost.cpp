@@ -11,7 +11,6 @@
 #include "managers/SoundManager.h"
 #include "rt/bitmap.h"
 #include "rt/library.h"
-#include "screens/CounterBackdrop.h"
 #include "screens/GameHUD.h"
 #include "utils/APIHelper.h"
 
@@ -78,15 +77,15 @@ Worker::Services GameCounterHost<Host>::workerServices() {
 }
 
 template <class Host>
-std::shared_ptr<rt::BitmapData> GameCounterHost<Host>::counterBackdrop() {
-  const UserData* profile = game_.userData.get();
+LobbyBackdrop::Picture GameCounterHost<Host>::counterBackdrop() {
+  LobbyLook look;
+  if (const UserData* profile = game_.userData.get())
+    look = {profile->lobbyWallpaper, profile->lobbyFlooring, profile->lobbyTrim, profile->lobbyTop};
   try {
-    return CounterBackdrop::draw(*rt::Library::global(), profile ? static_cast<int>(profile->lobbyWallpaper) : 1,
-                                 profile ? static_cast<int>(profile->lobbyFlooring) : 1,
-                                 profile ? profile->lobbyTrim : 0xFFFFFF);
+    return LobbyBackdrop::build(LobbyBackdrop::Variant::CounterStation, look, game_.upscaleAmount);
   } catch (const std::exception& e) {
     Tracer::error(std::string("Error drawing the lobby behind the counter: ") + e.what());
-    return nullptr;
+    return {};
   }
 }
 

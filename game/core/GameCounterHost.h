@@ -28,7 +28,7 @@ class GameCounterHost : public Host {
   double customerSeal(int customerIndex) const override;
   WorkerData& workerData() override;
   Worker::Services workerServices() override;
-  std::shared_ptr<rt::BitmapData> counterBackdrop() override;
+  LobbyBackdrop::Picture counterBackdrop() override;
   uint32_t countertopColor() const override;
 
  protected:

@@ -9,36 +9,20 @@
 #include "rt/movieclip.h"
 #include "screens/GameHUD.h"
 #include "screens/GiveOrderScreen.h"
+#include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
-#include "screens/standins/OrderScreen.h"
 
 namespace slush {
 
 namespace {
 
 // A station's child holder of that name; a station whose art has none (a
-// stand-in) holds the figure on its own clip.
+// stand-in) holds the figure on top of its own clip.
 template <class Station>
 std::shared_ptr<rt::Container> holderOf(const std::shared_ptr<Station>& station, const char* name) {
   if (!station || !station->clip) return nullptr;
   if (auto holder = station->clip->template findChildAs<rt::Container>(name)) return holder;
   return station->clip;
-}
-
-// Calls made to an order station whose real class offers them; a stand-in
-// that does not is passed over.
-double offScreenXOf(auto& order, double fallback) {
-  if constexpr (requires { order.offScreenX; }) return order.offScreenX;
-  return fallback;
-}
-void showBubble(auto& order, bool closer) {
-  if constexpr (requires { order.showTakeOrderBubble(closer); }) order.showTakeOrderBubble(closer);
-}
-void resetClicks(auto& order) {
-  if constexpr (requires { order.clicksToStation = 0; }) order.clicksToStation = 0;
-}
-void turnSign(auto& order) {
-  if constexpr (requires { order.turnOpenSign(); }) order.turnOpenSign();
 }
 
 }  // namespace
@@ -115,17 +99,19 @@ std::shared_ptr<rt::Container> GameCustomerHost::lineHolder(const std::string& n
   return holderOf(game_.orderScreen, name.c_str());
 }
 double GameCustomerHost::offScreenX() const {
-  const double width = game_.OFFSCREEN_RIGHT - game_.OFFSCREEN_LEFT;
-  return game_.orderScreen ? offScreenXOf(*game_.orderScreen, width) : width;
+  return game_.orderScreen ? game_.orderScreen->offScreenX : game_.OFFSCREEN_RIGHT - game_.OFFSCREEN_LEFT;
 }
 void GameCustomerHost::showTakeOrderBubble(bool closer) {
-  if (game_.orderScreen) showBubble(*game_.orderScreen, closer);
+  if (game_.orderScreen) game_.orderScreen->showTakeOrderBubble(closer);
 }
 void GameCustomerHost::resetClicksToStation() {
-  if (game_.orderScreen) resetClicks(*game_.orderScreen);
+  if (game_.orderScreen) game_.orderScreen->clicksToStation = 0;
 }
 void GameCustomerHost::turnOpenSign() {
-  if (game_.orderScreen) turnSign(*game_.orderScreen);
+  if (game_.orderScreen) game_.orderScreen->turnOpenSign();
+}
+std::vector<std::shared_ptr<FurnitureItem>> GameCustomerHost::lobbyFurniture() {
+  return game_.orderScreen ? game_.orderScreen->furniItems : std::vector<std::shared_ptr<FurnitureItem>>{};
 }
 
 std::shared_ptr<rt::Container> GameCustomerHost::takeOrderHolder() {

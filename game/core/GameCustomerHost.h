@@ -43,6 +43,7 @@ class GameCustomerHost : public CustomerHost {
   void showTakeOrderBubble(bool closer) override;
   void resetClicksToStation() override;
   void turnOpenSign() override;
+  std::vector<std::shared_ptr<FurnitureItem>> lobbyFurniture() override;
 
   std::shared_ptr<rt::Container> takeOrderHolder() override;
   std::shared_ptr<rt::Container> handOverHolder() override;

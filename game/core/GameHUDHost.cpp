@@ -5,10 +5,10 @@
 #include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
 #include "screens/GiveOrderScreen.h"
+#include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/MixScreen.h"
-#include "screens/standins/OrderScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
@@ -34,18 +34,8 @@ void withStation(GameModule& g, const std::string& name, Fn&& fn) {
   }
 }
 
-// Calls made to stations whose real classes offer them; a stand-in that
-// does not is passed over.
-void registerClick(auto& order) {
-  if constexpr (requires { order.registerClickForForcing(); }) order.registerClickForForcing();
-}
-bool stopLobbyMusic(auto& order) {
-  if constexpr (requires { order.stopFurniMusic(); }) {
-    order.stopFurniMusic();
-    return true;
-  }
-  return false;
-}
+// A call made to a mix station whose real class offers it; the stand-in
+// has no blenders to silence.
 void quietMix(auto& mix) {
   if constexpr (requires { mix.quietSoundWhenPaused(); }) mix.quietSoundWhenPaused();
 }
@@ -88,13 +78,10 @@ void GameHUDHost::deactivateStation(const std::string& name) {
   withStation(game_, name, [](auto& station) { station.deactivateScreen(); });
 }
 void GameHUDHost::registerClickForForcing() {
-  if (game_.orderScreen) registerClick(*game_.orderScreen);
+  if (game_.orderScreen) game_.orderScreen->registerClickForForcing();
 }
 void GameHUDHost::stopFurniMusic() {
-  if (game_.orderScreen && stopLobbyMusic(*game_.orderScreen)) return;
-  if (SoundManager* sound = game_.soundManager.get())
-    for (auto* track : {&sound->track_boombox, &sound->track_jukebox, &sound->track_phonograph})
-      if (*track) (*track)->setVolume(0);
+  if (game_.orderScreen) game_.orderScreen->stopFurniMusic();
 }
 void GameHUDHost::quietBlenders() {
   if (game_.mixScreen) quietMix(*game_.mixScreen);

@@ -22,6 +22,8 @@ class MovieClip;
 
 namespace slush {
 
+class FurnitureItem;
+
 class CustomerHost {
  public:
   virtual ~CustomerHost();
@@ -78,6 +80,9 @@ class CustomerHost {
   virtual void resetClicksToStation() = 0;
   // The lineup's last customer came in: the open sign turns.
   virtual void turnOpenSign() = 0;
+  // The lobby's placed furniture and posters, in layout order (the idle
+  // poses); empty while there is no order station.
+  virtual std::vector<std::shared_ptr<FurnitureItem>> lobbyFurniture() = 0;
 
   // --- the counter stations' customer holders (null when there is none)
   virtual std::shared_ptr<rt::Container> takeOrderHolder() = 0;

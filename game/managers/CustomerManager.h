@@ -17,6 +17,7 @@
 namespace slush {
 
 class Customer;
+class FurnitureItem;
 class CustomerHost;
 class GameModule;
 
@@ -27,6 +28,10 @@ class CustomerManager {
   static constexpr const char* ORDER_LINE = "orderline";
   static constexpr const char* LEAVE_LINE = "leaveline";
   static constexpr const char* WAIT_LINE = "waitline";
+  // Positions of a line that have furniture in range.
+  static constexpr int POSED_POSITIONS = 6;
+  // Where an arcade's player stands inside the cabinet's clip.
+  static constexpr double ARCADE_X = 84, ARCADE_Y = -190;
   // Spawn intervals are at most these many frames.
   static constexpr double MAX_SPAWN_TIMING = 1500;
   static constexpr double MAX_MIN_SPAWN_TIMING = 1200;
@@ -74,6 +79,20 @@ class CustomerManager {
   // Which line (and where in it) a customer stands; -1 when in none.
   int positionInLine(const Customer& customer, const Line& line) const;
 
+  // --- idle poses
+  // Gives every standing customer of the wait line, then of the order line,
+  // a pose: many of them at the lobby's furniture, the others a plain one.
+  void updateCustomersForBonuses();
+  // The furniture the customer at that position of the line ("waitline" or
+  // "orderline") may use, in layout order.
+  std::vector<std::shared_ptr<FurnitureItem>> getBonusesWithinRange(const std::string& line, int position) const;
+  // Every customer of the wait line, then of the order line, back into its
+  // line holder.
+  void resetAllCustomerContainers();
+  // The columns of the lobby floor in front of a line position (none from
+  // position 6 on).
+  static std::vector<int> columnsInFront(int position);
+
   // Destroys every customer of the three lines; safe to call twice.
   void destroy();
 
@@ -92,6 +111,10 @@ class CustomerManager {
   std::vector<int> customerLineup;
 
  private:
+  void poseWithFurniture(Customer& customer, FurnitureItem& item, int variation);
+  void plainPose(Customer& customer);
+  // A whole number from 1 to n from the host's random draw.
+  int draw(int n);
   std::unique_ptr<CustomerHost> ownedHost_;
   CustomerHost& host_;
 };

@@ -60,7 +60,7 @@ void Customer::setupCustomer() {
 void Customer::putInto(const std::shared_ptr<rt::Container>& holder, bool front) {
   if (!clip) return;
   if (!holder) {
-    Tracer::error("No holder for ", customerName, "; the figure stays where it is.");
+    Tracer::error("No holder for " + customerName + "; the figure stays where it is.");
     return;
   }
   if (front)
@@ -78,16 +78,18 @@ void Customer::stopListeningForWalking() {
   walkListener_.remove();
 }
 
-void Customer::playLabel(const std::string& label, const std::string& fallback) {
-  if (!clip) return;
+std::string Customer::playLabel(const std::string& label, const std::string& fallback) {
+  if (!clip) return "";
   if (clip->hasLabel(label)) {
     clip->gotoAndPlay(label);
-    return;
+    return label;
   }
   static std::set<std::string> reported;
   if (reported.insert(label).second)
-    Tracer::warn("The customer figure has no label \"", label, "\"; it plays \"", fallback, "\".");
-  if (clip->hasLabel(fallback)) clip->gotoAndPlay(fallback);
+    Tracer::warn("The customer figure has no label \"" + label + "\"; it plays \"" + fallback + "\".");
+  if (!clip->hasLabel(fallback)) return "";
+  clip->gotoAndPlay(fallback);
+  return fallback;
 }
 
 void Customer::showLogoFrame(int frame) {

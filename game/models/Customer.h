@@ -76,8 +76,9 @@ class Customer : public std::enable_shared_from_this<Customer> {
   // Back into its line holder at its spot, when an idle pose took it away.
   void resetContainer();
   // Plays a label of the figure (goes to it and plays); a label the figure
-  // lacks plays `fallback` instead (logged once per label).
-  void playLabel(const std::string& label, const std::string& fallback = "stand");
+  // lacks plays `fallback` instead (logged once per label). Answers the
+  // label played, "" when neither exists.
+  std::string playLabel(const std::string& label, const std::string& fallback = "stand");
   // Stops the figure and takes it apart; safe to call twice.
   void destroy();
 

@@ -1,6 +1,7 @@
 #include "screens/CounterDecor.h"
 
 #include "api/utils/Tracer.h"
+#include "models/LobbyBackdrop.h"
 #include "models/Worker.h"
 #include "rt/library.h"
 #include "screens/CounterHost.h"
@@ -60,18 +61,15 @@ std::unique_ptr<Worker> CounterDecor::counterWorker(CounterHost& host, rt::Movie
 void CounterDecor::build(const rt::Container& station, CounterHost& host) {
   remove();
   if (auto holder = station.findChildAs<rt::Container>("backdrop_holder")) {
-    backdropData = host.counterBackdrop();
-    if (backdropData) {
-      backdropBitmap = std::make_shared<rt::Bitmap>(backdropData, rt::PixelSnapping::Auto, true);
-      backdropBitmap->setPosition(320 - backdropData->width() / 2.0, -40);
-      holder->addChild(backdropBitmap);
-    }
+    LobbyBackdrop::Picture picture = host.counterBackdrop();
+    backdropData = picture.pixels;
+    backdropBitmap = picture.bitmap;
+    if (backdropBitmap) holder->addChild(backdropBitmap);
     holder->setFilters({});
   }
   if (auto holder = station.findChildAs<rt::Container>("countertop")) {
     try {
-      countertopMC = rt::Library::global()->createClip("giveorder_countertop");
-      countertopMC->setColorTransform(Worker::createColorTransform(host.countertopColor()));
+      countertopMC = LobbyBackdrop::createCountertop(host.countertopColor());
       holder->addChild(countertopMC);
     } catch (const std::exception& e) {
       Tracer::error(std::string("Error adding the countertop: ") + e.what());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "models/LobbyBackdrop.h"
 #include "models/Worker.h"
 #include "rt/sound.h"
 
@@ -51,9 +52,10 @@ class CounterHost {
   virtual Worker::Services workerServices() = 0;
 
   // --- the lobby behind the counter
-  // A new 942 by 530 picture of the lobby's walls and floor (the caller owns
-  // it), or null when it cannot be drawn.
-  virtual std::shared_ptr<rt::BitmapData> counterBackdrop() = 0;
+  // A new picture of the lobby's walls and floor as the counters show it,
+  // placed for the station (the caller owns it); empty when it cannot be
+  // drawn.
+  virtual LobbyBackdrop::Picture counterBackdrop() = 0;
   // The profile's countertop colour, 0xRRGGBB.
   virtual uint32_t countertopColor() const = 0;
 };

@@ -118,18 +118,18 @@ void GameHUD::startTransition(const std::string& name, bool instant) {
   if (destroyed_) return;
   // The day's last fade closes the shift: nothing may follow it.
   if (endingAsked_) {
-    Tracer::debug("The day is ending; no fade to ", name, ".");
+    Tracer::debug("The day is ending; no fade to " + name + ".");
     return;
   }
   if (host_.dayIsOver() && name != STATION_ENDING) {
-    Tracer::debug("The day is over; no fade to ", name, ".");
+    Tracer::debug("The day is over; no fade to " + name + ".");
     return;
   }
   // A cup arriving at the mix or topping station does not pull the player
   // away from a customer at the counter; that station's own fade decides.
   if ((name == STATION_MIX || name == STATION_TOPPING) &&
       (atTheCounter(currentStation) || (duringTransition && atTheCounter(transitionToScreen)))) {
-    Tracer::debug("Fade to ", name, " left to the counter's own fade.");
+    Tracer::debug("Fade to " + name + " left to the counter's own fade.");
     return;
   }
   if (duringTransition) {
@@ -137,7 +137,7 @@ void GameHUD::startTransition(const std::string& name, bool instant) {
     if (name == STATION_GIVE_ORDER || name == STATION_ENDING) {
       if (std::find(queued_.begin(), queued_.end(), name) == queued_.end()) queued_.push_back(name);
       if (name == STATION_ENDING) endingAsked_ = true;
-      Tracer::debug("Fade to ", name, " waits for the fade to ", transitionToScreen, ".");
+      Tracer::debug("Fade to " + name + " waits for the fade to " + transitionToScreen + ".");
     }
     return;
   }
@@ -185,12 +185,12 @@ void GameHUD::updateHUD() {
       try {
         host_.quietBlenders();
       } catch (const std::exception& e) {
-        Tracer::error("Error silencing the blenders: ", e.what());
+        Tracer::error(std::string("Error silencing the blenders: ") + e.what());
       }
       try {
         host_.stopFurniMusic();
       } catch (const std::exception& e) {
-        Tracer::error("Error stopping the lobby music: ", e.what());
+        Tracer::error(std::string("Error stopping the lobby music: ") + e.what());
       }
       part("pausedBG")->setVisible(false);
       waitingToOpenMenu = false;
@@ -215,14 +215,14 @@ void GameHUD::switchScreens() {
     try {
       host_.deactivateStation(currentStation);
     } catch (const std::exception& e) {
-      Tracer::error("Error leaving the station ", currentStation, ": ", e.what());
+      Tracer::error("Error leaving the station " + currentStation + ": " + e.what());
     }
   }
   if (target != STATION_ENDING) {
     try {
       host_.activateStation(target);
     } catch (const std::exception& e) {
-      Tracer::error("Error showing the station ", target, ": ", e.what());
+      Tracer::error("Error showing the station " + target + ": " + e.what());
     }
     showRing(target);
     // The day-one steps that end when their station is reached.
@@ -383,7 +383,7 @@ void GameHUD::showContextTraining(const std::string& hint) {
   if (trainingClip->hasLabel(hint))
     trainingClip->gotoAndStop(hint);
   else
-    Tracer::error("The training overlay has no hint named ", hint, ".");
+    Tracer::error("The training overlay has no hint named " + hint + ".");
 }
 
 void GameHUD::removeContextTraining() {

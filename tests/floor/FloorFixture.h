@@ -89,6 +89,7 @@ class FakeCustomerHost : public CustomerHost {
   void showTakeOrderBubble(bool closerBubble) override { calls.push_back(closerBubble ? "bubble:closer" : "bubble"); }
   void resetClicksToStation() override { calls.push_back("clicks"); }
   void turnOpenSign() override { calls.push_back("sign"); }
+  std::vector<std::shared_ptr<FurnitureItem>> lobbyFurniture() override { return furniture; }
 
   std::shared_ptr<rt::Container> takeOrderHolder() override { return takeOrder; }
   std::shared_ptr<rt::Container> handOverHolder() override { return handOver; }
@@ -105,6 +106,7 @@ class FakeCustomerHost : public CustomerHost {
   std::map<std::string, std::shared_ptr<rt::Container>> holders;
   std::shared_ptr<rt::Container> takeOrder = std::make_shared<rt::Sprite>();
   std::shared_ptr<rt::Container> handOver = std::make_shared<rt::Sprite>();
+  std::vector<std::shared_ptr<FurnitureItem>> furniture;
 
   std::int64_t timer = 0;
   bool paused = false, trainingOn = false;

@@ -9,8 +9,8 @@
 #include "rt/bitmap.h"
 #include "rt/render.h"
 #include "screens/GameHUD.h"
+#include "screens/OrderScreen.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/OrderScreen.h"
 #include "support/ShellFixture.h"
 #include "support/ShotPath.h"
 

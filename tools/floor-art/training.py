@@ -9,12 +9,13 @@ from common import circle, display_text, ellipse, line, outline, path, poly, rre
 # the order station's bubble, the hanger near the right edge).
 BUILD_BUTTON = (280, 432)
 ORDER_BUTTON = (200, 432)
-BUBBLE = (150, 150)  # in the order station's coordinates (the overlay then stands at the left edge)
+BUBBLE = (127, 202)  # in the order station's coordinates (the overlay then stands at the left edge)
 HANGER = (558, 70)
 
 STEPS = {
-    1: ("Welcome to Slushmont! Here comes your very first customer.", (200, 64), None),
-    2: ("Tap the order bubble over the customer to take the order.", (230, 40), ("pointer", BUBBLE[0] + 22, BUBBLE[1] - 18, 25)),
+    1: ("Welcome to Slushmont! Here comes your very first customer.", (128, 26, 284), None),
+    2: ("Tap the order bubble over the customer to take the order.", (200, 300, 300),
+        ("pointer", BUBBLE[0] + 36, BUBBLE[1] - 66, 35)),
     3: ("Listen closely: every part of the order goes onto your ticket.", (40, 330), ("arrow", HANGER[0] - 44, HANGER[1] + 60, -135)),
     4: ("The ticket is ready. Press BUILD to make the order!", (150, 300), ("pointer", BUILD_BUTTON[0], BUILD_BUTTON[1] - 6, 0)),
     5: ("Pour the ice cream and stop the meter near the middle.", (150, 40), None),
@@ -38,7 +39,7 @@ STEPS = {
     23: ("Looks tasty! Press FINISH when the order is done.", (150, 40), None),
     24: ("Drag the ticket onto the tray to serve the order!", (60, 200), None),
     25: ("Let's see how your customer likes it!", (150, 40), None),
-    26: ("Another customer is here. Take the order and make it on your own!", (200, 64), None),
+    26: ("Another customer is here. Take the order and make it on your own!", (128, 26, 284), None),
 }
 
 HINTS = {
@@ -63,8 +64,9 @@ PANEL_W, PANEL_H = 340, 64
 FRAMES = 27 + len(HINTS)
 
 
-def panel(message, tab):
+def panel(message, tab, width=None):
     """A cream hint card with a cone mascot and the message, a tab on top."""
+    PANEL_W = width or globals()["PANEL_W"]
     return {
         "draw": [
             rrect(2, 5, PANEL_W, PANEL_H, 14, style="shadowfill"),
@@ -201,8 +203,10 @@ def dragger_parts():
 def overlay():
     labels = {}
     kids = [{"name": "warningMC", "symbol": "training_warning", "x": 320, "y": 220}]
-    for step, (message, (x, y), point) in STEPS.items():
-        kids.append({"symbol": panel(message, "STEP " + str(step)), "span": step, "x": x, "y": y})
+    for step, (message, place, point) in STEPS.items():
+        x, y = place[0], place[1]
+        width = place[2] if len(place) > 2 else None
+        kids.append({"symbol": panel(message, "STEP " + str(step), width), "span": step, "x": x, "y": y})
         if point:
             name, px, py, angle = point
             kids.append({"name": name, "symbol": "training_pointer", "span": step, "x": px, "y": py,

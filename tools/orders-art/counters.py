@@ -1,10 +1,8 @@
 """Writes the art of the two counter stations under assets/orders/:
 
   counter.json    what both counters share: the sky through the shop's front
-                  (counter_sky, a frame per time of day), the lobby seen from
-                  behind the counter (orderBackdropMC), the countertop
-                  (giveorder_countertop, drawn pale for the lobby's colour to
-                  tint), the name plate, the stars and award badges;
+                  (counter_sky, a frame per time of day), the stars and award
+                  badges;
   takeorder.json  takeOrderMC and its speech bubble with a picture of every
                   ingredient id;
   giveorder.json  giveOrderMC: the score bubbles, the tip coins, the tip jar,
@@ -128,88 +126,6 @@ def sky_symbols():
     syms.append({"name": "counter_sky", "about": "The sky through the shop's front, a frame per time of day (7).",
                  "frames": frames, "children": children, "actions": {"1": ["stop"]}})
     return syms
-
-
-# --- the lobby behind the counter ----------------------------------------------------------
-
-# In the backdrop's own space (942 by 530; the station shows it at (-151, -40)).
-WALL_TOP, WALL_BOTTOM = 20, 300
-WINDOWS = [(60, 70, 230, 170), (652, 70, 230, 170)]   # x, y, w, h
-DOOR = (366, 60, 180, 240)
-
-
-def backdrop_symbols():
-    walls = []
-    for k in range(8):
-        walls.append({"name": f"wall{k + 1}", "symbol": "wallpaper_holder", "x": 130 * k, "y": WALL_TOP})
-    floors = []
-    for k in range(8):
-        floors.append({"name": f"floor{k + 1}", "symbol": "flooring_chunk", "x": 120 * k, "y": WALL_BOTTOM})
-    holes = "M0 0 L942 0 L942 300 L0 300 Z"
-    for x, y, w, h in WINDOWS + [DOOR]:
-        holes += f" M{x} {y} L{x} {y + h} L{x + w} {y + h} L{x + w} {y} Z"
-    trim = [F(R(0, 0, 942, WALL_TOP), "white"), F(R(0, WALL_TOP - 4, 942, 4), "#D8D8D8"),
-            F(R(0, WALL_BOTTOM - 10, 942, 12), "white"), S(P(f"M0 {WALL_BOTTOM + 2} L942 {WALL_BOTTOM + 2}"), "ink", 2,
-                                                          strokeAlpha=0.5)]
-    for x, y, w, h in WINDOWS:
-        trim += [O(P(f"M{x - 10} {y - 10} L{x + w + 10} {y - 10} L{x + w + 10} {y + h + 14} L{x - 10} {y + h + 14} Z "
-                     f"M{x} {y} L{x} {y + h} L{x + w} {y + h} L{x + w} {y} Z"), "white"),
-                 O(R(x - 16, y + h + 8, w + 32, 10), "white"),
-                 O(R(x + w / 2 - 4, y, 8, h), "white"), O(R(x, y + h * 0.42 - 4, w, 8), "white")]
-    x, y, w, h = DOOR
-    trim += [O(P(f"M{x - 12} {y - 12} L{x + w + 12} {y - 12} L{x + w + 12} {y + h} L{x - 12} {y + h} Z "
-                 f"M{x} {y} L{x} {y + h} L{x + w} {y + h} L{x + w} {y} Z"), "white"),
-             O(R(x + w / 2 - 4, y, 8, h), "white"),
-             O(RR(x + w / 2 - 22, y + h * 0.52, 12, 30, 6), "white"), O(RR(x + w / 2 + 10, y + h * 0.52, 12, 30, 6),
-                                                                        "white")]
-    glass = []
-    for x, y, w, h in WINDOWS + [DOOR]:
-        glass.append(F(P(f"M{x + 12} {y + h - 10} L{x + w * 0.45} {y + 8} L{x + w * 0.55} {y + 8} "
-                         f"L{x + 22 + w * 0.1} {y + h - 10} Z"), "white", fillAlpha=0.18))
-        glass.append(F(R(x, y, w, h), "sky", fillAlpha=0.12))
-    # The open sign hanging in the door's glass, and the shop's name on the windows.
-    sign = [S(P(f"M{DOOR[0] + 60} {DOOR[1] + 8} L{DOOR[0] + 90} {DOOR[1] + 34} L{DOOR[0] + 120} {DOOR[1] + 8}"), "ink",
-              1.5, strokeAlpha=0.6),
-            O(RR(DOOR[0] + 50, DOOR[1] + 34, 80, 30, 8), "cherry"),
-            ]
-    children = [
-        {"name": "holder", "symbol": {"children": [
-            {"name": "wallparts", "symbol": {"children": walls}, "mask": "wallmask"},
-            {"name": "wallmask", "isMask": True, "draw": [F(P(holes), "white")]},
-            {"name": "floorparts", "symbol": {"children": floors}, "mask": "floormask"},
-            {"name": "floormask", "isMask": True, "draw": [F(R(0, WALL_BOTTOM, 942, 230), "white")]},
-            {"name": "glass", "draw": glass},
-            {"name": "trim", "draw": trim},
-            {"name": "shading", "draw": [
-                F(R(0, WALL_TOP, 942, 14), "ink", fillAlpha=0.12),
-                F(R(0, WALL_BOTTOM + 2, 942, 20), "ink", fillAlpha=0.12)]},
-            {"name": "opensign", "draw": sign},
-            {"text": text([DOOR[0] + 50, DOOR[1] + 38, 80, 22], 15, "cream", "Archivo Black Regular", value="OPEN")},
-        ]}},
-    ]
-    return [{"name": "orderBackdropMC",
-             "about": "The lobby seen from behind the counters, 942 by 530: the shop's front with two windows and "
-                      "the glass door (left open for the sky), the wallpaper, the floor and the trim.",
-             "children": children}]
-
-
-def countertop_symbols():
-    # Drawn pale: the lobby's countertop colour multiplies it.
-    draw = [
-        F(R(-150, 344, 940, 200), "#E6E1EA"),
-        S(P("M-150 344 L790 344"), "ink", 2.5),
-        F(R(-150, 318, 940, 28), "white"),
-        F(R(-150, 320, 940, 6), "white"),
-        S(P("M-150 318 L790 318"), "ink", 2.5),
-        F(R(-150, 346, 940, 10), "ink", fillAlpha=0.12),
-        F(R(-150, 322, 940, 4), "white", fillAlpha=0.9),
-    ]
-    for x in range(-110, 790, 150):
-        draw.append(S(P(f"M{x} 362 L{x} 540"), "ink", 2, strokeAlpha=0.22))
-        draw.append(S(P(f"M{x + 4} 362 L{x + 4} 540"), "white", 2, strokeAlpha=0.7))
-    return [{"name": "giveorder_countertop",
-             "about": "The counter in front of the customer, drawn pale so the lobby's countertop colour tints it.",
-             "draw": draw}]
 
 
 # --- name plate, stars and awards --------------------------------------------------------------
@@ -383,7 +299,7 @@ def bubble_symbols():
 def takeorder():
     extra = [{"name": "bubble", "symbol": "takeorder_bubble", "x": 168, "y": 118}]
     return station_base("takeOrderMC", "The take-order counter: the customer speaks the order in a bubble.",
-                        (40, 282, 1.6), 0, (388, 402), extra) + bubble_symbols()
+                        (40, 282, 1.6), 388, (388, 402), extra) + bubble_symbols()
 
 
 # --- the hand-over station ---------------------------------------------------------------------
@@ -597,8 +513,8 @@ def meter_symbols():
 
 def giveorder():
     extra = [
-        {"name": "tips", "symbol": "giveorder_tips", "x": 338, "y": 412},
-        {"name": "tipjar", "symbol": "giveorder_tipjar", "x": 692, "y": 318, "scale": 0.95},
+        {"name": "tips", "symbol": "giveorder_tips", "x": 330, "y": 404},
+        {"name": "tipjar", "symbol": "giveorder_tipjar", "x": 692, "y": 358, "scale": 0.95},
         {"name": "starburst", "symbol": "giveorder_starburst", "x": 540, "y": 300},
         {"name": "bubbles", "symbol": "giveorder_bubbles", "x": 150, "y": 44},
         {"draw": [F(RR(-4, 430, 250, 44, 14), "ink", fillAlpha=0.25)]},
@@ -607,7 +523,7 @@ def giveorder():
     ]
     syms = station_base("giveOrderMC", "The hand-over counter: the graded order's scores, the reaction, the tip "
                                        "and the day's quality meter.",
-                        (20, 300, 1.55), 50, (388, 402), extra)
+                        (20, 300, 1.55), 400, (388, 408), extra)
     syms += [{"name": f"giveorder_bubble_{name}", **score_bubble(label, icon, color)}
              for name, label, icon, color in SCORES]
     syms += [{"name": "giveorder_bubble_total", **total_bubble()},
@@ -647,15 +563,13 @@ def write_settled(path, header, doc):
 
 def main():
     write_settled(os.path.join(OUT, "counter.json"), """
-What the two counters share: the sky through the shop's front
-(counter_sky, 7 frames by the time of day), the lobby seen from behind the
-counter (orderBackdropMC, 942 by 530, drawn into one picture a shift), the
-pale countertop the lobby's colour tints (giveorder_countertop), the
+What the two counters share: the sky seen through the shop's front behind
+the lobby picture (counter_sky, 7 frames by the time of day), the
 customer's stars (counter_star), the award badges (counter_seal) and the
 award, ribbon and fireworks that the hand-over plays. Written by
 tools/orders-art/counters.py.
 """, {"about": "The counters' sky, lobby backdrop, countertop, stars and awards.",
-      "symbols": sky_symbols() + backdrop_symbols() + countertop_symbols() + award_symbols()})
+      "symbols": sky_symbols() + award_symbols()})
     write_settled(os.path.join(OUT, "takeorder.json"), """
 The take-order counter, takeOrderMC: the sky `bg`, `backdrop_holder`,
 `customer_holder`, `countertop`, `worker_holder`, the name plate with

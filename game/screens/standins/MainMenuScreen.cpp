@@ -3,6 +3,7 @@
 #include "api/DovetackAPI.h"
 #include "core/GameModule.h"
 #include "managers/SoundManager.h"
+#include "screens/OrderScreen.h"
 
 namespace slush {
 
@@ -20,6 +21,8 @@ MainMenuScreen::MainMenuScreen(GameModule* gameObj, std::shared_ptr<rt::MovieCli
   on("clickBackToGame", [this] {
     GameModule* game = this->gameObj;
     if (game->soundManager) game->soundManager->switchMusic("order");
+    // Back over the order station, its lobby's music plays again.
+    if (game->orderScreen && game->orderScreen->isActive) game->orderScreen->playFurniMusic();
     game->removeMenuScreen();
   });
   on("clickQuit", [this] {
