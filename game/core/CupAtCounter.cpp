@@ -29,7 +29,7 @@ bool CupAtCounter::isMovingToCustomer() const {
   return cup_->isMovingToCustomer;
 }
 bool CupAtCounter::ticketPending() const {
-  return cup_->ticketHolderClip && cup_->ticketHolderClip->prop(PENDING).getBool();
+  return cup_->ticketHolderClip && cup_->ticketHolderClip->prop(PENDING).truthy();
 }
 void CupAtCounter::setTicketPending() {
   if (cup_->ticketHolderClip) cup_->ticketHolderClip->setProp(PENDING, true);

@@ -299,7 +299,7 @@ def bubble_symbols():
 def takeorder():
     extra = [{"name": "bubble", "symbol": "takeorder_bubble", "x": 168, "y": 118}]
     return station_base("takeOrderMC", "The take-order counter: the customer speaks the order in a bubble.",
-                        (40, 282, 1.6), 388, (388, 402), extra) + bubble_symbols()
+                        (105, 300, 1.4), 388, (300, 402), extra) + bubble_symbols()
 
 
 # --- the hand-over station ---------------------------------------------------------------------
@@ -329,11 +329,11 @@ def score_bubble(label, icon, color):
 
 
 def total_bubble():
-    return {"draw": [F(RR(-96, -26, 196, 56, 16), "ink", fillAlpha=0.2),
-                     O(RR(-98, -30, 196, 56, 16), "gold", width=3),
-                     S(RR(-91, -23, 182, 42, 11), "white", 2, strokeAlpha=0.6),
-                     F(RR(-90, -25, 180, 12, 6), "white", fillAlpha=0.4)],
-            "children": [{"name": "score_txt", "text": text([-94, -19, 188, 34], 23, "caption",
+    return {"draw": [F(RR(-82, -26, 168, 56, 16), "ink", fillAlpha=0.2),
+                     O(RR(-84, -30, 168, 56, 16), "gold", width=3),
+                     S(RR(-77, -23, 154, 42, 11), "white", 2, strokeAlpha=0.6),
+                     F(RR(-76, -25, 152, 12, 6), "white", fillAlpha=0.4)],
+            "children": [{"name": "score_txt", "text": text([-82, -18, 164, 32], 21, "caption",
                                                              "Archivo Black Regular", value="100 POINTS",
                                                              letterSpacing=-0.5)}]}
 
@@ -369,12 +369,12 @@ def bubbles_symbol():
                          "keys": [{"frame": start, "alpha": 0, "scale": 0.4, "x": x - 30, "tween": True},
                                   {"frame": start + 5, "alpha": 1, "scale": 1.1, "x": x + 4, "tween": True},
                                   {"frame": start + 9, "scale": 1, "x": x}]})
-    tx, ty = 330, 26
+    tx, ty = -60, 252
     children.append({"name": "total_score", "symbol": "giveorder_bubble_total", "x": tx, "y": ty, "alpha": 0,
                      "keys": [{"frame": 50, "alpha": 0, "scale": 0.3, "tween": True},
                               {"frame": 58, "alpha": 1, "scale": 1.2, "tween": True},
                               {"frame": 64, "scale": 1}]})
-    children.append({"name": "perfect", "symbol": "giveorder_perfect", "x": 200, "y": 40, "alpha": 0,
+    children.append({"name": "perfect", "symbol": "giveorder_perfect", "x": 95, "y": 0, "alpha": 0,
                      "keys": [{"frame": 88, "alpha": 0, "scale": 0.3, "tween": True},
                               {"frame": 93, "alpha": 1, "scale": 1}]})
     return {"name": "giveorder_bubbles",
@@ -487,7 +487,7 @@ def meter_symbols():
          "keys": [{"frame": 2, "scale": 0.4, "tween": True}, {"frame": 7, "scale": 1.4, "tween": True},
                   {"frame": 12, "scale": 1}]},
     ]}
-    w = 220
+    w = 150
     tube = RR(0, -9, w, 18, 9)
     return [
         {"name": "giveorder_meterball", "about": "A prize ticket mark on the meter: grey, then 'earn' lights it.",
@@ -500,8 +500,8 @@ def meter_symbols():
                                       F(R(0, 4, w, 5), "leaf", fillAlpha=0.5)], "mask": "masker"},
              {"name": "masker", "isMask": True, "draw": [F(tube, "white")]},
              {"draw": [S(RR(0, -9, w, 18, 9), "ink", 2.5), S(RR(-4, -15, w + 8, 30, 15), "ink", 2.5)]},
-             {"text": text([0, -31, 140, 16], 11, "cream", "Archivo Black Regular", value="TODAY'S QUALITY",
-                           align="left", letterSpacing=0.5)},
+             {"text": text([0, -31, 150, 16], 11, "cream", "Archivo Black Regular", value="TODAY'S QUALITY",
+                           align="left", letterSpacing=0.3)},
          ] + [{"name": f"ball{k + 1}", "symbol": "giveorder_meterball", "x": w * p, "y": 0}
               for k, p in enumerate((0.3, 0.6, 0.9))]},
         {"name": "game_ticket_counter", "about": "A prize ticket dropping onto the stack, fading in as it falls.",
@@ -514,16 +514,16 @@ def meter_symbols():
 def giveorder():
     extra = [
         {"name": "tips", "symbol": "giveorder_tips", "x": 330, "y": 404},
-        {"name": "tipjar", "symbol": "giveorder_tipjar", "x": 692, "y": 358, "scale": 0.95},
-        {"name": "starburst", "symbol": "giveorder_starburst", "x": 540, "y": 300},
-        {"name": "bubbles", "symbol": "giveorder_bubbles", "x": 150, "y": 44},
-        {"draw": [F(RR(-4, 430, 250, 44, 14), "ink", fillAlpha=0.25)]},
-        {"name": "ticketmeter", "symbol": "giveorder_ticketmeter", "x": 14, "y": 458},
-        {"name": "gameticketholder", "symbol": {"children": []}, "x": 272, "y": 458},
+        {"name": "tipjar", "symbol": "giveorder_tipjar", "x": 440, "y": 358, "scale": 0.95},
+        {"name": "starburst", "symbol": "giveorder_starburst", "x": 545, "y": 330},
+        {"name": "bubbles", "symbol": "giveorder_bubbles", "x": 152, "y": 44},
+        {"draw": [F(RR(70, 430, 176, 44, 14), "ink", fillAlpha=0.25)]},
+        {"name": "ticketmeter", "symbol": "giveorder_ticketmeter", "x": 84, "y": 458},
+        {"name": "gameticketholder", "symbol": {"children": []}, "x": 254, "y": 446},
     ]
     syms = station_base("giveOrderMC", "The hand-over counter: the graded order's scores, the reaction, the tip "
                                        "and the day's quality meter.",
-                        (20, 300, 1.55), 400, (388, 408), extra)
+                        (150, 382, 1.4), 400, (292, 408), extra)
     syms += [{"name": f"giveorder_bubble_{name}", **score_bubble(label, icon, color)}
              for name, label, icon, color in SCORES]
     syms += [{"name": "giveorder_bubble_total", **total_bubble()},
