@@ -2,7 +2,9 @@
 
 #include "core/GameModule.h"
 #include "models/Cup.h"
+#include "models/CupTopper.h"
 #include "models/Ticket.h"
+#include "models/toppings/Topping.h"
 #include "screens/standins/ToppingScreen.h"
 
 namespace slush {
@@ -58,8 +60,22 @@ GradedCup CupAtCounter::gradedCup() const {
   graded.mixableMeterPercent = cup_->mixableMeterPercent;
   graded.syrupMeterPercent = cup_->syrupMeterPercent;
   graded.totalTimeBlended = cup_->totalTimeBlended;
-  // The topping station's pour record and pieces come with the topping
-  // station; until then a cup reaches the customer with none.
+  // The pour record, layer by layer from the bottom, with what one full pour
+  // of each topping releases.
+  if (const CupTopper* topper = cup_->topper.get()) {
+    const auto& types = topper->layerTypes();
+    const auto& tallies = topper->layerNodeTallies();
+    const auto& columns = topper->layerNodeDistributions();
+    for (size_t i = 0; i < types.size() && i < tallies.size() && i < columns.size(); ++i) {
+      GradedCup::Layer layer;
+      layer.type = types[i];
+      layer.tally = tallies[i];
+      for (size_t c = 0; c < layer.columns.size() && c < columns[i].size(); ++c) layer.columns[c] = columns[i][c];
+      layer.capacity = Topping::exists(types[i]) ? Topping::forId(types[i]).capacity : 0;
+      graded.layers.push_back(std::move(layer));
+    }
+  }
+  // The placed pieces come with the topping station's pieces.
   return graded;
 }
 
