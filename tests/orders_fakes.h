@@ -63,9 +63,9 @@ class ScriptedRandom {
 
 // A finished cup at the topping station: its clip at the work spot in a
 // station clip, and its ticket tray once `finish()` was called.
-class FakeCup : public OrderCup {
+class FakeOrderCup : public OrderCup {
  public:
-  explicit FakeCup(rt::Container& station) {
+  explicit FakeOrderCup(rt::Container& station) {
     clip = std::make_shared<rt::MovieClip>();
     clip->setPosition(242, 400);
     station.addChild(clip);
@@ -146,7 +146,7 @@ class FakeTicketHost : public TicketHost {
   int trainingStep = 1;
   std::map<int, OrderArray> orders;
   std::string station = "order";
-  std::shared_ptr<FakeCup> cup;
+  std::shared_ptr<FakeOrderCup> cup;
   int trashHidden = 0, buttonsHidden = 0, hintsRemoved = 0;
   std::vector<std::string> sounds;
 };

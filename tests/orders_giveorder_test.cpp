@@ -153,7 +153,7 @@ class FakeGiveOrderHost : public FakeCounterHost<GiveOrderHost> {
   void restoreAfterServing() override { calls.push_back("restoreAfterServing"); }
 
   FakeLobby lobby;
-  std::shared_ptr<FakeCup> cup;
+  std::shared_ptr<FakeOrderCup> cup;
   std::map<int, std::shared_ptr<FakeCustomer>> waiting;
   std::map<int, CustomerOrder> orders;
   bool lastCustomer = false, ribbon = false, toppingQueue = false, buildCup = false;
@@ -191,7 +191,7 @@ class GiveOrderTest : public ::testing::Test {
     c->entered = 0, c->orderTaken = 700;
     host.timer = 700 + 3750 + (100 - wait) * 100 - 50;
     host.waiting[index] = c;
-    host.cup = std::make_shared<FakeCup>(*kitchen);
+    host.cup = std::make_shared<FakeOrderCup>(*kitchen);
     host.cup->finish();
     host.cup->graded = perfectCup();
     ticketFor(index);

@@ -66,7 +66,7 @@ class TicketTest : public ::testing::Test {
   }
   void cupAtToppingWithTray() {
     host.station = "topping";
-    host.cup = std::make_shared<FakeCup>(*station);
+    host.cup = std::make_shared<FakeOrderCup>(*station);
     host.cup->finish();
   }
 
