@@ -290,7 +290,8 @@ def bubble_symbols():
              {"name": "bg", "symbol": "takeorder_bubble_bg", "span": 1},
              {"name": "bg", "symbol": "takeorder_bubble_bg_closer", "span": 2},
              {"name": "clip", "symbol": "takeorder_bubble_item", "y": -20},
-             {"span": 2, "text": text([-100, -96, 200, 18], 11, "caramel", "Archivo Black Regular",
+             {"span": 2, "draw": [O(RR(-44, -112, 88, 22, 11), "berry", width=2)]},
+             {"span": 2, "text": text([-44, -110, 88, 18], 12, "cream", "Archivo Black Regular",
                                       value="CLOSER", letterSpacing=1)},
          ]},
     ]
