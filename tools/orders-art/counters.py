@@ -15,7 +15,7 @@ screen's edges runs from -140 to 780."""
 import math, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "figure-art"))
-from common import ASSETS, write  # noqa: E402
+from common import ASSETS, clip_poly, path_of, write  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shapes import C, E, F, O, P, R, RR, S, f  # noqa: E402
@@ -68,17 +68,23 @@ def mix(a, b, t):
 # Top, middle and horizon colours, the sun's (or moon's) place and colour, the
 # tint of the distant town, by time of day.
 SKIES = [
-    ("morning", "#9CD4F0", "#CBE8F5", "#FFE3C4", (80, 150, 26, "#FFF1B8"), "#B9D7A6"),
-    ("late morning", "#7CC6EE", "#B6E1F6", "#E9F6FB", (160, 90, 24, "#FFF6CC"), "#A9D39A"),
-    ("noon", "#5DB8EC", "#9FD8F4", "#DDF2FB", (320, 40, 24, "#FFFBE0"), "#9DCC8E"),
-    ("afternoon", "#63B3E6", "#A9D8F1", "#F2EFDA", (470, 80, 24, "#FFF3C2"), "#98C68A"),
-    ("late afternoon", "#7AA9DE", "#F3C99A", "#FFD9A0", (560, 130, 26, "#FFE08A"), "#A7B97C"),
-    ("sunset", "#6F7FC9", "#F29C8F", "#FFC27A", (600, 170, 30, "#FFB36B"), "#8E8A70"),
-    ("night", "#1F2A55", "#34407A", "#5A5A8E", (120, 60, 18, "#F4F1DA"), "#3F4868"),
+    ("morning", "#9CD4F0", "#CBE8F5", "#FFE3C4", (110, 150, 22, "#FFF1B8"), "#B9D7A6"),
+    ("late morning", "#7CC6EE", "#B6E1F6", "#E9F6FB", (160, 90, 20, "#FFF6CC"), "#A9D39A"),
+    ("noon", "#5DB8EC", "#9FD8F4", "#DDF2FB", (250, 30, 20, "#FFFBE0"), "#9DCC8E"),
+    ("afternoon", "#63B3E6", "#A9D8F1", "#F2EFDA", (330, 70, 20, "#FFF3C2"), "#98C68A"),
+    ("late afternoon", "#7AA9DE", "#F3C99A", "#FFD9A0", (370, 120, 22, "#FFE08A"), "#A7B97C"),
+    ("sunset", "#6F7FC9", "#F29C8F", "#FFC27A", (390, 160, 26, "#FFB36B"), "#8E8A70"),
+    ("night", "#1F2A55", "#34407A", "#5A5A8E", (140, 50, 15, "#F4F1DA"), "#3F4868"),
 ]
+
+# The sky is drawn only where the window of the lobby behind the counters
+# lets it show (station coordinates, with a margin): x, y, width, height.
+SKY_WINDOW = (70, -40, 360, 290)
 
 
 def sky_symbols():
+    x0, y0, w, h = SKY_WINDOW
+    x1, y1 = x0 + w, y0 + h
     syms = []
     for i, (name, top, mid, low, sun, town) in enumerate(SKIES):
         syms.append({"name": f"counter_sky_gradient{i + 1}", "kind": "bitmap", "about": f"The {name} sky.",
@@ -87,43 +93,41 @@ def sky_symbols():
     cloud = ("M0 20 Q-4 8 10 6 Q12 -6 28 -2 Q36 -12 50 -4 Q66 -6 66 8 Q78 10 74 20 Z")
     syms.append({"name": "counter_sky_cloud", "kind": "shape", "draw": [
         F(P(cloud), "white", fillAlpha=0.9), F(E(37, 18, 34, 3), "#DDEFF9", fillAlpha=0.8)]})
-    # A row of shops and trees across the street, seen low in the windows.
-    town = ("M-140 230 L-140 150 L-100 150 L-100 128 L-52 128 L-52 156 L-10 156 L-10 118 L30 104 L70 118 "
-            "L70 150 L120 150 L120 132 L176 132 L176 160 L230 160 L230 122 L290 122 L290 150 L350 150 L350 114 "
-            "L392 98 L434 114 L434 146 L490 146 L490 126 L548 126 L548 156 L604 156 L604 120 L650 120 L650 150 "
-            "L700 150 L700 132 L780 132 L780 230 L-140 230 Z")
-    syms.append({"name": "counter_sky_town", "kind": "shape", "draw": [F(P(town), "white")]})
-    trees = []
-    for x, r in [(-120, 20), (-30, 16), (100, 22), (200, 18), (320, 20), (470, 16), (570, 22), (690, 18), (760, 16)]:
-        trees.append(F(C(x, 178 - r * 0.6, r), "white"))
+    # A row of shops and trees across the street, seen low in the window.
+    town = [(60, 230), (60, 150), (100, 150), (100, 118), (140, 104), (180, 118), (180, 150), (230, 150),
+            (230, 132), (286, 132), (286, 160), (330, 160), (330, 122), (390, 122), (390, 150), (440, 150),
+            (440, 230)]
+    syms.append({"name": "counter_sky_town", "kind": "shape",
+                 "draw": [F(P(path_of([clip_poly(town, x0, y0, x1, y1)])), "white")]})
+    trees = [F(C(x, 178 - r * 0.6, r), "white") for x, r in [(88, 18), (205, 22), (300, 18), (415, 20)]]
     syms.append({"name": "counter_sky_trees", "kind": "shape", "draw": trees})
-    # The pavement in front of the shop, seen through the door.
+    # The pavement in front of the shop.
     syms.append({"name": "counter_sky_street", "kind": "shape", "draw": [
-        F(R(-140, 214, 920, 90), "#F4F0E8"), F(R(-140, 214, 920, 5), "#FFFFFF"),
-        S(P("M-140 246 L780 246"), "#C9C2BC", 2)] + [
-        S(P(f"M{x} 219 L{x - 14} 246 M{x - 14} 246 L{x - 30} 300"), "#C9C2BC", 2) for x in range(-100, 800, 110)]})
+        F(R(x0, 214, w, y1 - 214), "#F4F0E8"), F(R(x0, 214, w, 5), "#FFFFFF"),
+        S(P(f"M{x0} 246 L{x1} 246"), "#C9C2BC", 2)] + [
+        S(P(f"M{x} 219 L{x - 14} 246 M{x - 14} 246 L{x - 18} 250"), "#C9C2BC", 2) for x in range(110, 430, 110)]})
 
     frames = len(SKIES)
     children = []
     for i, (name, top, mid, low, (sx, sy, sr, sc), town_c) in enumerate(SKIES):
         fr = i + 1
-        children.append({"symbol": f"counter_sky_gradient{fr}", "span": fr, "x": -140, "y": -40,
-                         "scaleX": 230, "scaleY": 260 / 96})
+        children.append({"symbol": f"counter_sky_gradient{fr}", "span": fr, "x": x0, "y": y0, "scaleX": w / 4,
+                         "scaleY": (214 - y0 + 4) / 96})
         if name == "night":
             stars = [F(C(x, y, r), "white", fillAlpha=0.85) for x, y, r in [
-                (-90, 10, 1.6), (10, 40, 1.2), (60, 5, 1.8), (190, 30, 1.3), (260, 70, 1.1), (330, 15, 1.7),
-                (420, 50, 1.2), (500, 10, 1.5), (560, 60, 1.3), (640, 25, 1.8), (720, 70, 1.2)]]
+                (90, 10, 1.6), (190, 30, 1.3), (260, 70, 1.1), (330, 15, 1.7), (400, 50, 1.2), (230, 0, 1.4),
+                (370, 90, 1.1)]]
             children.append({"span": fr, "draw": stars})
-            children.append({"span": fr, "draw": [F(C(sx, sy, sr), sc), F(C(sx + 7, sy - 4, sr * 0.85), "#34407A")]})
+            children.append({"span": fr, "draw": [F(C(sx, sy, sr), sc), F(C(sx + 6, sy - 4, sr * 0.85), "#34407A")]})
         else:
-            children.append({"span": fr, "draw": [F(C(sx, sy, sr + 10), sc, fillAlpha=0.35), F(C(sx, sy, sr), sc)]})
-            for k, (cx, cy, s) in enumerate([(-100, 60, 1.1), (170, 20, 0.8), (420, 70, 1.0), (640, 30, 0.9)]):
-                children.append({"symbol": "counter_sky_cloud", "span": fr, "x": cx + 12 * i, "y": cy, "scale": s,
+            children.append({"span": fr, "draw": [F(C(sx, sy, sr + 9), sc, fillAlpha=0.35), F(C(sx, sy, sr), sc)]})
+            for cx, cy, sc_ in [(84, 50, 0.8), (196, 8, 0.6), (300, 64, 0.75)]:
+                children.append({"symbol": "counter_sky_cloud", "span": fr, "x": cx + 6 * i, "y": cy, "scale": sc_,
                                  "alpha": 0.55 if name == "sunset" else 1})
         children.append({"symbol": "counter_sky_town", "span": fr, "tint": town_c, "alpha": 0.9})
         children.append({"symbol": "counter_sky_trees", "span": fr, "tint": town_c})
         children.append({"symbol": "counter_sky_street", "span": fr, "tint": mix(town_c, "#FFFFFF", 0.55)})
-    syms.append({"name": "counter_sky", "about": "The sky through the shop's front, a frame per time of day (7).",
+    syms.append({"name": "counter_sky", "about": "The sky behind the lobby's window, a frame per time of day (7).",
                  "frames": frames, "children": children, "actions": {"1": ["stop"]}})
     return syms
 
