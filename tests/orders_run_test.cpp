@@ -235,6 +235,28 @@ TEST_P(OrdersRun, DayOnesFirstCustomerIsServedFromTheOrderToTheTip) {
   expectClean();
 }
 
+class OrdersShellTest : public ShellTest {};
+
+TEST_F(OrdersShellTest, TheDaysEndSetsTheFlagAndHidesTheStationButtons) {
+  addWorkerArt(h.library());
+  GameModule& g = startGame();
+  g.removeSplashScreen();
+  g.userData->createNewSlot(1, "Sam", "dizer");
+  g.userData->currentDay = 3;
+  g.setupGame();
+  g.removeStartDayPanel();
+  g.startGame();
+  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 20));
+  GameGiveOrderHost host(g);
+  host.endDay();
+  EXPECT_TRUE(g.dayIsOver);
+  for (const char* b : {"order_btn", "build_btn", "mix_btn", "topping_btn"})
+    EXPECT_FALSE(g.hud->clip->child(b)->visible()) << b;
+  // The hand-over's routing at the day's end asks for the closing fade.
+  g.giveOrderScreen->finishGivingOrder(true);
+  EXPECT_EQ(g.hud->transitionToScreen, "ending");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, OrdersRun, ::testing::Values(RunSize{1280, 960}, RunSize{1920, 1080}),
                          [](const ::testing::TestParamInfo<RunSize>& size) {
                            return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
