@@ -522,6 +522,7 @@ TEST_F(GiveOrderTest, LeavingReturnsTheCupAndLetsTheCustomerGo) {
   screen->activateScreen();
   present();
   screen->deactivateScreen();
+  screen->deactivateScreen();  // a second time changes nothing: the next cup stays
   EXPECT_FALSE(screen->clip->parent());
   EXPECT_EQ(count("restoreAfterServing"), 1);
   EXPECT_EQ(count("delete:8"), 1);

@@ -401,6 +401,8 @@ void GiveOrderScreen::finishGivingOrder(bool endOfDay) {
 void GiveOrderScreen::deactivateScreen() {
   if (destroyed_) return;
   if (clip->parent()) clip->parent()->removeChild(*clip);
+  // Left twice (or never shown): the served cup and customer went already.
+  if (!isActive) return;
   // Left before the customer reacted: what the order earns is still written.
   recordReaction(false);
   if (isPresentingOrder) {

@@ -178,6 +178,7 @@ void TakeOrderScreen::finishPlacingOrder() {
 void TakeOrderScreen::deactivateScreen() {
   if (destroyed_) return;
   if (clip->parent()) clip->parent()->removeChild(*clip);
+  if (!isActive) return;  // left twice, or never shown
   // Left before the order was all spoken: the ticket still gets every row.
   if (isPlacingOrder) writeRemainingSteps();
   isPlacingOrder = false;
