@@ -68,18 +68,18 @@ def mix(a, b, t):
 # Top, middle and horizon colours, the sun's (or moon's) place and colour, the
 # tint of the distant town, by time of day.
 SKIES = [
-    ("morning", "#9CD4F0", "#CBE8F5", "#FFE3C4", (110, 150, 22, "#FFF1B8"), "#B9D7A6"),
-    ("late morning", "#7CC6EE", "#B6E1F6", "#E9F6FB", (160, 90, 20, "#FFF6CC"), "#A9D39A"),
-    ("noon", "#5DB8EC", "#9FD8F4", "#DDF2FB", (250, 30, 20, "#FFFBE0"), "#9DCC8E"),
-    ("afternoon", "#63B3E6", "#A9D8F1", "#F2EFDA", (330, 70, 20, "#FFF3C2"), "#98C68A"),
-    ("late afternoon", "#7AA9DE", "#F3C99A", "#FFD9A0", (370, 120, 22, "#FFE08A"), "#A7B97C"),
-    ("sunset", "#6F7FC9", "#F29C8F", "#FFC27A", (390, 160, 26, "#FFB36B"), "#8E8A70"),
-    ("night", "#1F2A55", "#34407A", "#5A5A8E", (140, 50, 15, "#F4F1DA"), "#3F4868"),
+    ("morning", "#9CD4F0", "#CBE8F5", "#FFE3C4", (170, 150, 22, "#FFF1B8"), "#B9D7A6"),
+    ("late morning", "#7CC6EE", "#B6E1F6", "#E9F6FB", (220, 90, 20, "#FFF6CC"), "#A9D39A"),
+    ("noon", "#5DB8EC", "#9FD8F4", "#DDF2FB", (310, 30, 20, "#FFFBE0"), "#9DCC8E"),
+    ("afternoon", "#63B3E6", "#A9D8F1", "#F2EFDA", (390, 70, 20, "#FFF3C2"), "#98C68A"),
+    ("late afternoon", "#7AA9DE", "#F3C99A", "#FFD9A0", (420, 120, 22, "#FFE08A"), "#A7B97C"),
+    ("sunset", "#6F7FC9", "#F29C8F", "#FFC27A", (440, 160, 26, "#FFB36B"), "#8E8A70"),
+    ("night", "#1F2A55", "#34407A", "#5A5A8E", (200, 50, 15, "#F4F1DA"), "#3F4868"),
 ]
 
 # The sky is drawn only where the window of the lobby behind the counters
 # lets it show (station coordinates, with a margin): x, y, width, height.
-SKY_WINDOW = (70, -40, 360, 290)
+SKY_WINDOW = (110, -40, 400, 290)
 
 
 def sky_symbols():
@@ -94,18 +94,18 @@ def sky_symbols():
     syms.append({"name": "counter_sky_cloud", "kind": "shape", "draw": [
         F(P(cloud), "white", fillAlpha=0.9), F(E(37, 18, 34, 3), "#DDEFF9", fillAlpha=0.8)]})
     # A row of shops and trees across the street, seen low in the window.
-    town = [(60, 230), (60, 150), (100, 150), (100, 118), (140, 104), (180, 118), (180, 150), (230, 150),
-            (230, 132), (286, 132), (286, 160), (330, 160), (330, 122), (390, 122), (390, 150), (440, 150),
-            (440, 230)]
+    town = [(100, 230), (100, 150), (140, 150), (140, 118), (180, 104), (220, 118), (220, 150), (270, 150),
+            (270, 132), (326, 132), (326, 160), (370, 160), (370, 122), (430, 122), (430, 150), (470, 150),
+            (470, 128), (520, 128), (520, 230)]
     syms.append({"name": "counter_sky_town", "kind": "shape",
                  "draw": [F(P(path_of([clip_poly(town, x0, y0, x1, y1)])), "white")]})
-    trees = [F(C(x, 178 - r * 0.6, r), "white") for x, r in [(88, 18), (205, 22), (300, 18), (415, 20)]]
+    trees = [F(C(x, 178 - r * 0.6, r), "white") for x, r in [(128, 18), (245, 22), (340, 18), (455, 20)]]
     syms.append({"name": "counter_sky_trees", "kind": "shape", "draw": trees})
     # The pavement in front of the shop.
     syms.append({"name": "counter_sky_street", "kind": "shape", "draw": [
         F(R(x0, 214, w, y1 - 214), "#F4F0E8"), F(R(x0, 214, w, 5), "#FFFFFF"),
         S(P(f"M{x0} 246 L{x1} 246"), "#C9C2BC", 2)] + [
-        S(P(f"M{x} 219 L{x - 14} 246 M{x - 14} 246 L{x - 18} 250"), "#C9C2BC", 2) for x in range(110, 430, 110)]})
+        S(P(f"M{x} 219 L{x - 14} 246 M{x - 14} 246 L{x - 18} 250"), "#C9C2BC", 2) for x in range(150, 510, 110)]})
 
     frames = len(SKIES)
     children = []
@@ -115,13 +115,13 @@ def sky_symbols():
                          "scaleY": (214 - y0 + 4) / 96})
         if name == "night":
             stars = [F(C(x, y, r), "white", fillAlpha=0.85) for x, y, r in [
-                (90, 10, 1.6), (190, 30, 1.3), (260, 70, 1.1), (330, 15, 1.7), (400, 50, 1.2), (230, 0, 1.4),
-                (370, 90, 1.1)]]
+                (130, 10, 1.6), (230, 30, 1.3), (300, 70, 1.1), (370, 15, 1.7), (440, 50, 1.2), (270, 0, 1.4),
+                (410, 90, 1.1), (490, 20, 1.5)]]
             children.append({"span": fr, "draw": stars})
             children.append({"span": fr, "draw": [F(C(sx, sy, sr), sc), F(C(sx + 6, sy - 4, sr * 0.85), "#34407A")]})
         else:
             children.append({"span": fr, "draw": [F(C(sx, sy, sr + 9), sc, fillAlpha=0.35), F(C(sx, sy, sr), sc)]})
-            for cx, cy, sc_ in [(84, 50, 0.8), (196, 8, 0.6), (300, 64, 0.75)]:
+            for cx, cy, sc_ in [(124, 50, 0.8), (236, 8, 0.6), (340, 64, 0.75), (450, 24, 0.6)]:
                 children.append({"symbol": "counter_sky_cloud", "span": fr, "x": cx + 6 * i, "y": cy, "scale": sc_,
                                  "alpha": 0.55 if name == "sunset" else 1})
         children.append({"symbol": "counter_sky_town", "span": fr, "tint": town_c, "alpha": 0.9})
