@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <stdexcept>
 
 #include "api/utils/Tracer.h"
 #include "managers/CustomerHost.h"
@@ -251,7 +252,8 @@ void Customer::destroy() {
   }
   try {
     for (const char* holder : PART_HOLDERS) {
-      auto h = clip->childAs<rt::Container>(holder);
+      auto h = clip->findChildAs<rt::Container>(holder);
+      if (!h) throw std::runtime_error(std::string("no ") + holder);
       if (h->numChildren() > 0) h->removeChildAt(0);
     }
   } catch (const std::exception&) {

@@ -86,7 +86,8 @@ void OrderScreen::initStationUpgrades() {
 }
 
 void OrderScreen::activateScreen() {
-  if (clip->parent() != host_.gameStage().get()) host_.gameStage()->addChild(clip);
+  std::shared_ptr<rt::Container> stage = host_.gameStage();
+  if (stage && clip->parent() != stage.get()) stage->addChild(clip);
   host_.hideDoorChimeAlert();
   part("ribbon")->setVisible(host_.hasRibbon());
   auto opensign = partClip("opensign");
