@@ -15,7 +15,7 @@ namespace {
 using test::MenuFixture;
 
 struct HelperFixture : MenuFixture {
-  explicit HelperFixture(test::MenuArtChoice art = {}) : MenuFixture(std::move(art)), helper(nullptr, root, overlay) {
+  explicit HelperFixture(test::MenuArtChoice art_ = {}) : MenuFixture(std::move(art_)), helper(nullptr, root, overlay) {
     helper.initAPI();
     api = helper.api;
     api->setVisibleEdges([] { return 0.0; }, [] { return 640.0; });

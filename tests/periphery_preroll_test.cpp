@@ -17,7 +17,7 @@ namespace slush {
 namespace {
 
 struct RecordingHost : PreRollHost {
-  explicit RecordingHost(rt::Harness& h) : h(h), layer(std::make_shared<rt::Sprite>()) { h.stage().addChild(layer); }
+  explicit RecordingHost(rt::Harness& h_) : h(h_), layer(std::make_shared<rt::Sprite>()) { h_.stage().addChild(layer); }
   std::shared_ptr<rt::Container> preRollLayer() override { return layer; }
   void setFrameRate(double fps) override { h.app().setFrameRate(fps); }
   void showMenuScreen(const std::string& label) override { screens.push_back(label); }

@@ -218,8 +218,8 @@ TEST_P(ShotTest, TheSplashAndTheTitleFillTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShotTest,
                          ::testing::Values(ShotSize{800, 480}, ShotSize{1024, 768}, ShotSize{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 // The stand-in game with its slot calls answered by a real profile.
 class ProfileTitleHost : public test::TitleHostStandIn {
  public:
-  ProfileTitleHost(rt::Library& library, test::StandInHost& profile) : TitleHostStandIn(library), profile(profile) {}
+  ProfileTitleHost(rt::Library& library, test::StandInHost& profile_) : TitleHostStandIn(library), profile(profile_) {}
 
   std::optional<SlotLabels> loadLabelsForSlot(int slot) override { return user().loadLabelsForSlot(slot); }
   void loadData(int slot) override {

@@ -12,13 +12,13 @@
 
 namespace slush {
 
-DovetackAPI::DovetackAPI(GameModule* gameModule, std::shared_ptr<rt::Container> gameRoot,
-                         std::shared_ptr<rt::Container> container, double gameWidth, double gameHeight)
-    : gameModule(gameModule),
-      gameRoot(gameRoot),
-      container(std::move(container)),
-      gameWidth(gameWidth),
-      gameHeight(gameHeight) {
+DovetackAPI::DovetackAPI(GameModule* gameModule_, std::shared_ptr<rt::Container> gameRoot_,
+                         std::shared_ptr<rt::Container> container_, double gameWidth_, double gameHeight_)
+    : gameModule(gameModule_),
+      gameRoot(gameRoot_),
+      container(std::move(container_)),
+      gameWidth(gameWidth_),
+      gameHeight(gameHeight_) {
   initAPI();
 }
 

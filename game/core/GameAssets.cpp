@@ -1,5 +1,6 @@
 #include "core/GameAssets.h"
 
+#include "clips/FigureClips.h"
 #include "embedded_assets.h"
 #include "rt/bitmap.h"
 #include "rt/library.h"
@@ -23,6 +24,7 @@ GameAssets::Report GameAssets::load(rt::Library& library, const rt::AssetSet& se
   for (const rt::AssetError& e : set.errors) report.errors.push_back(e.toString());
   rt::installBitmapSymbols(library);
   rt::registerTextFields(library);
+  FigureClips::registerClasses(library);
   std::vector<std::string> refused = rt::registerAssets(library, set);
   report.errors.insert(report.errors.end(), refused.begin(), refused.end());
   report.symbols = set.symbols.size() - refused.size();

@@ -10,6 +10,7 @@
 #include "api/DovetackAPI.h"
 #include "api/utils/QuadraticEase.h"
 #include "api/utils/Tracer.h"
+#include "core/GameCupHost.h"
 #include "core/GameProfileHost.h"
 #include "data/ClothingData.h"
 #include "data/ClothingShopWardrobe.h"
@@ -22,6 +23,8 @@
 #include "managers/ChallengeManager.h"
 #include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "models/Cup.h"
+#include "models/CupRegistry.h"
 #include "rt/app.h"
 #include "rt/library.h"
 #include "rt/stage.h"
@@ -86,6 +89,7 @@ void buildPortraitSheet(auto& roster) {
 }  // namespace
 
 GameModule::GameModule() {
+  cupHost_ = std::make_shared<GameCupHost>(*this);
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
 }
@@ -502,6 +506,7 @@ void GameModule::setupGame() {
   }
 
   controls = std::make_shared<GameControls>(this);
+  cups = std::make_shared<CupRegistry>([this](std::shared_ptr<void> cup) { retire(std::move(cup)); });
   customerManager = std::make_shared<CustomerManager>(this);
   ticketManager = std::make_shared<TicketManager>(this);
   if (gameData) rebuildPlaceableBitmaps(*gameData);
@@ -538,7 +543,7 @@ void GameModule::removeGame() {
   // Each object is checked on its own: a day whose set-up stopped half way
   // is removed as far as it was built.
   const bool anyShiftObject = controls || customerManager || ticketManager || hud || orderScreen || toppingScreen ||
-                              mixScreen || buildScreen || takeOrderScreen || giveOrderScreen;
+                              mixScreen || buildScreen || takeOrderScreen || giveOrderScreen || cups;
   if (!anyShiftObject) return;
   destroyAndRetire(*this, controls);
   destroyAndRetire(*this, customerManager);
@@ -550,6 +555,13 @@ void GameModule::removeGame() {
   destroyAndRetire(*this, buildScreen);
   destroyAndRetire(*this, takeOrderScreen);
   destroyAndRetire(*this, giveOrderScreen);
+  // Cups the stations did not hold (one in a customer's hands) go last.
+  if (cups) {
+    std::shared_ptr<CupRegistry> held = std::move(cups);
+    cups.reset();
+    held->destroyAll();
+    retire(std::move(held));
+  }
   runGarbageCollection();
 }
 

@@ -37,6 +37,8 @@ class ClothingData;
 class ClothingShopWardrobe;
 class CustomerData;
 class GameData;
+class CupRegistry;
+class GameCupHost;
 class GameProfileHost;
 class ToppingData;
 class UserData;
@@ -197,6 +199,10 @@ class GameModule : public rt::MovieClip {
   std::shared_ptr<BuildScreen> buildScreen;
   std::shared_ptr<TakeOrderScreen> takeOrderScreen;
   std::shared_ptr<GiveOrderScreen> giveOrderScreen;
+  // The one owner of every cup of the shift (stations keep references).
+  std::shared_ptr<CupRegistry> cups;
+  // What every cup is made with: the module as a cup sees it.
+  GameCupHost& cupHost() { return *cupHost_; }
 
   // --- game-owned screens (each only while shown) -----------------------------
   std::shared_ptr<SplashScreen> splashScreen;
@@ -249,6 +255,7 @@ class GameModule : public rt::MovieClip {
   std::shared_ptr<rt::Sprite> heartbeat_;
   std::vector<std::shared_ptr<void>> retired_;
   std::shared_ptr<GameProfileHost> profileHost_;
+  std::shared_ptr<GameCupHost> cupHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;
   rt::LogSink previousLogSink_;

@@ -63,7 +63,7 @@ bool Challenge::TextOrList::listHas(std::string_view t) const {
   return isList && std::find(items.begin(), items.end(), t) != items.end();
 }
 
-Challenge::Challenge(std::string_view type, rt::Value params) : challengeType(type), params(std::move(params)) {
+Challenge::Challenge(std::string_view type, rt::Value params_) : challengeType(type), params(std::move(params_)) {
   static const std::map<std::string_view, Setup, std::less<>> setups = {
       {RANK, &Challenge::setupRank},
       {UPGRADES, &Challenge::setupUpgrades},
@@ -134,8 +134,8 @@ void Challenge::setupTitles() {
   description = readText("description", description);
   rewardMoney = readNumber("rewardMoney", 0);
   tickets = readNumber("tickets", 0);
-  const rt::Value& tally = params.get("showTally");
-  showTally = tally.isUndefined() ? false : tally.truthy();
+  const rt::Value& shown = params.get("showTally");
+  showTally = shown.isUndefined() ? false : shown.truthy();
 }
 
 // --- per-kind set-up ---

@@ -6,20 +6,20 @@
 
 namespace slush {
 
-ClothingItem::ClothingItem(std::string tag, std::string title, std::string description, std::string type, int price,
-                           std::string gender, uint32_t options, bool inStore, bool addToDefaultInventory,
-                           int holidayBonus, bool hasBulkyVersion)
-    : gender(std::move(gender)),
-      type(std::move(type)),
-      tag(std::move(tag)),
-      title(std::move(title)),
-      description(std::move(description)),
-      options(options),
-      price(price),
-      inStore(inStore),
-      addToDefaultInventory(addToDefaultInventory),
-      holidayBonus(holidayBonus),
-      hasBulkyVersion(hasBulkyVersion) {}
+ClothingItem::ClothingItem(std::string tag_, std::string title_, std::string description_, std::string type_,
+                           int price_, std::string gender_, uint32_t options_, bool inStore_,
+                           bool addToDefaultInventory_, int holidayBonus_, bool hasBulkyVersion_)
+    : gender(std::move(gender_)),
+      type(std::move(type_)),
+      tag(std::move(tag_)),
+      title(std::move(title_)),
+      description(std::move(description_)),
+      options(options_),
+      price(price_),
+      inStore(inStore_),
+      addToDefaultInventory(addToDefaultInventory_),
+      holidayBonus(holidayBonus_),
+      hasBulkyVersion(hasBulkyVersion_) {}
 
 bool ClothingItem::optionByName(std::string_view name, uint32_t& bits) {
   static constexpr std::array<std::pair<std::string_view, uint32_t>, 38> kNames = {{

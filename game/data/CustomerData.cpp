@@ -75,7 +75,7 @@ std::vector<int> indexesOf(const rt::Value& customers) {
 
 }  // namespace
 
-CustomerData::CustomerData(GameModule* gameObj) : gameObj(gameObj) {
+CustomerData::CustomerData(GameModule* gameObj_) : gameObj(gameObj_) {
   setupCustomerData();
 }
 

@@ -2,7 +2,7 @@
 
 namespace slush {
 
-CustomerOrder::CustomerOrder(int month) : month(month) {}
+CustomerOrder::CustomerOrder(int month_) : month(month_) {}
 
 CustomerOrder::CustomerOrder(const CustomerOrder& other)
     : month(other.month),

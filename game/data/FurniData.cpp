@@ -10,23 +10,23 @@
 
 namespace slush {
 
-FurniData::FurniData(std::string theme, std::string tag, std::string title, int price, std::string effect,
-                     std::string description, std::string type, int width, int depth, int waitingOffset,
-                     std::string special, std::string scoreType, std::string toppingType, bool inStore)
-    : tag(std::move(tag)),
-      title(std::move(title)),
-      price(price),
-      effect(std::move(effect)),
-      description(std::move(description)),
-      waitingOffset(waitingOffset),
-      type(std::move(type)),
-      width(width),
-      depth(depth),
-      special(std::move(special)),
-      scoreType(std::move(scoreType)),
-      toppingType(std::move(toppingType)),
-      inStore(inStore),
-      theme(std::move(theme)) {}
+FurniData::FurniData(std::string theme_, std::string tag_, std::string title_, int price_, std::string effect_,
+                     std::string description_, std::string type_, int width_, int depth_, int waitingOffset_,
+                     std::string special_, std::string scoreType_, std::string toppingType_, bool inStore_)
+    : tag(std::move(tag_)),
+      title(std::move(title_)),
+      price(price_),
+      effect(std::move(effect_)),
+      description(std::move(description_)),
+      waitingOffset(waitingOffset_),
+      type(std::move(type_)),
+      width(width_),
+      depth(depth_),
+      special(std::move(special_)),
+      scoreType(std::move(scoreType_)),
+      toppingType(std::move(toppingType_)),
+      inStore(inStore_),
+      theme(std::move(theme_)) {}
 
 int FurniData::getMaxPoints(std::string_view monthTheme) const {
   const int points = waitingOffset * 10;

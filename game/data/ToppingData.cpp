@@ -9,7 +9,7 @@ int effectiveMonth(int month, bool newYear) {
 }
 }  // namespace
 
-ToppingData::ToppingData(GameModule* gameObj) : gameObj(gameObj) {}
+ToppingData::ToppingData(GameModule* gameObj_) : gameObj(gameObj_) {}
 
 std::shared_ptr<ToppingItem> ToppingData::getToppingItemData(const std::string& type) const {
   for (const auto& item : toppingItems)

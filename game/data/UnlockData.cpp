@@ -7,9 +7,9 @@
 
 namespace slush {
 
-UnlockData::UnlockData(int rank, std::string type, std::string tag, std::optional<std::string> title, int maxRank)
-    : rank(rank), type(std::move(type)), tag(std::move(tag)), maxRank(maxRank) {
-  this->title = title ? std::move(*title) : this->tag;
+UnlockData::UnlockData(int rank_, std::string type_, std::string tag_, std::optional<std::string> title_, int maxRank_)
+    : rank(rank_), type(std::move(type_)), tag(std::move(tag_)), maxRank(maxRank_) {
+  this->title = title_ ? std::move(*title_) : this->tag;
 }
 
 std::vector<UnlockData> UnlockData::parseTable(std::string_view json, std::string source) {

@@ -7,18 +7,18 @@
 
 namespace slush {
 
-Upgrade::Upgrade(std::string tag, std::string title, int price, std::string effect, std::string description,
-                 int waitingOffset, bool inLobby, std::optional<std::string> lobbyClipName,
-                 std::optional<std::string> toppingType)
-    : tag(std::move(tag)),
-      title(std::move(title)),
-      price(price),
-      effect(std::move(effect)),
-      description(std::move(description)),
-      waitingOffset(waitingOffset),
-      inLobby(inLobby),
-      lobbyClipName(std::move(lobbyClipName)),
-      toppingType(std::move(toppingType)) {}
+Upgrade::Upgrade(std::string tag_, std::string title_, int price_, std::string effect_, std::string description_,
+                 int waitingOffset_, bool inLobby_, std::optional<std::string> lobbyClipName_,
+                 std::optional<std::string> toppingType_)
+    : tag(std::move(tag_)),
+      title(std::move(title_)),
+      price(price_),
+      effect(std::move(effect_)),
+      description(std::move(description_)),
+      waitingOffset(waitingOffset_),
+      inLobby(inLobby_),
+      lobbyClipName(std::move(lobbyClipName_)),
+      toppingType(std::move(toppingType_)) {}
 
 std::vector<Upgrade> Upgrade::parseTable(std::string_view json, std::string source) {
   std::set<std::string> seen;

@@ -19,7 +19,7 @@
 
 namespace slush {
 
-GameControls::GameControls(GameModule* gameObj) : gameObj(gameObj) {}
+GameControls::GameControls(GameModule* gameObj_) : gameObj(gameObj_) {}
 
 GameControls::~GameControls() {
   removeGameCycle();

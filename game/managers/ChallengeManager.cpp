@@ -81,7 +81,7 @@ const std::vector<Challenge>& ChallengeManager::badgeTable() {
   return table;
 }
 
-ChallengeManager::ChallengeManager(ProfileHost& gameObj) : gameObj(gameObj), badges(badgeTable()) {}
+ChallengeManager::ChallengeManager(ProfileHost& gameObj_) : gameObj(gameObj_), badges(badgeTable()) {}
 
 ChallengeManager::~ChallengeManager() {
   destroy();

@@ -53,7 +53,7 @@ rt::SoundChannelPtr startLoop(std::string_view className) {
 
 }  // namespace
 
-SoundManager::SoundManager(GameModule* gameObj, rt::EventDispatcher* libraryEvents) : gameObj(gameObj) {
+SoundManager::SoundManager(GameModule* gameObj_, rt::EventDispatcher* libraryEvents) : gameObj(gameObj_) {
   // The loops are made on several threads at once rather than one by one.
   std::vector<std::string> loops = {SILENCE_CLASS};
   for (const MusicLoop& loop : kStartOrder) loops.emplace_back(loop.className);
@@ -62,7 +62,7 @@ SoundManager::SoundManager(GameModule* gameObj, rt::EventDispatcher* libraryEven
   track_none = startLoop(SILENCE_CLASS);
   startMusicLoops();
 
-  if (!libraryEvents && gameObj && gameObj->apiHelper) libraryEvents = gameObj->apiHelper->api.get();
+  if (!libraryEvents && gameObj_ && gameObj_->apiHelper) libraryEvents = gameObj_->apiHelper->api.get();
   if (libraryEvents) {
     libraryListeners_ += libraryEvents->listen(MUTE_REQUEST, [this](rt::Event& e) { apiMutedSound(e); });
     libraryListeners_ += libraryEvents->listen(UNMUTE_REQUEST, [this](rt::Event& e) { apiUnmutedSound(e); });

@@ -4,7 +4,8 @@
 
 namespace slush {
 
-DovetackLogoScreen::DovetackLogoScreen(Key, PreRollHost& gameObj) : PreRollLogo(gameObj, SITE_URL, "DovetackPreroll") {}
+DovetackLogoScreen::DovetackLogoScreen(Key, PreRollHost& gameObj_)
+    : PreRollLogo(gameObj_, SITE_URL, "DovetackPreroll") {}
 
 std::shared_ptr<DovetackLogoScreen> DovetackLogoScreen::create(PreRollHost& gameObj) {
   auto screen = std::make_shared<DovetackLogoScreen>(Key{}, gameObj);

@@ -56,18 +56,18 @@ std::string IntroScreen::nameText(const std::string& myName) {
   return myName + "'s";
 }
 
-IntroScreen::IntroScreen(GameModule* gameObj) : gameObj(gameObj) {
+IntroScreen::IntroScreen(GameModule* gameObj_) : gameObj(gameObj_) {
   clip = rt::Library::global()->createClip("introMC");
   clip->setPosition(0, 0);
-  gameObj->gameStage->addChild(clip);
+  gameObj_->gameStage->addChild(clip);
 
-  casualLook = std::make_unique<WorkerData>(gameObj->workerData->getDataToSave());
-  dressCasual(*casualLook, gameObj->userData ? gameObj->userData->whichCharacter : "");
+  casualLook = std::make_unique<WorkerData>(gameObj_->workerData->getDataToSave());
+  dressCasual(*casualLook, gameObj_->userData ? gameObj_->userData->whichCharacter : "");
 
   // Without the worker's art the story still plays, with no figures.
   try {
-    Worker::Services services{*rt::Library::global(), *gameObj->clothingData,
-                              gameObj->apiHelper ? gameObj->apiHelper->api.get() : nullptr};
+    Worker::Services services{*rt::Library::global(), *gameObj_->clothingData,
+                              gameObj_->apiHelper ? gameObj_->apiHelper->api.get() : nullptr};
     worker = std::make_unique<Worker>(services, clip, *casualLook, 0, 0, 1);
     workerFlipped = std::make_unique<Worker>(services, clip, *casualLook, 0, 0, 1, false, true);
     worker->clip()->setVisible(false);
@@ -82,7 +82,7 @@ IntroScreen::IntroScreen(GameModule* gameObj) : gameObj(gameObj) {
   try {
     clip->childAs<rt::Container>("intro_frame_01")
         ->childAs<rt::TextField>("name_txt")
-        ->setText(nameText(gameObj->userData ? gameObj->userData->myName : ""));
+        ->setText(nameText(gameObj_->userData ? gameObj_->userData->myName : ""));
   } catch (const std::exception& e) {
     Tracer::error(std::string("The intro has no name card: ") + e.what());
   }
@@ -94,7 +94,7 @@ IntroScreen::IntroScreen(GameModule* gameObj) : gameObj(gameObj) {
   } catch (const std::exception& e) {
     Tracer::error(std::string("The intro has no skip button: ") + e.what());
   }
-  if (gameObj->soundManager) gameObj->soundManager->switchMusic("build");
+  if (gameObj_->soundManager) gameObj_->soundManager->switchMusic("build");
 }
 
 IntroScreen::~IntroScreen() {

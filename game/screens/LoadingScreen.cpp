@@ -15,9 +15,11 @@ std::shared_ptr<LoadingScreen> LoadingScreen::create(std::shared_ptr<rt::Contain
   return screen;
 }
 
-LoadingScreen::LoadingScreen(Key, std::shared_ptr<rt::Container> container, std::function<void()> completeFunction,
+LoadingScreen::LoadingScreen(Key, std::shared_ptr<rt::Container> container_, std::function<void()> completeFunction_,
                              ProgressSource progress)
-    : container(std::move(container)), completeFunction(std::move(completeFunction)), progress_(std::move(progress)) {}
+    : container(std::move(container_)),
+      completeFunction(std::move(completeFunction_)),
+      progress_(std::move(progress)) {}
 
 LoadingScreen::~LoadingScreen() {
   destroy();

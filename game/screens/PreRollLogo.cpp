@@ -5,8 +5,8 @@
 
 namespace slush {
 
-PreRollLogo::PreRollLogo(PreRollHost& gameObj, std::string siteURL, std::string trackingName)
-    : gameObj(gameObj), siteURL_(std::move(siteURL)), trackingName_(std::move(trackingName)) {}
+PreRollLogo::PreRollLogo(PreRollHost& gameObj_, std::string siteURL, std::string trackingName)
+    : gameObj(gameObj_), siteURL_(std::move(siteURL)), trackingName_(std::move(trackingName)) {}
 
 PreRollLogo::~PreRollLogo() {
   destroy();

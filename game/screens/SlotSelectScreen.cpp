@@ -26,14 +26,14 @@ constexpr double RANK_TEXT_Y = 16;
 
 }  // namespace
 
-SlotSelectScreen::SlotSelectScreen(GameModule* gameModule, std::shared_ptr<rt::MovieClip> container,
+SlotSelectScreen::SlotSelectScreen(GameModule* gameModule, std::shared_ptr<rt::MovieClip> container_,
                                    const rt::Value& params)
-    : ownedHost_(std::make_unique<GameTitleHost>(*gameModule)), gameObj(*ownedHost_), container(std::move(container)) {
+    : ownedHost_(std::make_unique<GameTitleHost>(*gameModule)), gameObj(*ownedHost_), container(std::move(container_)) {
   setupScreen();
 }
 
-SlotSelectScreen::SlotSelectScreen(TitleHost& gameObj, std::shared_ptr<rt::MovieClip> container, const rt::Value&)
-    : gameObj(gameObj), container(std::move(container)) {
+SlotSelectScreen::SlotSelectScreen(TitleHost& gameObj_, std::shared_ptr<rt::MovieClip> container_, const rt::Value&)
+    : gameObj(gameObj_), container(std::move(container_)) {
   setupScreen();
 }
 

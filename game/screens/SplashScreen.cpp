@@ -42,15 +42,15 @@ void showFrame(const std::shared_ptr<rt::MovieClip>& clip, int frame) {
 
 }  // namespace
 
-SplashScreen::SplashScreen(GameModule* gameModule, bool useIris)
-    : SplashScreen(std::make_unique<GameTitleHost>(*gameModule), useIris) {}
+SplashScreen::SplashScreen(GameModule* gameModule, bool useIris_)
+    : SplashScreen(std::make_unique<GameTitleHost>(*gameModule), useIris_) {}
 
-SplashScreen::SplashScreen(std::unique_ptr<TitleHost> host, bool useIris)
-    : ownedHost_(std::move(host)), gameObj(*ownedHost_), useIris(useIris) {
+SplashScreen::SplashScreen(std::unique_ptr<TitleHost> host, bool useIris_)
+    : ownedHost_(std::move(host)), gameObj(*ownedHost_), useIris(useIris_) {
   setupScreen();
 }
 
-SplashScreen::SplashScreen(TitleHost& gameObj, bool useIris) : gameObj(gameObj), useIris(useIris) {
+SplashScreen::SplashScreen(TitleHost& gameObj_, bool useIris_) : gameObj(gameObj_), useIris(useIris_) {
   setupScreen();
 }
 

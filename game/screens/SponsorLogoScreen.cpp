@@ -4,7 +4,7 @@
 
 namespace slush {
 
-SponsorLogoScreen::SponsorLogoScreen(Key, PreRollHost& gameObj) : PreRollLogo(gameObj, SITE_URL, "SponsorPreRoll") {}
+SponsorLogoScreen::SponsorLogoScreen(Key, PreRollHost& gameObj_) : PreRollLogo(gameObj_, SITE_URL, "SponsorPreRoll") {}
 
 std::shared_ptr<SponsorLogoScreen> SponsorLogoScreen::create(PreRollHost& gameObj) {
   auto screen = std::make_shared<SponsorLogoScreen>(Key{}, gameObj);

@@ -24,9 +24,9 @@ constexpr const char* GAME_TILE_URLS[] = {
 
 }  // namespace
 
-APIHelper::APIHelper(GameModule* gameObj, std::shared_ptr<rt::Container> gameRoot,
+APIHelper::APIHelper(GameModule* gameObj_, std::shared_ptr<rt::Container> gameRoot,
                      std::shared_ptr<rt::Container> gameOverlay)
-    : gameObj(gameObj), gameRoot_(gameRoot), gameOverlay_(std::move(gameOverlay)) {}
+    : gameObj(gameObj_), gameRoot_(gameRoot), gameOverlay_(std::move(gameOverlay)) {}
 
 void APIHelper::initAPI() {
   api = std::make_shared<DovetackAPI>(gameObj, gameRoot_.lock(), gameOverlay_, 640, 480);

@@ -43,10 +43,10 @@ std::string hex(uint32_t v, int digits) {
 
 }  // namespace
 
-AppPromoLoader::AppPromoLoader(Services services, std::string gameSKU, std::string platform)
-    : services(std::move(services)),
-      gameSKU(std::move(gameSKU)),
-      platform(std::move(platform)),
+AppPromoLoader::AppPromoLoader(Services services_, std::string gameSKU_, std::string platform_)
+    : services(std::move(services_)),
+      gameSKU(std::move(gameSKU_)),
+      platform(std::move(platform_)),
       serverURL(SLUSH_PROMO_SERVER_URL),
       linkHosts(splitHosts(SLUSH_PROMO_LINK_HOSTS)),
       startReadingAtY(PromoColorCode::START_ROW) {}

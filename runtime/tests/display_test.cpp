@@ -237,7 +237,7 @@ TEST(Display, EventsBubbleThroughTheTreeWithBothStopForms) {
 
   log.clear();
   stopper.remove();
-  mid->listen("ping", [](Event& e) { e.stopImmediatePropagation(); });
+  mid->listen("ping", [](Event& ev) { ev.stopImmediatePropagation(); });
   Event e2("ping", true);
   leaf->dispatch(e2);
   EXPECT_EQ(log, (std::vector<std::string>{"leaf1@", "leaf2@", "mid1^", "mid2^"}))

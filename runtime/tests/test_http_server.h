@@ -25,12 +25,13 @@ class TestHttpServer {
  public:
   struct Reply {
     Reply() = default;
-    Reply(int status, std::string body, std::string contentType, std::string extraHeaders = "", bool sendLength = true)
-        : status(status),
-          body(std::move(body)),
-          contentType(std::move(contentType)),
-          extraHeaders(std::move(extraHeaders)),
-          sendLength(sendLength) {}
+    Reply(int status_, std::string body_, std::string contentType_, std::string extraHeaders_ = "",
+          bool sendLength_ = true)
+        : status(status_),
+          body(std::move(body_)),
+          contentType(std::move(contentType_)),
+          extraHeaders(std::move(extraHeaders_)),
+          sendLength(sendLength_) {}
     int status = 200;
     std::string body;
     std::string contentType = "application/octet-stream";

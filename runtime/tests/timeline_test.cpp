@@ -55,9 +55,9 @@ TEST_F(TimelineFixture, JumpAndPlaybackRules) {
       {"frames below 1 clamp to 1", [](MovieClip& c, Harness&) { c.gotoAndPlay(0); }, {}, 1, true},
       {"frames past the end clamp to the last", [](MovieClip& c, Harness&) { c.gotoAndStop(99); }, {10}, 10, false},
       {"a label jump", [](MovieClip& c, Harness&) { c.gotoAndPlay("end"); }, {9}, 9, true},
-      {"one frame per tick", [](MovieClip&, Harness& h) { h.step(3); }, {2, 3, 4}, 4, true},
-      {"wraps after the last frame", [](MovieClip& c, Harness& h) { c.gotoAndPlay(10), h.step(); }, {10, 1}, 1, true},
-      {"a stopped clip stays", [](MovieClip& c, Harness& h) { c.stop(), h.step(5); }, {}, 1, false},
+      {"one frame per tick", [](MovieClip&, Harness& h_) { h_.step(3); }, {2, 3, 4}, 4, true},
+      {"wraps after the last frame", [](MovieClip& c, Harness& h_) { c.gotoAndPlay(10), h_.step(); }, {10, 1}, 1, true},
+      {"a stopped clip stays", [](MovieClip& c, Harness& h_) { c.stop(), h_.step(5); }, {}, 1, false},
       {"nextFrame stops one on, and not past the end",
        [](MovieClip& c, Harness&) { c.nextFrame(), c.gotoAndStop(10), c.nextFrame(); },
        {2, 10},
@@ -69,7 +69,7 @@ TEST_F(TimelineFixture, JumpAndPlaybackRules) {
        2,
        false},
       {"play after a stop resumes next tick",
-       [](MovieClip& c, Harness& h) { c.gotoAndStop(4), c.play(), h.step(); },
+       [](MovieClip& c, Harness& h_) { c.gotoAndStop(4), c.play(), h_.step(); },
        {4, 5},
        5,
        true},
@@ -110,6 +110,36 @@ TEST_F(TimelineFixture, UnknownLabelThrowsAndStrictModeRecordsIt) {
   EXPECT_EQ(clip->currentFrame(), 1) << "a failed jump leaves the clip where it was";
   ASSERT_EQ(h.misses().size(), 2u);
   EXPECT_NE(h.misses()[0].find("nope"), std::string::npos);
+}
+
+// A clip class that lets jumps to missing labels pass: the jump changes nothing.
+class ForgivingClip : public MovieClip {
+ public:
+  std::vector<std::string> asked;
+
+ protected:
+  bool ignoreMissingLabel(std::string_view label) override {
+    asked.emplace_back(label);
+    return true;
+  }
+};
+
+TEST_F(TimelineFixture, AClipClassMayLetAJumpToAMissingLabelPass) {
+  h.library().registerClipClass<ForgivingClip>("tl");
+  auto clip = std::dynamic_pointer_cast<ForgivingClip>(make());
+  ASSERT_NE(clip, nullptr);
+  clip->gotoAndStop(4);
+  clip->play();
+  clip->gotoAndStop("nope");
+  EXPECT_EQ(clip->currentFrame(), 4);
+  EXPECT_TRUE(clip->isPlaying()) << "the playing state is kept as well";
+  clip->stop();
+  clip->gotoAndPlay("nope");
+  EXPECT_FALSE(clip->isPlaying());
+  EXPECT_EQ(clip->asked, (std::vector<std::string>{"nope", "nope"}));
+  clip->gotoAndPlay("end");  // labels it has work as ever
+  EXPECT_EQ(clip->currentFrame(), 9);
+  EXPECT_TRUE(h.misses().empty());
 }
 
 TEST(StrictMode, MissesNoTestLookedAtAreReportedWhenTheHarnessEnds) {

@@ -121,8 +121,21 @@ TEST_F(CustomerFigures, RigsHoldTheirPartHoldersAndLabels) {
     ASSERT_NE(hold, nullptr) << name;
     EXPECT_EQ(hold->numChildren(), 0) << name << " is filled only by the assembly";
   }
-  for (const char* prop : {"book", "cupholder", "handextra", "handheld", "mug", "phone"})
-    EXPECT_NE(holder(*customer, prop), nullptr) << prop;
+  // Props are there over the idles that show them; the two holders on every frame.
+  for (auto [prop, label] : {std::pair{"book", "readpaper1"},
+                             {"mug", "drinkcoffee1"},
+                             {"phone", "standphone1_1"},
+                             {"phone", "standphone2_1"},
+                             {"handheld", "standds1_1"},
+                             {"cupholder", "look"},
+                             {"cupholder", "walk"},
+                             {"handextra", "walk"}}) {
+    customer->gotoAndStop(label);
+    EXPECT_NE(holder(*customer, prop), nullptr) << prop << " at " << label;
+  }
+  customer->gotoAndStop("walk");
+  for (const char* prop : {"book", "handheld", "mug", "phone"})
+    EXPECT_EQ(customer->findChild(prop), nullptr) << prop << " is put away while walking";
   for (const char* label : {"portrait", "overjoyedposter", "outsideoverjoyed", "stand", "walk", "takeorder"})
     EXPECT_TRUE(customer->hasLabel(label)) << label;
   EXPECT_EQ(customer->totalFrames(), 2753);
@@ -167,8 +180,7 @@ TEST_F(CustomerFigures, AssemblyPutsOnePartNamedClipIntoEachHolder) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a->symbolName(), b->symbolName());
   }
-  for (const char* prop : {"book", "cupholder", "handextra", "handheld", "mug", "phone"})
-    EXPECT_EQ(holder(*figure, prop)->numChildren(), 0) << prop;
+  for (const char* prop : {"cupholder", "handextra"}) EXPECT_EQ(holder(*figure, prop)->numChildren(), 0) << prop;
   EXPECT_TRUE(h.misses().empty());
   EXPECT_FALSE(trace.contains("3:"));
 }

@@ -127,7 +127,7 @@ class FakeCustomerHost : public CustomerHost {
 class FloorTest : public ::testing::Test {
  protected:
   static const rt::AssetSet& art() {
-    static const rt::AssetSet set = loadArtSubset({"customers/rigs.json", "lobby/"});
+    static const rt::AssetSet set = loadArtSubset({"customers/", "lobby/"});
     return set;
   }
   FloorTest() {

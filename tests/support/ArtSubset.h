@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clips/FigureClips.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
@@ -34,6 +35,7 @@ inline rt::AssetSet loadArtSubset(std::initializer_list<std::string_view> prefix
 inline void registerArt(rt::Library& library, const rt::AssetSet& set) {
   rt::registerTextFields(library);
   rt::installBitmapSymbols(library);
+  FigureClips::registerClasses(library);
   ASSERT_TRUE(set.ok()) << set.errorText();
   std::vector<std::string> refused = rt::registerAssets(library, set);
   ASSERT_TRUE(refused.empty()) << refused.front();

@@ -160,9 +160,9 @@ class MenuArt {
 class ProbeScreen : public HostedScreen {
  public:
   using Hook = std::function<void(ProbeScreen&)>;
-  ProbeScreen(GameModule* game, std::shared_ptr<rt::MovieClip> container, rt::Value params, const Hook& onBuild,
+  ProbeScreen(GameModule* game_, std::shared_ptr<rt::MovieClip> container_, rt::Value params_, const Hook& onBuild,
               std::vector<std::string> listenFor)
-      : game(game), container(std::move(container)), params(std::move(params)) {
+      : game(game_), container(std::move(container_)), params(std::move(params_)) {
     content = std::make_shared<rt::MovieClip>();
     this->container->addChild(content);
     for (const auto& type : listenFor)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clips/FigureClips.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/headless.h"
@@ -20,6 +21,7 @@ inline const rt::AssetSet& gameArt() {
 inline void loadGameArt(rt::Harness& h) {
   const rt::AssetSet& set = gameArt();
   ASSERT_TRUE(set.ok()) << set.errorText();
+  FigureClips::registerClasses(h.library());
   const auto refused = rt::registerAssets(h.library(), set);
   ASSERT_TRUE(refused.empty()) << refused.front();
 }

@@ -20,7 +20,7 @@ using Item = ClothingItem;
 
 class OwnedClothing : public WardrobeProfile {
  public:
-  explicit OwnedClothing(std::vector<std::string> tags) : tags(std::move(tags)) {}
+  explicit OwnedClothing(std::vector<std::string> tags_) : tags(std::move(tags_)) {}
   bool alreadyOwnsClothing(std::string_view tag) const override {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
   }

@@ -18,16 +18,33 @@ TOP = {
 TOP_DETAIL = {"shirt": [], "dress": ["M-24 110 Q-26 130 -28 150", "M0 110 L0 155", "M24 110 Q26 130 28 150", "M-36 72 Q0 80 36 72"],
               "coat": ["M0 2 L0 116", "M-30 70 L-14 70", "M14 70 L30 70"]}
 
+# What the body keeps of the trousers: the seat, from the waist to just below
+# the crotch; the trouser legs hang from the hips with the legs in the foot
+# parts, so they can step. Skirts stay on the body.
+SEAT_REG = "M-31 88 L31 88 L31 104 Q31 122 27 134 Q14 139 0 130 Q-14 139 -27 134 Q-31 122 -31 104 Z"
+SEAT_HUGE = "M-50 94 L50 94 Q55 112 45 130 Q30 142 0 136 Q-30 142 -45 130 Q-55 112 -50 94 Z"
 BOTTOM = {
- ("pants", "reg"): "M-31 88 L31 88 L30 106 Q28 150 22 192 L1 192 L0 128 L-2 128 L-3 190 L-22 190 Q-29 150 -31 106 Z",
- ("pants", "huge"): "M-50 94 L50 94 Q54 112 42 126 Q30 160 24 192 L1 192 L0 136 L-2 136 L-3 190 L-24 190 Q-30 160 -42 126 Q-54 112 -50 94 Z",
- ("shorts", "reg"): "M-31 88 L31 88 L31 108 Q31 130 29 142 L2 142 L0 126 L-2 126 L-4 142 L-30 142 Q-32 130 -31 108 Z",
- ("shorts", "huge"): "M-50 94 L50 94 Q54 112 46 142 L2 142 L0 132 L-2 132 L-4 142 L-46 142 Q-54 112 -50 94 Z",
+ ("pants", "reg"): SEAT_REG, ("pants", "huge"): SEAT_HUGE,
+ ("shorts", "reg"): SEAT_REG, ("shorts", "huge"): SEAT_HUGE,
  ("skirt", "reg"): "M-30 86 L30 86 Q36 118 40 150 Q0 160 -40 150 Q-36 118 -30 86 Z",
  ("skirt", "huge"): "M-52 94 L52 94 Q58 120 62 150 Q0 164 -62 150 Q-58 120 -52 94 Z",
 }
-BOTTOM_DETAIL = {"pants": ["M11 112 L11 186", "M-12 112 L-12 182"], "shorts": ["M12 112 L12 138"],
+BOTTOM_DETAIL = {"pants": ["M0 96 L0 124"], "shorts": ["M0 96 L0 124"],
                  "skirt": ["M-14 96 L-18 154", "M0 96 L0 156", "M14 96 L18 154"]}
+
+# A leg hangs from the hip (0, 0) to the ankle LEG below; its trouser leg
+# over it: (width at the hip, width at the hem, length), None for bare legs.
+LEG = 92
+LEG_WIDTH = {"reg": 16, "huge": 20}
+TROUSER = {("pants", "reg"): (30, 21, LEG - 3), ("pants", "huge"): (40, 25, LEG - 3),
+           ("shorts", "reg"): (30, 27, 44), ("shorts", "huge"): (40, 32, 46)}
+TROUSER_DETAIL = {"pants": ["M1 26 L1 {end}"], "shorts": []}
+
+
+def trouser_path(top, hem, length):
+    t, h = top / 2, hem / 2
+    return f"M{-t} -14 L{t} -14 Q{t + 1} {length * 0.4:.1f} {h} {length} Q0 {length + 3} {-h} {length} Q{-t - 1} {length * 0.4:.1f} {-t} -14 Z"
+
 
 JACKET = {
  ("jacket", "reg"): "M-30 4 Q-18 -3 -10 -2 L-13 30 L-7 54 L-9 102 L-31 102 Q-36 94 -37 74 L-39 20 Q-38 8 -30 4 Z M30 4 Q18 -3 10 -2 L13 30 L8 54 L10 102 L31 102 Q36 94 37 74 L39 20 Q38 8 30 4 Z",
@@ -130,8 +147,7 @@ def extra(name, build):
         return [R(-36, 26, 72, 8, 2), R(-37, 46, 74, 8, 2), R(-37, 66, 74, 8, 2), R(-36, 86, 72, 8, 2)], []
     if name == "bones":
         return [P("M0 0")], [{"path": f"M{sx(-12)} 20 L{sx(12)} 20 M{sx(-14)} 34 L{sx(14)} 34 M{sx(-14)} 48 L{sx(14)} 48 M{sx(-12)} 62 L{sx(12)} 62", "stroke": "white", "width": 5},
-                             {"path": "M0 10 L0 72", "stroke": "white", "width": 4}, {"ellipse": [0, 86, sx(14), 8], "stroke": "white", "width": 4},
-                             {"path": "M-6 110 L-8 146 M8 110 L10 146", "stroke": "white", "width": 4}]
+                             {"path": "M0 10 L0 72", "stroke": "white", "width": 4}, {"ellipse": [0, 86, sx(14), 8], "stroke": "white", "width": 4}]
     return None
 
 EXTRAS = ["cape", "pumpkin", "bunny", "pilgrim", "poncho", "stripes", "bones"]
@@ -211,11 +227,23 @@ def build():
     for (name, b), path in BOTTOM.items():
         syms.append(shape(f"customer_kit_bottom_{name}_{b}", [fill(P(path))]))
         syms.append(shape(f"customer_kit_bottom_{name}_{b}_line", [outline(P(path))] + [{"path": d, "style": "detail"} for d in BOTTOM_DETAIL[name]]))
-    for b, back, front in (("reg", R(-19, 108, 15, 84, 7), R(2, 108, 17, 86, 7)), ("huge", R(-21, 108, 18, 84, 8), R(1, 108, 20, 86, 8))):
+    for b in ("reg", "huge"):
         syms.append(empty(f"customer_kit_bottom_none_{b}"))
         syms.append(empty(f"customer_kit_bottom_none_{b}_line"))
-        syms.append(shape(f"customer_kit_legs_{b}", [fill(back), fill(front)]))
-        syms.append(shape(f"customer_kit_legs_{b}_line", [outline(back, width=2.2), outline(front, width=2.2)]))
+        w = LEG_WIDTH[b]
+        leg = R(-w / 2, -8, w, LEG + 10, w / 2)
+        syms.append(shape(f"customer_kit_leg_{b}", [fill(leg), fill(R(w / 2 - 6, -4, 5, LEG + 2, 2.5), "#E2E2E2")]))
+        syms.append(shape(f"customer_kit_leg_{b}_line", [outline(leg, width=2.2)]))
+        for name in ("pants", "shorts"):
+            top, hem, length = TROUSER[(name, b)]
+            path = trouser_path(top, hem, length)
+            shade = f"M{top / 2 - 7} -10 L{top / 2} -10 Q{top / 2 + 1} {length * 0.4:.1f} {hem / 2} {length} L{hem / 2 - 6} {length + 1} Z"
+            syms.append(shape(f"customer_kit_trouser_{name}_{b}", [fill(P(path)), fill(P(shade), "#DDDDDD")]))
+            details = [{"path": d.format(end=length - 6), "style": "detail"} for d in TROUSER_DETAIL[name]]
+            syms.append(shape(f"customer_kit_trouser_{name}_{b}_line", [outline(P(path))] + details))
+        for name in ("skirt", "none"):
+            syms.append(empty(f"customer_kit_trouser_{name}_{b}"))
+            syms.append(empty(f"customer_kit_trouser_{name}_{b}_line"))
     for (name, b), path in JACKET.items():
         syms.append(shape(f"customer_kit_jacket_{name}_{b}", [fill(P(path))]))
         syms.append(shape(f"customer_kit_jacket_{name}_{b}_line", [outline(P(path))] + [{"path": d, "style": "detail"} for d in JACKET_DETAIL[name]]))
@@ -278,7 +306,8 @@ SHOE_FRAMES = [(0, 0, 0), (-16, 0, 0), (-30, 0, -3)]   # rotation about the toe,
 if __name__ == "__main__":
     import sys
     write(out_path('customers/kit_body.json'), """
-Customer bodies, shared by the roster: torsos, trousers, skirts and legs,
+Customer bodies, shared by the roster: torsos, trouser seats, skirts, the
+legs with their trouser legs (hung from the hip, for the foot parts),
 jackets, shirt details, neckwear, frame-2 costume pieces, shirt logos (two
 frames: the second mirrored, for a figure walking the other way), necks,
 arms with their sleeves, the eleven hand poses and the shoes. Clothing and
@@ -286,5 +315,5 @@ skin are drawn white so each customer's tints colour them, each piece
 with its outline as a second symbol ("_line") that is not tinted. Torso
 pieces come for two builds: "reg" and "huge" (the large-bodied customers).
 Bodies are drawn around the neck's base, arms around the shoulder, elbow
-and wrist, shoes around the ankle with the toe to the left.
+and wrist, legs from the hip, shoes around the ankle with the toe to the left.
 """, {"about": "Customer body kit: clothing, necks, arms, hands and shoes shared by every customer.", "symbols": build()})

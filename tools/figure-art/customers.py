@@ -1,5 +1,6 @@
 from common import *
-from body import rot_about, SHOE_FRAMES
+import math
+from body import rot_about, SHOE_FRAMES, LEG
 from face import EYE_FRAMES
 from looks import MEMBERS
 
@@ -25,8 +26,6 @@ def tinted(symbol, color, span=None, extra=None):
 
 def body_template(name, with_logo):
     children = [
-        {"symbol": "customer_kit_legs_{build}", "tint": "{skin}"},
-        {"symbol": "customer_kit_legs_{build}_line"},
         tinted("customer_kit_bottom_{bottom}_{build}", "bottomColor"),
         {"symbol": "customer_kit_bottom_{bottom}_{build}_line"},
         tinted("customer_kit_top_{top}_{build}", "topColor"),
@@ -77,10 +76,18 @@ def templates():
         {"symbol": "customer_kit_hat_{hat2}_line", "span": 2}]})
     T.append({"name": "customer_{clip}_back_hair", "frames": 2, "actions": {"1": ["stop"]}, "children": [
         tinted("customer_kit_backhair_{backHair}", "hairColor"), {"symbol": "customer_kit_backhair_{backHair}_line"}]})
+    # a leg from the hip down to the ankle and its shoe; frames 2 and 3 lift
+    # the heel about the toe, the leg reaching down to the raised ankle
     foot = []
     for f, (deg, dx, lift) in enumerate(SHOE_FRAMES, 1):
         x, y = rot_about(-28, 13, deg)
-        place = {"span": f, "x": round(x + dx, 2), "y": round(y + lift, 2), "rotation": deg}
+        ax, ay = x + dx, LEG + y + lift
+        reach = {"span": f, "rotation": round(math.degrees(math.atan2(-ax, ay)), 2), "scaleY": round(math.hypot(ax, ay) / LEG, 4)}
+        foot.append(dict({"symbol": "customer_kit_leg_{build}", "tint": "{skin}"}, **reach))
+        foot.append(dict({"symbol": "customer_kit_leg_{build}_line"}, **reach))
+        foot.append(dict({"symbol": "customer_kit_trouser_{bottom}_{build}", "tint": "{bottomColor}"}, **reach))
+        foot.append(dict({"symbol": "customer_kit_trouser_{bottom}_{build}_line"}, **reach))
+        place = {"span": f, "x": round(ax, 2), "y": round(ay, 2), "rotation": deg}
         foot.append(dict({"symbol": "customer_kit_shoe_{shoe}", "tint": "{shoeColor}"}, **place))
         foot.append(dict({"symbol": "customer_kit_shoe_{shoe}_line"}, **place))
     T.append({"name": "customer_{clip}_foot", "frames": 3, "actions": {"1": ["stop"]}, "children": foot})

@@ -189,7 +189,7 @@ MEMBERS = [
  {"clip": "Jettsyn", "skin": S3, "head": "square", "hair": "short", "hairColor": DKBROWN, "hat": "helmet", "hatColor": "#C48A45", "eyes": "round", "beard": "none",
   "topColor": "#FFF4E0", "detail": "tee", "jacket": "jacket", "jacketColor": DEEPRED, "sleeve": "long", "sleeveColor": DEEPRED,
   "bottomColor": KHAKI, "shoe": "boot", "shoeColor": "#4F2C20", "neck": "scarf", "neckColor": WHITE_,
-  "outfit": 1, "topColor2": "#2A2226", "detailColor2": "#2A2226", "jacketColor2": "#2A2226", "sleeveColor2": "#2A2226", "bottomColor2": "#2A2226", "neckColor2": "#F5A623",
+  "outfit": 1, "topColor2": "#2A2226", "detailColor2": "#2A2226", "jacketColor2": "#2A2226", "sleeveColor2": "#2A2226", "neckColor2": "#F5A623",
   "hatOff2": 1, "hat2": "hood", "hat2Color": "#2A2226", "extra2": "bones", "extra2Color": "#FFFFFF"},
  # 46 the entertainer
  {"clip": "Bouncy", "skin": S1, "head": "round", "nose": "round", "hair": "afro", "hairColor": "#FF7FA8", "eyes": "round", "cheeks": 0.8,

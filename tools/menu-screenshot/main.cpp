@@ -114,10 +114,10 @@ int main(int argc, char** argv) {
   if (out.empty()) return usage();
 
   try {
-    rt::Harness::Options options;
-    options.width = width;
-    options.height = height;
-    rt::Harness h(options);
+    rt::Harness::Options stageOptions;
+    stageOptions.width = width;
+    stageOptions.height = height;
+    rt::Harness h(stageOptions);
     rt::registerTextFields(h.library());
     rt::installBitmapSymbols(h.library());
     rt::AssetSet art = rt::loadAssets(slush_embedded_assets());

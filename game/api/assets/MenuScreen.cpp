@@ -29,8 +29,8 @@ bool listed(const MenuScreen::ButtonTexts& texts, const std::string& label) {
 
 }  // namespace
 
-MenuScreen::MenuScreen(DovetackAPI* api, std::shared_ptr<MenuScreenData> data, rt::Value paramsForClass)
-    : api(api), data(std::move(data)), paramsForClass(std::move(paramsForClass)) {}
+MenuScreen::MenuScreen(DovetackAPI* api_, std::shared_ptr<MenuScreenData> data_, rt::Value paramsForClass_)
+    : api(api_), data(std::move(data_)), paramsForClass(std::move(paramsForClass_)) {}
 
 MenuScreen::~MenuScreen() {
   motionHandle_.remove();
@@ -371,13 +371,13 @@ void MenuScreen::setupPromoPanel() {
   auto twitter = promoPanel->child("twitter_btn");
   auto inside = promoPanel->childAs<rt::Container>("inside");
   DovetackAPI* facade = api;
-  auto data = this->data;
-  pressHandlers_ += facebook->listen(rt::EventType::POINTER_DOWN, [facade, data, suffix](rt::Event&) {
-    const std::string& url = data->promoData->facebookURL;
+  auto screenData = data;
+  pressHandlers_ += facebook->listen(rt::EventType::POINTER_DOWN, [facade, screenData, suffix](rt::Event&) {
+    const std::string& url = screenData->promoData->facebookURL;
     if (!url.empty()) facade->goToLink(url, "PromoFacebook" + suffix, "PromoLinks");
   });
-  pressHandlers_ += twitter->listen(rt::EventType::POINTER_DOWN, [facade, data, suffix](rt::Event&) {
-    const std::string& url = data->promoData->twitterURL;
+  pressHandlers_ += twitter->listen(rt::EventType::POINTER_DOWN, [facade, screenData, suffix](rt::Event&) {
+    const std::string& url = screenData->promoData->twitterURL;
     if (!url.empty()) facade->goToLink(url, "PromoTwitter" + suffix, "PromoLinks");
   });
   if (!promo.useFacebook) {

@@ -39,7 +39,7 @@ std::vector<Scoreboard::Entry> readList(const rt::Value& scores, const char* key
 
 }  // namespace
 
-Scoreboard::Scoreboard(Key, DovetackAPI& facade) : facade(facade) {}
+Scoreboard::Scoreboard(Key, DovetackAPI& facade_) : facade(facade_) {}
 
 Scoreboard::~Scoreboard() {
   destroy();

@@ -2,20 +2,21 @@
 
 namespace slush {
 
-MenuButtonData::MenuButtonData(std::string label, std::string size, bool isRed, bool isRaised, std::string clickType,
-                               std::string eventLabel, std::string linkURL, rt::Listener customClickHandler,
-                               bool disabledAtStart, bool isTopButton, double fixedWidth, bool isFlashing)
-    : label(std::move(label)),
-      size(std::move(size)),
-      isRed(isRed),
-      isRaised(isRaised),
-      clickType(std::move(clickType)),
-      eventLabel(std::move(eventLabel)),
-      linkURL(std::move(linkURL)),
-      customClickHandler(std::move(customClickHandler)),
-      disabledAtStart(disabledAtStart),
-      isTopButton(isTopButton),
-      fixedWidth(fixedWidth),
-      isFlashing(isFlashing) {}
+MenuButtonData::MenuButtonData(std::string label_, std::string size_, bool isRed_, bool isRaised_,
+                               std::string clickType_, std::string eventLabel_, std::string linkURL_,
+                               rt::Listener customClickHandler_, bool disabledAtStart_, bool isTopButton_,
+                               double fixedWidth_, bool isFlashing_)
+    : label(std::move(label_)),
+      size(std::move(size_)),
+      isRed(isRed_),
+      isRaised(isRaised_),
+      clickType(std::move(clickType_)),
+      eventLabel(std::move(eventLabel_)),
+      linkURL(std::move(linkURL_)),
+      customClickHandler(std::move(customClickHandler_)),
+      disabledAtStart(disabledAtStart_),
+      isTopButton(isTopButton_),
+      fixedWidth(fixedWidth_),
+      isFlashing(isFlashing_) {}
 
 }  // namespace slush

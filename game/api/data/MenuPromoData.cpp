@@ -2,7 +2,7 @@
 
 namespace slush {
 
-MenuPromoData::MenuPromoData(DovetackAPI* api, bool isLicense) : isLicense(isLicense), api_(api) {}
+MenuPromoData::MenuPromoData(DovetackAPI* api, bool isLicense_) : isLicense(isLicense_), api_(api) {}
 
 void MenuPromoData::setupFacebookAndTwitter(bool facebookOn, std::string facebookAddress, bool twitterOn,
                                             std::string twitterAddress) {

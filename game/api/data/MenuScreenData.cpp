@@ -2,19 +2,19 @@
 
 namespace slush {
 
-MenuScreenData::MenuScreenData(DovetackAPI* api, std::string label, std::string gameClass, bool showTitle,
-                               std::string titleLabel, bool showMute, std::string mutePosition, bool isSplash,
-                               bool isSlim, bool isPromo, bool isNoTop)
-    : label(std::move(label)),
-      gameClass(std::move(gameClass)),
-      showTitle(showTitle),
-      titleLabel(std::move(titleLabel)),
-      showMute(showMute),
-      mutePosition(std::move(mutePosition)),
-      isSplash(isSplash),
-      isSlim(isSlim),
-      isPromo(isPromo),
-      isNoTop(isNoTop),
+MenuScreenData::MenuScreenData(DovetackAPI* api, std::string label_, std::string gameClass_, bool showTitle_,
+                               std::string titleLabel_, bool showMute_, std::string mutePosition_, bool isSplash_,
+                               bool isSlim_, bool isPromo_, bool isNoTop_)
+    : label(std::move(label_)),
+      gameClass(std::move(gameClass_)),
+      showTitle(showTitle_),
+      titleLabel(std::move(titleLabel_)),
+      showMute(showMute_),
+      mutePosition(std::move(mutePosition_)),
+      isSplash(isSplash_),
+      isSlim(isSlim_),
+      isPromo(isPromo_),
+      isNoTop(isNoTop_),
       api_(api) {}
 
 void MenuScreenData::setupButton(std::string text, std::string size, bool red, bool raised, std::string clickType,

@@ -2,8 +2,8 @@
 
 namespace slush {
 
-MenuButtonEvent::MenuButtonEvent(std::string type, bool bubbles, bool cancelable)
-    : rt::Event(std::move(type), bubbles, cancelable) {}
+MenuButtonEvent::MenuButtonEvent(std::string type_, bool bubbles_, bool cancelable_)
+    : rt::Event(std::move(type_), bubbles_, cancelable_) {}
 
 std::unique_ptr<rt::Event> MenuButtonEvent::clone() const {
   return std::make_unique<MenuButtonEvent>(type, bubbles, cancelable);

@@ -29,7 +29,7 @@ void destroyButton(std::shared_ptr<SmartButton>& button) {
 
 }  // namespace
 
-BackupUtility::BackupUtility(DovetackAPI& api) : api(api) {}
+BackupUtility::BackupUtility(DovetackAPI& api_) : api(api_) {}
 
 BackupUtility::~BackupUtility() {
   closeSavePanel(false);

@@ -47,8 +47,8 @@ inline constexpr const char* LOCATION_CHANGING = "locationChanging";
 
 class Event {
  public:
-  explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
-      : type(std::move(type)), bubbles(bubbles), cancelable(cancelable) {}
+  explicit Event(std::string type_, bool bubbles_ = false, bool cancelable_ = false)
+      : type(std::move(type_)), bubbles(bubbles_), cancelable(cancelable_) {}
   virtual ~Event() = default;
   Event(const Event&) = default;
   Event& operator=(const Event&) = default;
@@ -105,8 +105,8 @@ class Event {
 // Pointer events carry the stage point and the point in the current target's space.
 class PointerEvent : public Event {
  public:
-  PointerEvent(std::string type, bool bubbles, double stageX, double stageY)
-      : Event(std::move(type), bubbles), stageX(stageX), stageY(stageY) {}
+  PointerEvent(std::string type_, bool bubbles_, double stageX_, double stageY_)
+      : Event(std::move(type_), bubbles_), stageX(stageX_), stageY(stageY_) {}
   double stageX = 0, stageY = 0;
   double localX = 0, localY = 0;  // in the target's own space
   bool buttonDown = false;
@@ -116,8 +116,8 @@ class PointerEvent : public Event {
 
 class KeyEvent : public Event {
  public:
-  KeyEvent(std::string type, uint32_t charCode, uint32_t keyCode, bool shift = false)
-      : Event(std::move(type), true), charCode(charCode), keyCode(keyCode), shiftKey(shift) {}
+  KeyEvent(std::string type_, uint32_t charCode_, uint32_t keyCode_, bool shift = false)
+      : Event(std::move(type_), true), charCode(charCode_), keyCode(keyCode_), shiftKey(shift) {}
   uint32_t charCode = 0;  // Unicode code point typed, 0 for none
   uint32_t keyCode = 0;   // see rt::Key in input.h
   bool shiftKey = false;
@@ -128,8 +128,8 @@ class KeyEvent : public Event {
 // Status of an asynchronous operation ("SharedObject.Flush.Success", ...).
 class StatusEvent : public Event {
  public:
-  StatusEvent(std::string type, std::string code, std::string level = "status")
-      : Event(std::move(type)), code(std::move(code)), level(std::move(level)) {}
+  StatusEvent(std::string type_, std::string code_, std::string level_ = "status")
+      : Event(std::move(type_)), code(std::move(code_)), level(std::move(level_)) {}
   std::string code;
   std::string level;
   std::unique_ptr<Event> clone() const override;
@@ -138,7 +138,7 @@ class StatusEvent : public Event {
 
 class ErrorEvent : public Event {
  public:
-  ErrorEvent(std::string type, std::string text) : Event(std::move(type)), text(std::move(text)) {}
+  ErrorEvent(std::string type_, std::string text_) : Event(std::move(type_)), text(std::move(text_)) {}
   std::string text;
   std::unique_ptr<Event> clone() const override;
   std::string toString() const override;

@@ -87,6 +87,11 @@ class MovieClip : public Sprite {
 
  protected:
   void childRemovedByCode(DisplayObject& child) override;
+  // Code asked to go to a label this clip does not have (gotoAndPlay or
+  // gotoAndStop by label). The default records the miss (strict mode) and
+  // throws UnknownLabel; a clip class may answer true instead, and the jump
+  // then changes nothing: frame and playing state stay as they were.
+  virtual bool ignoreMissingLabel(std::string_view label);
 
  private:
   friend class Library;

@@ -229,8 +229,8 @@ class ImageLoader : public EventDispatcher {
 // Cancelable; EventType::LOCATION_CHANGING when the page starts a navigation.
 class LocationChangeEvent : public Event {
  public:
-  explicit LocationChangeEvent(std::string location)
-      : Event(EventType::LOCATION_CHANGING, false, true), location(std::move(location)) {}
+  explicit LocationChangeEvent(std::string location_)
+      : Event(EventType::LOCATION_CHANGING, false, true), location(std::move(location_)) {}
   std::string location;
   std::unique_ptr<Event> clone() const override;
 };

@@ -58,7 +58,7 @@ struct StoreError : std::runtime_error {
     Io,        // the operating system failed a read or write
     TooLarge,  // the entry is bigger than the store keeps
   };
-  StoreError(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+  StoreError(Kind kind_, const std::string& what) : std::runtime_error(what), kind(kind_) {}
   Kind kind;
 };
 

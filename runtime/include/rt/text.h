@@ -51,16 +51,16 @@ struct TextFormat {
   std::optional<double> leading;        // design units added below each line
 
   TextFormat() = default;
-  TextFormat(std::optional<std::string> font, std::optional<double> size = {}, std::optional<uint32_t> color = {},
-             std::optional<bool> bold = {}, std::optional<bool> italic = {}, std::optional<bool> underline = {},
-             std::optional<TextAlign> align = {})
-      : font(std::move(font)),
-        size(size),
-        color(color),
-        bold(bold),
-        italic(italic),
-        underline(underline),
-        align(align) {}
+  TextFormat(std::optional<std::string> font_, std::optional<double> size_ = {}, std::optional<uint32_t> color_ = {},
+             std::optional<bool> bold_ = {}, std::optional<bool> italic_ = {}, std::optional<bool> underline_ = {},
+             std::optional<TextAlign> align_ = {})
+      : font(std::move(font_)),
+        size(size_),
+        color(color_),
+        bold(bold_),
+        italic(italic_),
+        underline(underline_),
+        align(align_) {}
   bool operator==(const TextFormat&) const = default;
 
   // Copies every field that `over` sets.

@@ -15,7 +15,9 @@ namespace {
 Application* gCurrent = nullptr;
 }
 
-Application* Application::current() { return gCurrent; }
+Application* Application::current() {
+  return gCurrent;
+}
 
 Application::Application(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {
   if (!platform_) throw DisplayError("Application: no platform");
@@ -37,14 +39,30 @@ void Application::handle(const PlatformEvent& e) {
   InputRouter& in = stage_->input();
   using K = PlatformEvent::Kind;
   switch (e.kind) {
-    case K::PointerDown: in.pointerDown(e.x, e.y); break;
-    case K::PointerUp: in.pointerUp(e.x, e.y); break;
-    case K::PointerMove: in.pointerMove(e.x, e.y); break;
-    case K::PointerLeave: in.pointerLeave(); break;
-    case K::KeyDown: in.keyDown(e.keyCode, e.charCode, e.shift); break;
-    case K::KeyUp: in.keyUp(e.keyCode, e.charCode, e.shift); break;
-    case K::Text: in.textInput(e.charCode); break;
-    case K::Resize: stage_->setSize(e.width, e.height); break;
+    case K::PointerDown:
+      in.pointerDown(e.x, e.y);
+      break;
+    case K::PointerUp:
+      in.pointerUp(e.x, e.y);
+      break;
+    case K::PointerMove:
+      in.pointerMove(e.x, e.y);
+      break;
+    case K::PointerLeave:
+      in.pointerLeave();
+      break;
+    case K::KeyDown:
+      in.keyDown(e.keyCode, e.charCode, e.shift);
+      break;
+    case K::KeyUp:
+      in.keyUp(e.keyCode, e.charCode, e.shift);
+      break;
+    case K::Text:
+      in.textInput(e.charCode);
+      break;
+    case K::Resize:
+      stage_->setSize(e.width, e.height);
+      break;
     case K::Activate:
       active_ = true;
       stage_->dispatch(EventType::ACTIVATE, false);
@@ -53,7 +71,9 @@ void Application::handle(const PlatformEvent& e) {
       active_ = false;
       stage_->dispatch(EventType::DEACTIVATE, false);
       break;
-    case K::Quit: quit_ = true; break;
+    case K::Quit:
+      quit_ = true;
+      break;
   }
 }
 

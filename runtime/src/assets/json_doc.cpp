@@ -30,12 +30,12 @@ const JNode* JNode::find(std::string_view key) const {
   return nullptr;
 }
 
-const std::string* JNode::duplicateKey(int* line) const {
+const std::string* JNode::duplicateKey(int* line_) const {
   std::unordered_set<std::string_view> seen;
   seen.reserve(members.size());
   for (size_t i = 0; i < members.size(); ++i) {
     if (!seen.insert(members[i].first).second) {
-      if (line) *line = i < keyLines.size() ? keyLines[i] : members[i].second.line;
+      if (line_) *line_ = i < keyLines.size() ? keyLines[i] : members[i].second.line;
       return &members[i].first;
     }
   }

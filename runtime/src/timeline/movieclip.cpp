@@ -128,10 +128,16 @@ void MovieClip::gotoAndStop(int frame) {
   gotoFrame(frame, false);
 }
 void MovieClip::gotoAndPlay(std::string_view label) {
+  if (!hasLabel(label) && ignoreMissingLabel(label)) return;
   gotoFrame(resolveLabel(label), true);
 }
 void MovieClip::gotoAndStop(std::string_view label) {
+  if (!hasLabel(label) && ignoreMissingLabel(label)) return;
   gotoFrame(resolveLabel(label), false);
+}
+
+bool MovieClip::ignoreMissingLabel(std::string_view) {
+  return false;
 }
 void MovieClip::nextFrame() {
   gotoFrame(frame_ + 1, false);

@@ -1,0 +1,82 @@
+#include "core/GameCupHost.h"
+
+#include "core/GameModule.h"
+#include "data/UserData.h"
+#include "managers/SoundManager.h"
+#include "screens/GameHUD.h"
+
+namespace slush {
+
+void GameCupHost::playSound(const std::string& name) {
+  if (game_.soundManager) game_.soundManager->playSound(name);
+}
+
+void GameCupHost::startTransition(const std::string& station) {
+  if (game_.hud) game_.hud->startTransition(station);
+}
+
+std::string GameCupHost::currentStation() const {
+  return game_.hud ? game_.hud->currentStation : "none";
+}
+
+void GameCupHost::disableStationButtons() {
+  if (game_.hud) game_.hud->disableStationButtons();
+}
+
+void GameCupHost::showTrainingWarning(const std::string& label) {
+  if (game_.hud) game_.hud->showTrainingWarning(label);
+}
+
+bool GameCupHost::training() const {
+  return game_.training;
+}
+
+bool GameCupHost::isTraining(std::initializer_list<int> steps) const {
+  return game_.isTraining(steps);
+}
+
+void GameCupHost::finishTrainingStep(int step) {
+  game_.finishTrainingStep({step});
+}
+
+double GameCupHost::currentDay() const {
+  return game_.userData ? game_.userData->currentDay : 1;
+}
+
+// The kitchen stations take cups once they are built on the cup's side of
+// the hand-offs.
+BuildDock* GameCupHost::buildStation() {
+  return nullptr;
+}
+
+MixDock* GameCupHost::mixStation() {
+  return nullptr;
+}
+
+ToppingDock* GameCupHost::toppingStation() {
+  return nullptr;
+}
+
+rt::EventDispatcher* GameCupHost::pointerReleases() {
+  return &game_;
+}
+
+// The topping station's pour simulation and pieces are not in the game yet:
+// a cup reaches the customer with no pour record.
+std::shared_ptr<CupTopper> GameCupHost::createTopper(Cup&) {
+  return nullptr;
+}
+
+void GameCupHost::stepTopper(CupTopper&) {}
+
+std::vector<std::string> GameCupHost::topperLayerTypes(const CupTopper&) const {
+  return {};
+}
+
+void GameCupHost::destroyTopper(CupTopper&) {}
+
+std::string GameCupHost::pieceType(const PlaceableTopping&) const {
+  return "";
+}
+
+}  // namespace slush

@@ -1,0 +1,9 @@
+#include "models/CupDocks.h"
+
+namespace slush {
+
+BuildDock::~BuildDock() = default;
+MixDock::~MixDock() = default;
+ToppingDock::~ToppingDock() = default;
+
+}  // namespace slush

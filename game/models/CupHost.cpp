@@ -1,0 +1,7 @@
+#include "models/CupHost.h"
+
+namespace slush {
+
+CupHost::~CupHost() = default;
+
+}  // namespace slush

@@ -1,0 +1,312 @@
+// rig-sheet: pictures of the customer figure rigs in motion, for looking at
+// the animation.
+//
+//   rig-sheet [--dir assets] labels OUT.png --customer NAME [--outfit] [--scale S]
+//   rig-sheet [--dir assets] strip OUT.png --customer NAME [--rig customerMC] --label L
+//             [--frames N] [--step K] [--scale S] [--ground SPEED]
+//   rig-sheet [--dir assets] sheets [DIR]
+//
+// labels: every label of customerMC as the customer plays it, one cell per
+// label at its key pose (a loop a few frames in, a one-shot at its held end),
+// with the props its idle shows and a served cup in the hands at the
+// hand-over. --outfit wears the holiday outfit (frame 2 of the outfit parts).
+// strip: N frames from a label, one cell each (every K-th), all cells framed
+// alike; with --ground the strip ends with the frames laid over each other as
+// the floor carries the figure SPEED units a frame (in the rig's units), so a
+// foot that stands still on the floor shows as one sharp shoe.
+// sheets: writes the rig sheets kept in assets/sheets (into DIR, default
+// assets/sheets): label sheets of a regular, a huge and an outfitted
+// customer, and strips of the walk, a reaction and the parade walk.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../sheet_caption.h"
+#include "clips/FigureClips.h"
+#include "data/CustomerData.h"
+#include "embedded_assets.h"
+#include "rt/assets.h"
+#include "rt/bitmap.h"
+#include "rt/display.h"
+#include "rt/library.h"
+#include "rt/render.h"
+#include "rt/text.h"
+
+namespace {
+
+constexpr uint32_t kSheet = 0xFFF7EEE2;
+constexpr uint32_t kCell = 0xFFFFFBF5;
+constexpr uint32_t kFloor = 0xFFE8DCCB;
+
+// The part of the rig's space every cell shows (arms raised, a banner, the
+// floor under the feet).
+struct Box {
+  double left = -120, top = -80, right = 200, bottom = 370;
+};
+
+struct Cell {
+  std::shared_ptr<rt::BitmapData> pic;
+  std::string caption;
+};
+
+std::shared_ptr<rt::BitmapData> drawFigure(rt::MovieClip& figure, double scale, const Box& box) {
+  auto pic = rt::BitmapData::create(std::ceil((box.right - box.left) * scale),
+                                    std::ceil((box.bottom - box.top) * scale), true, kCell);
+  // the floor the feet stand on
+  pic->fillRect(rt::Rect(0, std::round((348 - box.top) * scale), pic->width(), pic->height()), kFloor);
+  pic->draw(figure, rt::Matrix::translation(-box.left, -box.top).then(rt::Matrix::scaling(scale, scale)), {},
+            std::nullopt, true);
+  return pic;
+}
+
+std::shared_ptr<rt::BitmapData> grid(const std::string& title, const std::vector<Cell>& cells, int perRow) {
+  const double pad = 8, captionH = 16, titleH = title.empty() ? 0 : 30;
+  const double cw = cells.empty() ? 10 : cells[0].pic->width(), ch = cells.empty() ? 10 : cells[0].pic->height();
+  const int rows = (static_cast<int>(cells.size()) + perRow - 1) / perRow;
+  const double width = pad + perRow * (cw + pad);
+  auto sheet = rt::BitmapData::create(width, titleH + pad + rows * (ch + captionH + pad), false, kSheet);
+  if (!title.empty()) sheet->draw(*sheet::caption(title, 16, true, width), rt::Matrix::translation(0, 6));
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const double x = pad + (i % perRow) * (cw + pad), y = titleH + pad + (i / perRow) * (ch + captionH + pad);
+    sheet->copyPixels(*cells[i].pic, cells[i].pic->rect(), rt::Point(x, y), false);
+    sheet->draw(*sheet::caption(cells[i].caption, 10, false, cw), rt::Matrix::translation(x, y + ch + 1));
+  }
+  return sheet;
+}
+
+std::shared_ptr<rt::BitmapData> stack(const std::vector<std::shared_ptr<rt::BitmapData>>& parts) {
+  double w = 0, h = 0;
+  for (auto& p : parts) {
+    w = std::max<double>(w, p->width());
+    h += p->height();
+  }
+  auto out = rt::BitmapData::create(w, h, false, kSheet);
+  double y = 0;
+  for (auto& p : parts) {
+    out->copyPixels(*p, p->rect(), rt::Point(0, y), false);
+    y += p->height();
+  }
+  return out;
+}
+
+class Studio {
+ public:
+  explicit Studio(const std::string& dir) {
+    rt::AssetLoadOptions options;
+    // the sheets' own pieces (a served cup) come from the sheets folder
+    const std::string folder = dir.empty() ? std::string(SLUSH_ASSET_DIR) : dir;
+    if (auto extra = readFile(folder + "/sheets/rig_previews.json")) {
+      extra_ = *extra;
+      options.extraFiles.push_back({"sheets-extra/rig_previews.json", extra_});
+    }
+    set_ = dir.empty() ? rt::loadAssets(slush_embedded_assets(), options) : rt::loadAssetFolder(dir, options);
+    for (auto& e : set_.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());
+    lib_ = std::make_shared<rt::Library>();
+    rt::Library::setGlobal(lib_);
+    rt::registerTextFields(*lib_);
+    rt::installBitmapSymbols(*lib_);
+    slush::FigureClips::registerClasses(*lib_);
+    for (auto& refused : rt::registerAssets(*lib_, set_)) std::fprintf(stderr, "rig-sheet: %s\n", refused.c_str());
+  }
+
+  std::shared_ptr<rt::MovieClip> figure(const std::string& rig, const std::string& customer, bool outfit) {
+    auto f = lib_->createClip(rig);
+    roster_.buildCustomer(customer, *f, false);
+    if (outfit)
+      for (const auto& h : slush::CustomerData::figureHolders()) {
+        auto holder = f->findChildAs<rt::Container>(h.holder);
+        if (h.outfit && holder && holder->numChildren() > 0)
+          if (auto part = std::dynamic_pointer_cast<rt::MovieClip>(holder->childAt(0))) part->gotoAndStop(2);
+      }
+    return f;
+  }
+
+  // What the game puts into the figure's prop slots for this label.
+  void dress(rt::MovieClip& f, const std::string& label) {
+    auto set = [&](const char* slot, const char* frameLabel, int frame) {
+      auto prop = f.findChildAs<rt::MovieClip>(slot);
+      if (!prop) return;
+      if (frameLabel)
+        prop->gotoAndStop(frameLabel);
+      else
+        prop->gotoAndStop(frame);
+    };
+    const char v = label.empty() ? '1' : label.back();
+    if (label.rfind("readpaper", 0) == 0) set("book", v == '2' ? "newspaper" : v == '3' ? "comics" : "book", 0);
+    if (label.rfind("drinkcoffee", 0) == 0) set("mug", v == '2' ? "punch" : v == '3' ? "soda" : "coffee", 0);
+    if (label.rfind("standphone", 0) == 0) set("phone", nullptr, v - '0');
+    if (label.rfind("standds", 0) == 0) set("handheld", nullptr, v - '0');
+    const bool handover = label.rfind("look", 0) == 0;
+    auto holder = f.findChildAs<rt::Container>("cupholder");
+    if (handover && holder && holder->numChildren() == 0 && lib_->hasSymbol("preview_served_cup")) {
+      auto cup = lib_->create("preview_served_cup");
+      cup->setPosition(0, 301);
+      holder->addChild(cup);
+    }
+  }
+
+  // Plays a label to its key pose: a loop a few frames in, a one-shot to
+  // its stop (at most 300 frames).
+  void keyPose(rt::MovieClip& f, const std::string& label, int loopFrames) {
+    f.gotoAndPlay(label);
+    dress(f, label);
+    for (int i = 0; i < 300 && f.isPlaying(); ++i) {
+      if (i == loopFrames && f.currentFrame() > f.labelFrame(label)) break;
+      f.advance();
+    }
+  }
+
+  std::shared_ptr<rt::BitmapData> labels(const std::string& customer, bool outfit, double scale) {
+    std::vector<Cell> cells;
+    auto probe = lib_->createClip("customerMC");
+    for (const auto& [label, frame] : probe->labels()) {
+      if (label == "overjoyed4loop") continue;  // the rig's own loop label
+      auto f = figure("customerMC", customer, outfit);
+      // loops show their motion a little after the label; stopped labels as they stand
+      const bool stopAt = label == "portrait" || label == "overjoyedposter";
+      if (stopAt) {
+        f->gotoAndStop(label);
+      } else {
+        keyPose(*f, label, label == "walk" ? 3 : 12);
+      }
+      cells.push_back({drawFigure(*f, scale, box_), label + " (" + std::to_string(f->currentFrame()) + ")"});
+    }
+    return grid(customer + (outfit ? " in the holiday outfit" : "") + ": every label of customerMC at its key pose",
+                cells, 11);
+  }
+
+  std::shared_ptr<rt::BitmapData> strip(const std::string& rig, const std::string& customer, const std::string& label,
+                                        int frames, int step, double scale, double ground) {
+    auto f = figure(rig, customer, false);
+    f->gotoAndPlay(label);
+    dress(*f, label);
+    std::vector<Cell> cells;
+    std::vector<std::pair<int, double>> passes;
+    for (int i = 0; i < frames; ++i) {
+      if (i % step == 0) cells.push_back({drawFigure(*f, scale, box_), std::to_string(f->currentFrame())});
+      passes.emplace_back(i, 0);
+      f->advance();
+    }
+    std::string title = customer + " on " + rig + ": \"" + label + "\", " + std::to_string(frames) + " frames";
+    auto top = grid(title, cells, std::min<int>(static_cast<int>(cells.size()), 15));
+    if (!(ground > 0)) return top;
+    // the frames over each other as the floor carries the figure along
+    Box wide = box_;
+    wide.left -= ground * frames;
+    auto onion = rt::BitmapData::create(std::ceil((wide.right - wide.left) * scale),
+                                        std::ceil((wide.bottom - wide.top) * scale), true, kCell);
+    onion->fillRect(rt::Rect(0, std::round((348 - wide.top) * scale), onion->width(), onion->height()), kFloor);
+    auto g = figure(rig, customer, false);
+    g->gotoAndPlay(label);
+    for (int i = 0; i < frames; ++i) {
+      rt::ColorTransform faint(1, 1, 1, i == 0 || i == frames - 1 ? 1.0 : 0.22);
+      onion->draw(*g,
+                  rt::Matrix::translation(-wide.left - ground * i, -wide.top).then(rt::Matrix::scaling(scale, scale)),
+                  faint, std::nullopt, true);
+      g->advance();
+    }
+    auto caption = grid("the same frames laid over each other, the floor carrying the figure " +
+                            std::to_string(ground).substr(0, 4) + " units a frame",
+                        {{onion, ""}}, 1);
+    return stack({top, caption});
+  }
+
+  const Box box_{};
+
+ private:
+  static std::optional<std::string> readFile(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string data;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    std::fclose(f);
+    return data;
+  }
+  std::string extra_;
+  rt::AssetSet set_;
+  std::shared_ptr<rt::Library> lib_;
+  slush::CustomerData roster_;
+};
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: rig-sheet [--dir assets] labels OUT.png --customer NAME [--outfit] [--scale S]\n"
+               "       rig-sheet [--dir assets] strip OUT.png --customer NAME [--rig R] --label L [--frames N]\n"
+               "                 [--step K] [--scale S] [--ground SPEED]\n"
+               "       rig-sheet [--dir assets] sheets [DIR]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dir, mode, out, customer = "Barnaby", rig = "customerMC", label = "walk";
+  double scale = 0.45, ground = 0;
+  int frames = 30, step = 1;
+  bool outfit = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) std::exit(usage());
+      return argv[++i];
+    };
+    if (a == "--dir")
+      dir = next();
+    else if (a == "--customer")
+      customer = next();
+    else if (a == "--rig")
+      rig = next();
+    else if (a == "--label")
+      label = next();
+    else if (a == "--frames")
+      frames = std::atoi(next().c_str());
+    else if (a == "--step")
+      step = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--scale")
+      scale = std::atof(next().c_str());
+    else if (a == "--ground")
+      ground = std::atof(next().c_str());
+    else if (a == "--outfit")
+      outfit = true;
+    else if (mode.empty())
+      mode = a;
+    else if (out.empty())
+      out = a;
+    else
+      return usage();
+  }
+  if (mode.empty() || (mode != "sheets" && out.empty()) || !(scale > 0) || frames < 1) return usage();
+  try {
+    Studio studio(dir);
+    if (mode == "labels") {
+      rt::writePNG(*studio.labels(customer, outfit, scale), out);
+    } else if (mode == "strip") {
+      rt::writePNG(*studio.strip(rig, customer, label, frames, step, scale, ground), out);
+    } else if (mode == "sheets") {
+      const std::string to = out.empty() ? std::string(SLUSH_ASSET_DIR) + "/sheets" : out;
+      const double floorSpeed = 4 / 0.6;
+      rt::writePNG(*studio.labels("Barnaby", false, 0.42), to + "/rigs_labels_regular.png");
+      rt::writePNG(*studio.labels("Rivudo", false, 0.42), to + "/rigs_labels_huge.png");
+      rt::writePNG(*studio.labels("CaptainRiza", true, 0.42), to + "/rigs_labels_outfit.png");
+      rt::writePNG(*studio.strip("customerMC", "Barnaby", "walk", 30, 1, 0.42, floorSpeed), to + "/rigs_walk.png");
+      rt::writePNG(*studio.strip("customerMC", "Marisol", "lookoverjoyed1", 48, 2, 0.42, 0), to + "/rigs_reaction.png");
+      rt::writePNG(*studio.strip("customerParadeMC", "Rivudo", "walk", 30, 1, 0.42, floorSpeed),
+                   to + "/rigs_parade_walk.png");
+      std::printf("rig-sheet: sheets -> %s\n", to.c_str());
+    } else {
+      return usage();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rig-sheet: %s\n", e.what());
+    return 1;
+  }
+  if (!out.empty() && mode != "sheets") std::printf("rig-sheet: %s -> %s\n", mode.c_str(), out.c_str());
+  return 0;
+}
