@@ -146,6 +146,7 @@ void Customer::walkCustomer() {
 }
 
 void Customer::moveToTakeOrder() {
+  if (!clip) return;  // a customer taken down already stays where it was
   timeOrderTaken = host_.gameplayTimer();
   customersAlreadyWaiting = static_cast<int>(manager_.waitline.size() + manager_.leaveline.size());
   stopListeningForWalking();
@@ -160,6 +161,7 @@ void Customer::moveToTakeOrder() {
 }
 
 void Customer::moveToLeaveLine() {
+  if (!clip) return;  // a customer taken down already stays where it was
   putInto(host_.lineHolder("leaveline_holder"));
   double w = 0;
   if (clip) {
@@ -184,6 +186,7 @@ void Customer::moveToLeaveLine() {
 }
 
 void Customer::moveToWaitLine() {
+  if (!clip) return;  // a customer taken down already stays where it was
   const size_t i = manager_.waitline.size();
   putInto(host_.lineHolder("waitline_holder"));
   if (clip) {
@@ -205,6 +208,7 @@ void Customer::moveToWaitLine() {
 }
 
 void Customer::moveToReceiveOrder() {
+  if (!clip) return;  // a customer taken down already stays where it was
   stopListeningForWalking();
   putInto(host_.handOverHolder(), true);
   if (clip) {

@@ -196,6 +196,9 @@ void OrderScreen::clickTakeOrder() {
 // ---------------------------------------------------------------- the lobby
 
 void OrderScreen::buildLobby() {
+  // A lobby built before (a second start of the shift) is taken down first.
+  for (const auto& item : furniItems) item->destroy();
+  furniItems.clear();
   for (const LobbyRow& row : host_.lobbyPlacement()) {
     const FurniData* data = host_.furniFromTag(row.tag);
     const bool whole = std::floor(row.x) == row.x && std::floor(row.y) == row.y;

@@ -67,6 +67,9 @@ TEST_F(OrderTest, TheSavedLayoutStandsOnItsLayersInOrder) {
   // The later of two pieces on one layer draws above the earlier.
   auto floor1 = screen->clip->childAs<rt::Container>("floor1_layer");
   EXPECT_LT(floor1->childIndex(*s.furniItems[2]->clip), floor1->childIndex(*s.furniItems[4]->clip));
+  s.initStationUpgrades();  // built again: the same lobby, not two
+  EXPECT_EQ(s.furniItems.size(), 6u);
+  EXPECT_EQ(floor1->numChildren(), 2);
   EXPECT_TRUE(h.misses().empty());
 }
 

@@ -213,6 +213,9 @@ TEST_F(OrderTest, TheSignShowsFreshnessPointsTheDayAndTheLastCustomersArrival) {
   OrderScreen& s = shift();
   EXPECT_DOUBLE_EQ(part("opensign.sign.opensign.freshbar")->x(), -25 + 0.5 * 54);
   EXPECT_EQ(screen->clip->childAs<rt::TextField>("opensign.sign.opensign.points_txt")->text(), "160/240");
+  host.maxPoints = 0;  // a lobby worth nothing reads 0/0, never a NaN
+  s.initStationUpgrades();
+  EXPECT_EQ(screen->clip->childAs<rt::TextField>("opensign.sign.opensign.points_txt")->text(), "0/0");
 
   auto bar = part("opensign.sign.opensign.bar");
   auto marker = part("opensign.sign.opensign.marker");
