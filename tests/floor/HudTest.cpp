@@ -107,6 +107,8 @@ TEST_F(HudTest, RequestsDuringAFadeAreDroppedButTheHandOverAndTheEndingWait) {
   EXPECT_TRUE(hd.queuedTransitions().empty());
   EXPECT_TRUE(hd.duringTransition);  // the hand-over's fade began as the first ended
   EXPECT_EQ(hd.transitionToScreen, "giveOrder");
+  hd.startTransition("giveOrder");  // asked again on the way there: nothing more waits
+  EXPECT_TRUE(hd.queuedTransitions().empty());
   hd.startTransition("ending");  // the routing's last fade waits as well...
   hd.startTransition("order");   // ...and from then on nothing else is taken
   settle();
