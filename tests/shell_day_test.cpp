@@ -9,17 +9,17 @@
 #include "events/GameControls.h"
 #include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "screens/FinishDayScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SplashScreen.h"
-#include "screens/standins/FinishDayScreen.h"
+#include "screens/StartDayScreen.h"
+#include "screens/UnlockScreen.h"
 #include "screens/standins/LobbyEditorScreen.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/ParadeScreen.h"
-#include "screens/standins/StartDayScreen.h"
 #include "screens/standins/ToppingScreen.h"
-#include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -66,7 +66,7 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_EQ(g.trainingStep, 1);
   EXPECT_TRUE(allShiftObjects(g));
   EXPECT_EQ(calls(".new"), (std::vector<std::string>{"TicketManager", "Topping station", "Mix station", "Build station",
-                                                     "Take-order station", "Hand-over station", "StartDayScreen"}));
+                                                     "Take-order station", "Hand-over station"}));
   EXPECT_TRUE(g.orderScreen);
   EXPECT_EQ(g.customerManager->customerLineup, (std::vector<int>{8, 9}));  // decided when the day was set up
   EXPECT_TRUE(g.startDayScreen);

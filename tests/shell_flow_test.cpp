@@ -19,9 +19,9 @@
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/UnlockScreen.h"
 #include "screens/standins/BuildScreen.h"
 #include "screens/standins/MiniGameScreen.h"
-#include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -116,8 +116,10 @@ TEST_F(FlowTest, ANewCareerRunsFromStartUpThroughADayAndRoundToTheNext) {
   menuButton("StartDayPanel", "clickContinue");
   ASSERT_TRUE(stepUntil([&] { return g.unlockScreen != nullptr; }, 60));
   EXPECT_FALSE(open("StartDayPanel"));
-  press("next_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.controls && g.controls->gameplayTimer > 3; }, 200));
+  // The cards run by themselves into the start of day two, which starts the shift.
+  ASSERT_TRUE(stepUntil([&] { return g.startDayScreen != nullptr; }, 600));
+  EXPECT_FALSE(g.unlockScreen);
+  ASSERT_TRUE(stepUntil([&] { return g.controls && g.controls->gameplayTimer > 3; }, 300));
 
   // Quitting from the menu ends the day and opens the title with its iris.
   g.showMenuScreen();

@@ -3,6 +3,7 @@
 #include "core/GameModule.h"
 #include "data/UserData.h"
 #include "managers/SoundManager.h"
+#include "models/CupTopper.h"
 #include "screens/GameHUD.h"
 
 namespace slush {
@@ -61,19 +62,24 @@ rt::EventDispatcher* GameCupHost::pointerReleases() {
   return &game_;
 }
 
-// The topping station's pour simulation and pieces are not in the game yet:
-// a cup reaches the customer with no pour record.
+// The topping station and its pieces are not in the game yet: a cup reaches
+// the customer with no pour record. The station will answer
+// makeCupTopper(its PourStation, cup) (core/GameTopperCup.h).
 std::shared_ptr<CupTopper> GameCupHost::createTopper(Cup&) {
   return nullptr;
 }
 
-void GameCupHost::stepTopper(CupTopper&) {}
-
-std::vector<std::string> GameCupHost::topperLayerTypes(const CupTopper&) const {
-  return {};
+void GameCupHost::stepTopper(CupTopper& topper) {
+  topper.screenUpdate();
 }
 
-void GameCupHost::destroyTopper(CupTopper&) {}
+std::vector<std::string> GameCupHost::topperLayerTypes(const CupTopper& topper) const {
+  return topper.layerTypes();
+}
+
+void GameCupHost::destroyTopper(CupTopper& topper) {
+  topper.destroy();
+}
 
 std::string GameCupHost::pieceType(const PlaceableTopping&) const {
   return "";

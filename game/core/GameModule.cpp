@@ -11,6 +11,7 @@
 #include "api/utils/QuadraticEase.h"
 #include "api/utils/Tracer.h"
 #include "core/GameCupHost.h"
+#include "core/GameDayCycleHost.h"
 #include "core/GameProfileHost.h"
 #include "data/ClothingData.h"
 #include "data/ClothingShopWardrobe.h"
@@ -29,24 +30,26 @@
 #include "rt/library.h"
 #include "rt/stage.h"
 #include "rt/storage.h"
+#include "screens/EndOfDayScreen.h"
+#include "screens/FinishDayScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/StartDayPanel.h"
+#include "screens/StartDayScreen.h"
+#include "screens/UnlockScreen.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/FinishDayScreen.h"
 #include "screens/standins/GiveOrderScreen.h"
 #include "screens/standins/LobbyEditorScreen.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/MixScreen.h"
 #include "screens/standins/ParadeScreen.h"
 #include "screens/standins/StandInScreens.h"
-#include "screens/standins/StartDayScreen.h"
 #include "screens/standins/TakeOrderScreen.h"
 #include "screens/standins/TicketManager.h"
 #include "screens/standins/ToppingScreen.h"
-#include "screens/standins/UnlockScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -88,7 +91,7 @@ void buildPortraitSheet(auto& roster) {
 
 }  // namespace
 
-GameModule::GameModule() {
+GameModule::GameModule() : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)) {
   cupHost_ = std::make_shared<GameCupHost>(*this);
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
@@ -238,6 +241,8 @@ void GameModule::createDataObjects() {
 
 void GameModule::registerScreenClasses() {
   SlotSelectScreen::registerHostedClass();
+  EndOfDayScreen::registerHostedClass([](GameModule* game) -> EndOfDayHost& { return game->dayCycleHost(); });
+  StartDayPanel::registerHostedClass([](GameModule* game) -> StartDayPanelHost& { return game->dayCycleHost(); });
   // Menu screens whose real classes are not built yet get stand-ins.
   StandInScreens::registerHostedScreens();
 }
@@ -363,7 +368,7 @@ std::string GameModule::getLoggingPrefix() const {
 // --- game-owned screens -----------------------------------------------------------
 
 void GameModule::showSplashScreen(bool useIris) {
-  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeEndOfDayScreens();
   removeMenuScreen();
   isPaused = false;
   wasPaused_ = false;
@@ -384,7 +389,7 @@ void GameModule::removeIntroScreen() {
 
 void GameModule::showStartDayScreen() {
   destroyAndRetire(*this, startDayScreen);
-  startDayScreen = std::make_shared<StartDayScreen>(this);
+  startDayScreen = std::make_shared<StartDayScreen>(*dayCycleHost_);
 }
 
 void GameModule::removeStartDayScreen() {
@@ -395,7 +400,7 @@ void GameModule::removeStartDayScreen() {
 
 void GameModule::showFinishDayScreen() {
   destroyAndRetire(*this, finishDayScreen);
-  finishDayScreen = std::make_shared<FinishDayScreen>(this);
+  finishDayScreen = std::make_shared<FinishDayScreen>(*dayCycleHost_);
 }
 
 void GameModule::removeFinishDayScreen() {
@@ -403,7 +408,7 @@ void GameModule::removeFinishDayScreen() {
 }
 
 void GameModule::showUnlockScreen() {
-  if (!unlockScreen) unlockScreen = std::make_shared<UnlockScreen>(this);
+  if (!unlockScreen) unlockScreen = std::make_shared<UnlockScreen>(*dayCycleHost_);
 }
 
 void GameModule::removeUnlockScreen() {
@@ -430,7 +435,7 @@ void GameModule::removeLobbyEditorScreen() {
 void GameModule::showMiniGameScreen(const std::string& forceGame) {
   if (miniGameScreen) return;
   removeGame();
-  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeEndOfDayScreens();
   miniGameScreen = std::make_shared<MiniGameScreen>(this, forceGame);
 }
 
@@ -491,7 +496,7 @@ void GameModule::removeMenuScreen() {
 // --- the day ----------------------------------------------------------------------
 
 void GameModule::setupGame() {
-  if (apiHelper && apiHelper->api) apiHelper->api->removeScreen("EndOfDay");
+  removeEndOfDayScreens();
   removeMiniGameScreen();
   // A day still standing (set up twice without an end) is taken down first
   // rather than left behind on the layers.
@@ -566,8 +571,20 @@ void GameModule::removeGame() {
 }
 
 void GameModule::startEndOfDay() {
+  // A day closes once: its results, open already, have saved it.
+  if (apiHelper->api->hasScreen("EndOfDay")) {
+    Tracer::warn("The day is closed already; its results stay as they are.");
+    return;
+  }
   removeGame();
   apiHelper->api->showScreen("EndOfDay");
+}
+
+void GameModule::removeEndOfDayScreens() {
+  if (!apiHelper || !apiHelper->api) return;
+  DovetackAPI& library = *apiHelper->api;
+  for (size_t n = library.screenSet.size(); n > 0 && library.hasScreen("EndOfDay"); --n)
+    library.removeScreen("EndOfDay");
 }
 
 void GameModule::quitToTitle() {

@@ -39,6 +39,7 @@ class CustomerData;
 class GameData;
 class CupRegistry;
 class GameCupHost;
+class GameDayCycleHost;
 class GameProfileHost;
 class ToppingData;
 class UserData;
@@ -146,6 +147,8 @@ class GameModule : public rt::MovieClip {
   void startGame();
   // Destroys the shift's objects; does nothing outside a day.
   void removeGame();
+  // Shows the day's results, which save the day; does nothing while they
+  // are open already.
   void startEndOfDay();
   void quitToTitle();
 
@@ -247,6 +250,9 @@ class GameModule : public rt::MovieClip {
   // handler on a live object. Every remove operation hands its object here.
   void retire(std::shared_ptr<void> object);
 
+  // The module as the day-cycle screens see it.
+  GameDayCycleHost& dayCycleHost() { return *dayCycleHost_; }
+
  private:
   bool wasPaused_ = false;
   bool menuShowing_ = false;
@@ -255,6 +261,7 @@ class GameModule : public rt::MovieClip {
   std::shared_ptr<rt::Sprite> heartbeat_;
   std::vector<std::shared_ptr<void>> retired_;
   std::shared_ptr<GameProfileHost> profileHost_;
+  std::unique_ptr<GameDayCycleHost> dayCycleHost_;
   std::shared_ptr<GameCupHost> cupHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;
@@ -265,6 +272,8 @@ class GameModule : public rt::MovieClip {
   void createDataObjects();
   void registerScreenClasses();
   void releaseRetired();
+  // Every open "EndOfDay" screen (a second one stays hidden and empty).
+  void removeEndOfDayScreens();
 };
 
 }  // namespace slush

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "embedded_catalog.h"
+#include "rt/assets.h"
 
 namespace slush {
 
@@ -93,6 +95,67 @@ bool CatalogReader::Row::boolOr(std::string_view key, bool fallback) {
   if (!v) return fallback;
   if (!v->isBool()) fail("field '" + std::string(key) + "' must be true or false");
   return v->getBool();
+}
+
+double CatalogReader::Row::numberOr(std::string_view key, double fallback, double min, double max) {
+  const rt::Value* v = field(key);
+  if (!v) return fallback;
+  const double d = v->isNumber() ? v->getNumber() : NAN;
+  if (!std::isfinite(d) || d < min || d > max)
+    fail("field '" + std::string(key) + "' must be a number from " + rt::Value(min).toJson() + " to " +
+         rt::Value(max).toJson());
+  return d;
+}
+
+std::vector<double> CatalogReader::Row::numberListOr(std::string_view key, std::vector<double> fallback, size_t count,
+                                                     double min, double max) {
+  const rt::Value* v = field(key);
+  if (!v) return fallback;
+  const std::string what = "field '" + std::string(key) + "' must be a list of " + std::to_string(count) +
+                           " numbers from " + rt::Value(min).toJson() + " to " + rt::Value(max).toJson();
+  if (!v->isArray() || v->size() != count) fail(what);
+  std::vector<double> out;
+  for (size_t i = 0; i < v->size(); ++i) {
+    const double d = v->at(i).isNumber() ? v->at(i).getNumber() : NAN;
+    if (!std::isfinite(d) || d < min || d > max) fail(what);
+    out.push_back(d);
+  }
+  return out;
+}
+
+namespace {
+
+// A colour written "0xRRGGBB" or "#RRGGBB" (no palette names: tables are
+// read apart from the art).
+bool parseColor(const rt::Value& v, std::uint32_t& out) {
+  static const std::map<std::string, uint32_t, std::less<>> noPalette;
+  return v.isString() && rt::parseAssetColor(v.getString(), noPalette, out);
+}
+
+}  // namespace
+
+std::uint32_t CatalogReader::Row::colorOr(std::string_view key, std::uint32_t fallback) {
+  const rt::Value* v = field(key);
+  if (!v) return fallback;
+  std::uint32_t c = 0;
+  if (!parseColor(*v, c)) fail("field '" + std::string(key) + "' must be a colour written \"0xRRGGBB\"");
+  return c;
+}
+
+std::vector<std::uint32_t> CatalogReader::Row::colorListOr(std::string_view key, std::vector<std::uint32_t> fallback,
+                                                           size_t maxCount) {
+  const rt::Value* v = field(key);
+  if (!v) return fallback;
+  const std::string what = "field '" + std::string(key) + "' must be a list of at most " + std::to_string(maxCount) +
+                           " colours written \"0xRRGGBB\"";
+  if (!v->isArray() || v->size() > maxCount) fail(what);
+  std::vector<std::uint32_t> out;
+  for (size_t i = 0; i < v->size(); ++i) {
+    std::uint32_t c = 0;
+    if (!parseColor(v->at(i), c)) fail(what);
+    out.push_back(c);
+  }
+  return out;
 }
 
 void CatalogReader::Row::finish() {

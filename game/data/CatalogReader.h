@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -36,6 +37,15 @@ class CatalogReader {
     int requireInt(std::string_view key, int min, int max);
     int intOr(std::string_view key, int fallback, int min, int max);
     bool boolOr(std::string_view key, bool fallback);
+    // A finite number from min to max.
+    double numberOr(std::string_view key, double fallback, double min, double max);
+    // A list of exactly `count` such numbers.
+    std::vector<double> numberListOr(std::string_view key, std::vector<double> fallback, size_t count, double min,
+                                     double max);
+    // A 24-bit colour written "0xRRGGBB" or "#RRGGBB".
+    std::uint32_t colorOr(std::string_view key, std::uint32_t fallback);
+    // A list of such colours, at most `maxCount`.
+    std::vector<std::uint32_t> colorListOr(std::string_view key, std::vector<std::uint32_t> fallback, size_t maxCount);
     // Refuses keys that were never read; call after the last read.
     void finish();
     // Names the row in later messages, e.g. by its tag.

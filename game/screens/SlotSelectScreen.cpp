@@ -46,12 +46,7 @@ void SlotSelectScreen::registerHostedClass() {
 }
 
 void SlotSelectScreen::registerHostedClass(std::function<TitleHost&(GameModule*)> hostFor) {
-  APIUtility::registerHostedScreen(
-      APIHelper::CLASS_SLOT_SELECT,
-      [hostFor = std::move(hostFor)](GameModule* game, const std::shared_ptr<rt::MovieClip>& container,
-                                     const rt::Value& params) -> std::shared_ptr<HostedScreen> {
-        return std::make_shared<SlotSelectScreen>(hostFor(game), container, params);
-      });
+  APIUtility::registerHostedScreen<SlotSelectScreen, TitleHost>(APIHelper::CLASS_SLOT_SELECT, std::move(hostFor));
 }
 
 std::shared_ptr<rt::MovieClip> SlotSelectScreen::slotClip(int slot) const {

@@ -47,6 +47,17 @@ class APIUtility {
                          [](GameModule* game, const std::shared_ptr<rt::MovieClip>& container, const rt::Value& params)
                              -> std::shared_ptr<HostedScreen> { return std::make_shared<T>(game, container, params); });
   }
+  // Registers T, built over the host that `hostFor` gives for the game
+  // module the library hands in: T(host, container, parameters).
+  template <class T, class Host>
+  static void registerHostedScreen(std::string_view classPath, std::function<Host&(GameModule*)> hostFor) {
+    registerHostedScreen(
+        classPath,
+        [hostFor = std::move(hostFor)](GameModule* game, const std::shared_ptr<rt::MovieClip>& container,
+                                       const rt::Value& params) -> std::shared_ptr<HostedScreen> {
+          return std::make_shared<T>(hostFor(game), container, params);
+        });
+  }
 };
 
 }  // namespace slush

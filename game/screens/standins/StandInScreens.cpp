@@ -2,10 +2,8 @@
 
 #include "api/utils/APIUtility.h"
 #include "screens/standins/CharacterEditorScreen.h"
-#include "screens/standins/EndOfDayScreen.h"
 #include "screens/standins/MainMenuScreen.h"
 #include "screens/standins/ShopScreen.h"
-#include "screens/standins/StartDayPanel.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -19,8 +17,6 @@ void registerIfMissing(const char* classPath) {
 
 void StandInScreens::registerHostedScreens() {
   registerIfMissing<CharacterEditorScreen>(APIHelper::CLASS_CHARACTER_EDITOR);
-  registerIfMissing<EndOfDayScreen>(APIHelper::CLASS_END_OF_DAY);
-  registerIfMissing<StartDayPanel>(APIHelper::CLASS_START_DAY_PANEL);
   registerIfMissing<ShopScreen>(APIHelper::CLASS_SHOP);
   registerIfMissing<MainMenuScreen>(APIHelper::CLASS_MAIN_MENU);
 }

@@ -1,0 +1,7 @@
+#include "screens/DayAnimationHost.h"
+
+namespace slush {
+
+DayAnimationHost::~DayAnimationHost() = default;
+
+}  // namespace slush

@@ -1,0 +1,7 @@
+#include "screens/EndOfDayHost.h"
+
+namespace slush {
+
+EndOfDayHost::~EndOfDayHost() = default;
+
+}  // namespace slush

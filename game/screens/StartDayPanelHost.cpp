@@ -1,0 +1,7 @@
+#include "screens/StartDayPanelHost.h"
+
+namespace slush {
+
+StartDayPanelHost::~StartDayPanelHost() = default;
+
+}  // namespace slush

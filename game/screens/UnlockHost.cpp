@@ -1,0 +1,7 @@
+#include "screens/UnlockHost.h"
+
+namespace slush {
+
+UnlockHost::~UnlockHost() = default;
+
+}  // namespace slush
