@@ -65,8 +65,7 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_TRUE(g.training);
   EXPECT_EQ(g.trainingStep, 1);
   EXPECT_TRUE(allShiftObjects(g));
-  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"TicketManager", "Topping station", "Mix station", "Build station",
-                                                     "Take-order station", "Hand-over station"}));
+  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"Topping station", "Mix station", "Build station"}));
   EXPECT_TRUE(g.orderScreen);
   EXPECT_EQ(g.customerManager->customerLineup, (std::vector<int>{8, 9}));  // decided when the day was set up
   EXPECT_TRUE(g.startDayScreen);
@@ -109,11 +108,10 @@ TEST_F(DayTest, StartingTheShiftRunsItsStepsInOrder) {
   for (const auto& c : StandInLog::calls())
     if (c.find("initStationUpgrades") != std::string::npos || c.find("restoreSoundAfterAd") != std::string::npos)
       steps.push_back(c);
-  EXPECT_EQ(steps, (std::vector<std::string>{
-                       "Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd",
-                       "Topping station.restoreSoundAfterAd", "Topping station.initStationUpgrades",
-                       "Mix station.initStationUpgrades", "Build station.initStationUpgrades",
-                       "Take-order station.initStationUpgrades", "Hand-over station.initStationUpgrades"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"Build station.restoreSoundAfterAd", "Mix station.restoreSoundAfterAd",
+                                      "Topping station.restoreSoundAfterAd", "Topping station.initStationUpgrades",
+                                      "Mix station.initStationUpgrades", "Build station.initStationUpgrades"}));
   // Then the HUD's instant fade to the order station and the spawn timing.
   EXPECT_TRUE(g.hud->duringTransition);
   EXPECT_EQ(g.hud->transitionToScreen, "order");
@@ -131,8 +129,7 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   const int collections = g.garbageCollections;
   auto controls = g.controls;
   g.removeGame();
-  EXPECT_EQ(calls(".destroy"), (std::vector<std::string>{"TicketManager", "Topping station", "Mix station",
-                                                         "Build station", "Take-order station", "Hand-over station"}));
+  EXPECT_EQ(calls(".destroy"), (std::vector<std::string>{"Topping station", "Mix station", "Build station"}));
   EXPECT_FALSE(shiftExists(g));
   EXPECT_EQ(g.garbageCollections, collections + 1);
   const int64_t timer = controls->gameplayTimer;

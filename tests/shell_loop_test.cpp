@@ -46,10 +46,8 @@ TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   h.step();
   EXPECT_LT(g.hud->clip->child("transition")->alpha(), cover);  // the HUD's fade moved on
   EXPECT_EQ(g.customerManager->totalCustomers, 1);              // day one's first customer came in
-  EXPECT_EQ(StandInLog::calls(),
-            (std::vector<std::string>{"Take-order station.updateScreen", "Hand-over station.updateScreen",
-                                      "Topping station.updateScreen", "Mix station.updateScreen",
-                                      "Build station.updateScreen"}));
+  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"Topping station.updateScreen", "Mix station.updateScreen",
+                                                           "Build station.updateScreen"}));
   EXPECT_TRUE(g.orderScreen->isActive);
   EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same
   EXPECT_EQ(g.mixScreen->framesUpdated, g.toppingScreen->framesUpdated);

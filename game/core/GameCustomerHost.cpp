@@ -8,9 +8,9 @@
 #include "rt/library.h"
 #include "rt/movieclip.h"
 #include "screens/GameHUD.h"
+#include "screens/GiveOrderScreen.h"
 #include "screens/OrderScreen.h"
-#include "screens/standins/GiveOrderScreen.h"
-#include "screens/standins/TakeOrderScreen.h"
+#include "screens/TakeOrderScreen.h"
 
 namespace slush {
 

@@ -8,11 +8,12 @@
 #include "events/GameControls.h"
 #include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "managers/TicketManager.h"
 #include "models/Customer.h"
+#include "models/Ticket.h"
 #include "rt/library.h"
 #include "rt/movieclip.h"
 #include "screens/GameHUD.h"
-#include "screens/standins/TicketManager.h"
 #include "utils/APIHelper.h"
 
 namespace slush {

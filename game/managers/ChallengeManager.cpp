@@ -328,10 +328,10 @@ void ChallengeManager::recordServiceQuality(double percent) {
 
 void ChallengeManager::recordServeOrder(const std::string& customerName, double waiting, double building, double mixing,
                                         double topping, double points, const std::vector<std::string>& servedIds,
-                                        const std::vector<std::string>& wornClothing) {
+                                        const std::vector<std::string>& wornClothing, int customerIndex) {
   const double overall = std::floor((waiting + building + mixing + topping) / 4);
   const UserData* user = profile();
-  const int servedIndex = gameObj.customerData().getCustomerIndex(customerName);
+  const int servedIndex = customerIndex > 0 ? customerIndex : gameObj.customerData().getCustomerIndex(customerName);
   for (size_t i = 0; i < badges.size(); ++i) {
     Challenge& badge = badges[i];
     const int index = static_cast<int>(i);

@@ -97,9 +97,12 @@ class ChallengeManager {
   // The four grades are percentages 0 to 100; servedIds are the ordered
   // ingredients found on the served cup; wornClothing the worker's tags
   // without gender endings.
+  // `customerIndex` names the served customer in the roster (the name alone
+  // does not find a customer named after the worker); below 1 the name is
+  // looked up.
   void recordServeOrder(const std::string& customerName, double waiting, double building, double mixing, double topping,
                         double points, const std::vector<std::string>& servedIds,
-                        const std::vector<std::string>& wornClothing = {});
+                        const std::vector<std::string>& wornClothing = {}, int customerIndex = -1);
   // The season and holiday cards never show (months are switched off); no
   // badge of these kinds exists.
   void recordUnlockSeason(const std::string& season);

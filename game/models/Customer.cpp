@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <stdexcept>
 
 #include "api/utils/Tracer.h"
 #include "managers/CustomerHost.h"
@@ -145,6 +146,7 @@ void Customer::walkCustomer() {
 }
 
 void Customer::moveToTakeOrder() {
+  if (!clip) return;  // a customer taken down already stays where it was
   timeOrderTaken = host_.gameplayTimer();
   customersAlreadyWaiting = static_cast<int>(manager_.waitline.size() + manager_.leaveline.size());
   stopListeningForWalking();
@@ -159,6 +161,7 @@ void Customer::moveToTakeOrder() {
 }
 
 void Customer::moveToLeaveLine() {
+  if (!clip) return;  // a customer taken down already stays where it was
   putInto(host_.lineHolder("leaveline_holder"));
   double w = 0;
   if (clip) {
@@ -183,6 +186,7 @@ void Customer::moveToLeaveLine() {
 }
 
 void Customer::moveToWaitLine() {
+  if (!clip) return;  // a customer taken down already stays where it was
   const size_t i = manager_.waitline.size();
   putInto(host_.lineHolder("waitline_holder"));
   if (clip) {
@@ -204,6 +208,7 @@ void Customer::moveToWaitLine() {
 }
 
 void Customer::moveToReceiveOrder() {
+  if (!clip) return;  // a customer taken down already stays where it was
   stopListeningForWalking();
   putInto(host_.handOverHolder(), true);
   if (clip) {
@@ -251,7 +256,8 @@ void Customer::destroy() {
   }
   try {
     for (const char* holder : PART_HOLDERS) {
-      auto h = clip->childAs<rt::Container>(holder);
+      auto h = clip->findChildAs<rt::Container>(holder);
+      if (!h) throw std::runtime_error(std::string("no ") + holder);
       if (h->numChildren() > 0) h->removeChildAt(0);
     }
   } catch (const std::exception&) {

@@ -135,6 +135,8 @@ void GameHUD::startTransition(const std::string& name, bool instant) {
   if (duringTransition) {
     // The fades that must not be lost wait for the running one.
     if (name == STATION_GIVE_ORDER || name == STATION_ENDING) {
+      // Asked for again while on its way there already: nothing to wait for.
+      if (name == transitionToScreen && !switchedTransition) return;
       if (std::find(queued_.begin(), queued_.end(), name) == queued_.end()) queued_.push_back(name);
       if (name == STATION_ENDING) endingAsked_ = true;
       Tracer::debug("Fade to " + name + " waits for the fade to " + transitionToScreen + ".");

@@ -86,7 +86,8 @@ void OrderScreen::initStationUpgrades() {
 }
 
 void OrderScreen::activateScreen() {
-  if (clip->parent() != host_.gameStage().get()) host_.gameStage()->addChild(clip);
+  std::shared_ptr<rt::Container> stage = host_.gameStage();
+  if (stage && clip->parent() != stage.get()) stage->addChild(clip);
   host_.hideDoorChimeAlert();
   part("ribbon")->setVisible(host_.hasRibbon());
   auto opensign = partClip("opensign");
@@ -195,6 +196,9 @@ void OrderScreen::clickTakeOrder() {
 // ---------------------------------------------------------------- the lobby
 
 void OrderScreen::buildLobby() {
+  // A lobby built before (a second start of the shift) is taken down first.
+  for (const auto& item : furniItems) item->destroy();
+  furniItems.clear();
   for (const LobbyRow& row : host_.lobbyPlacement()) {
     const FurniData* data = host_.furniFromTag(row.tag);
     const bool whole = std::floor(row.x) == row.x && std::floor(row.y) == row.y;

@@ -222,7 +222,10 @@ TEST_F(CustomerTest, TakingTheDayDownDestroysEveryCustomerWhereverItStands) {
   for (const auto& c : everyone) EXPECT_FALSE(c->clip) << c->customerType;
   EXPECT_EQ(host.takeOrder->numChildren() + host.handOver->numChildren(), 0);
   for (const auto& [name, holder] : host.holders) EXPECT_EQ(holder->numChildren(), 0) << name;
-  m.destroy();  // twice is harmless
+  m.destroy();                          // twice is harmless
+  everyone.front()->moveToLeaveLine();  // and a customer taken down moves no more
+  everyone.front()->moveToReceiveOrder();
+  EXPECT_TRUE(m.leaveline.empty());
   EXPECT_TRUE(h.misses().empty());
 }
 

@@ -78,7 +78,7 @@ class FakeCustomerHost : public CustomerHost {
   bool isCloser(int index) override { return index <= 7; }
   bool isHuge(int index) override { return huge.count(index) > 0; }
   std::shared_ptr<rt::MovieClip> createCustomerFigure(int) override {
-    return rt::Library::global()->createClip("customerMC");
+    return rt::Library::global()->createClip(figureSymbol);
   }
 
   std::shared_ptr<rt::Container> lineHolder(const std::string& name) override {
@@ -120,13 +120,14 @@ class FakeCustomerHost : public CustomerHost {
   std::string reveal = "none";
   std::map<int, std::set<std::string>> orders;
   double screenWidth = 640;
+  std::string figureSymbol = "customerMC";
   std::vector<std::string> calls;
 };
 
 class FloorTest : public ::testing::Test {
  protected:
   static const rt::AssetSet& art() {
-    static const rt::AssetSet set = loadArtSubset({"customers/"});
+    static const rt::AssetSet set = loadArtSubset({"customers/", "lobby/"});
     return set;
   }
   FloorTest() {

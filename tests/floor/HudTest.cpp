@@ -107,6 +107,8 @@ TEST_F(HudTest, RequestsDuringAFadeAreDroppedButTheHandOverAndTheEndingWait) {
   EXPECT_TRUE(hd.queuedTransitions().empty());
   EXPECT_TRUE(hd.duringTransition);  // the hand-over's fade began as the first ended
   EXPECT_EQ(hd.transitionToScreen, "giveOrder");
+  hd.startTransition("giveOrder");  // asked again on the way there: nothing more waits
+  EXPECT_TRUE(hd.queuedTransitions().empty());
   hd.startTransition("ending");  // the routing's last fade waits as well...
   hd.startTransition("order");   // ...and from then on nothing else is taken
   settle();
@@ -340,18 +342,23 @@ TEST_F(HudTest, DayOneKeepsItsTrainingOverlayWithItsDriver) {
   EXPECT_FALSE(hd.trainingClip->mouseEnabled());
   h.step(3);
   EXPECT_EQ(host.trainingFrames, 3);  // its driver runs on the overlay's own frames
-  hd.showContextTraining("cups");     // a hint during training takes the same overlay
+  host.trainingFrames = 0;
+  hd.showContextTraining("cups");  // a hint during training takes the same overlay
   hd.removeContextTraining();
   EXPECT_TRUE(hd.trainingClip);  // which stays while training is on
   auto warning = hd.trainingClip->childAs<rt::MovieClip>("warningMC");
+  hd.showTrainingWarning("hidden");  // each step hides the warning: it stays hidden
+  h.step(5);
+  EXPECT_EQ(warning->currentLabel(), "hidden");
   hd.showTrainingWarning("waitmove");
   EXPECT_EQ(warning->currentLabel(), "waitmove");
   hd.showTrainingWarning("nosuchwarning");  // ignored
   EXPECT_EQ(warning->currentLabel(), "waitmove");
+  const int driven = host.trainingFrames;
   hd.destroy();
   h.step(2);
-  EXPECT_EQ(host.trainingFrames, 3);  // the driver went with the HUD
-  hd.destroy();                       // twice is harmless
+  EXPECT_EQ(host.trainingFrames, driven);  // the driver went with the HUD
+  hd.destroy();                            // twice is harmless
   EXPECT_TRUE(h.misses().empty());
 }
 

@@ -132,9 +132,9 @@ def sign_panel():
             {"name": "bar", "draw": [rrect(0, 0, 80, 9, 4.5, fill="sky"), rect(0, 0, 80, 3, fill="white", fillAlpha=0.5)],
              "x": -40, "y": 37},
             {"name": "marker", "draw": [
-                line([0, -4, 0, 14], stroke="cherry", width=2.5),
-                path("M0 -10 H11 L8 -6.5 L11 -3 H0 Z", fill="cherry", stroke="ink", width=1.5),
-            ], "x": -40, "y": 35},
+                line([0, 0, 0, 16], stroke="cherry", width=2.5),
+                path("M0 10 H10 L7 13.5 L10 17 H0 Z", fill="cherry", stroke="ink", width=1.5),
+            ], "x": -40, "y": 34},
             {"name": "freshbar", "draw": [rect(-54, 0, 54, 9, fill="mint"), rect(-54, 0, 54, 3, fill="white", fillAlpha=0.5),
                                          line([-2, 0, -2, 9], stroke="leaf", width=2)],
              "x": -25, "y": 60, "mask": "freshmask"},

@@ -110,12 +110,14 @@ def warning_clip():
     sections = [("garbage", "Not into the trash! Let's finish this order first."),
                 ("waitmix", "Let it blend! Wait until the cup is half way mixed."),
                 ("waitmove", "Not yet! Leave the cup on the blender a little longer.")]
+    # Frame 2 sends a hidden warning that was told to play back to frame 1,
+    # so "hidden" always stays hidden.
     labels = {"hidden": 1}
-    actions = {"1": ["stop"]}
+    actions = {"1": ["stop"], "2": [{"gotoAndStop": "hidden"}]}
     kids = []
     length = 60
     for i, (label, message) in enumerate(sections):
-        first = 2 + i * length
+        first = 3 + i * length
         last = first + length - 1
         labels[label] = first
         actions[str(last)] = [{"gotoAndStop": "hidden"}]
@@ -139,7 +141,7 @@ def warning_clip():
     return {
         "name": "training_warning",
         "about": "The training's warnings: hidden, garbage (the trash used), waitmix and waitmove (the cup wanted too soon); each pops up, waits and goes back to hidden.",
-        "frames": 1 + length * len(sections),
+        "frames": 2 + length * len(sections),
         "labels": labels,
         "actions": actions,
         "children": kids,

@@ -1,0 +1,110 @@
+// The order station in a busy moment: the whole game on the headless
+// platform at 1920 by 1080, a lobby furnished with a piece of every kind,
+// eight customers on the floor (three waiting, five in the order line) and
+// the HUD above. Measures one main-loop frame without drawing (timelines,
+// the shift's update, the customers' walking) and one whole frame with the
+// drawing of the screen.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "core/GameAssets.h"
+#include "core/GameModule.h"
+#include "core/Preloader.h"
+#include "data/UserData.h"
+#include "embedded_assets.h"
+#include "managers/CustomerManager.h"
+#include "models/Customer.h"
+#include "rt/assets.h"
+#include "rt/headless.h"
+#include "rt/render.h"
+#include "rt/sound.h"
+#include "rt/storage.h"
+#include "screens/GameHUD.h"
+
+namespace {
+
+struct BusyFloor {
+  std::unique_ptr<rt::Harness> h;
+  std::shared_ptr<slush::GameModule> game;
+
+  BusyFloor() {
+    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
+    rt::Harness::Options options;
+    options.width = 1920;
+    options.height = 1080;
+    options.strict = false;
+    h = std::make_unique<rt::Harness>(options);
+    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
+    slush::Preloader::registerClasses(h->library());
+    game = std::make_shared<slush::GameModule>();
+    h->stage().addChild(game);
+    game->initGame();
+    game->removeSplashScreen();
+    slush::UserData& u = *game->userData;
+    u.createNewSlot(1, "Sam", "dizer");
+    u.currentDay = 12;
+    u.myRank = 10;  // eight customers a day
+    u.lobbyPlacement = {
+        {"poster_window", 0, 1},     {"poster_coconuts", 4, 1},       {"poster_surfshack", 7, 4},
+        {"poster_window3", 14, 1},   {"furni_arcade_pellow", 0, 0},   {"furni_jukebox", 6, 0},
+        {"furni_bookshelf", 10, 0},  {"furni_gumball_mint", 4, 1},    {"furni_newspapers", 8, 1},
+        {"furni_phonograph", 12, 1}, {"furni_comicbooks", 3, 2},      {"furni_wurstbay_table_medium", 7, 2},
+        {"furni_surfboard", 13, 2},  {"furni_wurstbay_peanuts", 0, 2}};
+    game->setupGame();
+    game->removeStartDayPanel();
+    game->startGame();
+    slush::CustomerManager& m = *game->customerManager;
+    while (m.totalCustomers < static_cast<int>(m.customerLineup.size())) m.spawnCustomer();
+    for (int i = 0; i < 240; ++i) h->step();
+    for (int i = 0; i < 3 && !m.orderline.empty(); ++i) {
+      m.orderline.front()->moveToTakeOrder();
+      m.orderline.front()->moveToLeaveLine();
+    }
+    for (int i = 0; i < 400; ++i) h->step();
+    // Back at the order station, so everyone who stands takes a pose.
+    game->hud->startTransition("build");
+    for (int i = 0; i < 15; ++i) h->step();
+    game->hud->startTransition("order");
+    for (int i = 0; i < 15; ++i) h->step();
+  }
+  ~BusyFloor() {
+    game.reset();
+    h->stage().removeChildren();
+  }
+  int onTheFloor() const {
+    const slush::CustomerManager& m = *game->customerManager;
+    return static_cast<int>(m.orderline.size() + m.leaveline.size() + m.waitline.size());
+  }
+};
+
+void BM_OrderStation_Update(benchmark::State& state) {
+  BusyFloor floor;
+  for (auto _ : state) floor.h->step();
+  state.counters["customers"] = floor.onTheFloor();
+  state.counters["furniture"] = static_cast<double>(floor.game->userData->lobbyPlacement.size());
+}
+BENCHMARK(BM_OrderStation_Update)->Unit(benchmark::kMillisecond);
+
+void BM_OrderStation_Frame(benchmark::State& state) {
+  BusyFloor floor;
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (int i = 0; i < 3; ++i) {
+    floor.h->step();
+    renderer.renderStage(floor.h->stage(), target);  // warm the cache
+  }
+  for (auto _ : state) {
+    floor.h->step();
+    renderer.renderStage(floor.h->stage(), target);
+  }
+  state.counters["customers"] = floor.onTheFloor();
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_OrderStation_Frame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
