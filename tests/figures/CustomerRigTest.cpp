@@ -169,6 +169,40 @@ TEST_F(CustomerRig, WalkLoopShowsTenToThirtyNineWithItsSteps) {
   }
 }
 
+TEST_F(CustomerRig, WalkingFeetStayPutOnTheFloor) {
+  // The floor carries a walking customer 4 units a frame at scale 0.6. A
+  // foot on the floor (its toe at floor level) must not slide: its toe moves
+  // back under the figure exactly as fast as the floor carries it on.
+  const double speed = 4 / 0.6;
+  const rt::Point toe(-28, 92 + 13);  // the toe in a foot part's own units
+  for (const char* shoe : {"front_shoe", "back_shoe"}) {
+    auto clip = rig();
+    clip->gotoAndPlay("walk");
+    double floor = 0;
+    std::vector<std::pair<int, rt::Point>> toes;
+    for (int i = 0; i < 30; ++i) {
+      const rt::Point p = clip->findChild(shoe)->matrix().transformPoint(toe);
+      toes.emplace_back(i, p);
+      floor = std::max(floor, p.y);
+      h.step();
+    }
+    // each stance is a run of frames with the toe on the floor
+    int longest = 0, run = 0;
+    double first = 0;
+    for (const auto& [i, p] : toes) {
+      if (p.y < floor - 1.0) {
+        run = 0;
+        continue;
+      }
+      const double onTheFloor = p.x - speed * i;  // where it stands on the floor
+      if (run == 0) first = onTheFloor;
+      EXPECT_NEAR(onTheFloor, first, 1.5) << shoe << " slides at frame " << 10 + i;
+      longest = std::max(longest, ++run);
+    }
+    EXPECT_GE(longest, 7) << shoe << " stands for part of the cycle";
+  }
+}
+
 TEST_F(CustomerRig, EnteringFramesByPlayingLoopingAndJumping) {
   struct Case {
     const char* what;

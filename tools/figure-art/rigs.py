@@ -2,7 +2,9 @@
 customerBleachersMC, with their motion and their frame tables (see rig/)."""
 import sys
 
-from common import out_path, write
+import json
+
+from common import out_path
 from rig import customer, parade, table
 
 HEADER = """
@@ -30,8 +32,42 @@ def main():
         parade.parade_rig(),
         parade.bleachers_rig(),
     ]
-    write(out_path("customers/rigs.json"), HEADER,
-          {"about": "Customer figure rigs: customerMC, customerParadeMC and customerBleachersMC.", "symbols": symbols})
+    with open(out_path("customers/rigs.json"), "w") as f:
+        for line in HEADER.strip("\n").split("\n"):
+            f.write("// " + line + "\n" if line else "//\n")
+        f.write('{"about": "Customer figure rigs: customerMC, customerParadeMC and customerBleachersMC.",\n"symbols": [\n')
+        f.write(",\n".join(symbol_text(s) for s in symbols))
+        f.write("\n]}\n")
+
+
+def compact(v):
+    return json.dumps(v, separators=(",", ":"))
+
+
+def symbol_text(sym):
+    """A rig symbol, a line for each placement's head and for each key, and
+    a line for each scripted frame."""
+    out = ["{"]
+    fields = []
+    for k, v in sym.items():
+        if k == "children":
+            kids = []
+            for c in v:
+                keys = c.get("keys")
+                head = {kk: vv for kk, vv in c.items() if kk != "keys"}
+                if keys:
+                    text = compact(head)[:-1] + ',"keys":[\n' + ",\n".join(compact(x) for x in keys) + "]}"
+                else:
+                    text = compact(head)
+                kids.append(text)
+            fields.append('"children":[\n' + ",\n".join(kids) + "]")
+        elif k == "actions":
+            fields.append('"actions":{\n' + ",\n".join(compact(f) + ":" + compact(a) for f, a in v.items()) + "}")
+        else:
+            fields.append(compact(k) + ":" + compact(v))
+    out.append(",\n".join(fields))
+    out.append("}")
+    return "\n".join(out)
 
 
 if __name__ == "__main__":

@@ -33,9 +33,11 @@ ColorTransform lerpColor(const ColorTransform& a, const ColorTransform& b, doubl
 void applyKeys(DisplayObject& obj, const std::vector<Keyframe>& keys, int frame,
                void (*apply)(DisplayObject&, const Keyframe&, const Keyframe*, double)) {
   if (keys.empty()) return;
-  // The last key at or before the frame (the first key before it starts).
-  size_t k = 0;
-  while (k + 1 < keys.size() && keys[k + 1].frame <= frame) ++k;
+  // The last key at or before the frame (the first key before it starts);
+  // figure rigs hold hundreds of keys on one placement.
+  auto after =
+      std::upper_bound(keys.begin() + 1, keys.end(), frame, [](int f, const Keyframe& key) { return f < key.frame; });
+  size_t k = static_cast<size_t>(after - keys.begin()) - 1;
   const Keyframe& a = keys[k];
   if (a.tween && k + 1 < keys.size() && frame > a.frame) {
     const Keyframe& b = keys[k + 1];

@@ -22,13 +22,24 @@ def key_of(frame, xf, tween):
     return k
 
 
-def on_hand(hand, dx=0.0, dy=0.0, turn=0.0):
-    """A prop that rides on a hand: at (dx, dy) in the hand's coordinates,
-    turned with the hand (plus `turn`)."""
+def on_hand(hand, dx=0.0, dy=0.0, tilt=0.0):
+    """A prop that rides on a hand: its grip at (dx, dy) in the hand's
+    coordinates, the prop itself kept upright (turned by `tilt`, or by the
+    pose's "prop_tilt")."""
     def place(frame, pose, xfs):
         h = xfs[hand]
         x, y = h.apply((dx, dy))
-        return Xf(x, y, h.rot + turn)
+        return Xf(x, y, tilt + pose.get("prop_tilt", 0.0))
+    return place
+
+
+def in_hand(hand, dx=0.0, dy=0.0):
+    """A holder that turns with the hand (whatever code puts in is carried
+    as the hand is)."""
+    def place(frame, pose, xfs):
+        h = xfs[hand]
+        x, y = h.apply((dx, dy))
+        return Xf(x, y, h.rot)
     return place
 
 
@@ -61,7 +72,7 @@ class Rig:
                 out[f] = motion(f - a)
         return out
 
-    def placements(self, tol=0.3):
+    def placements(self, tol=0.4):
         poses = self.poses()
         solved = {f: solve(p) for f, p in poses.items()}
         tracks = {}

@@ -21,6 +21,19 @@ EASES = {
 }
 
 
+ANGLES = ("lean", "nod", "fs", "fe", "fw", "bs", "be", "bw", "fla", "bla")
+
+
+def unwrap(prev, cur):
+    """Angles of `cur` moved by whole turns to lie within half a turn of `prev`."""
+    out = dict(cur)
+    for j in ANGLES:
+        if j in out and j in prev:
+            while out[j] - prev[j] > 180: out[j] -= 360
+            while out[j] - prev[j] < -180: out[j] += 360
+    return out
+
+
 class Keyed:
     """Poses at times. keys: [(t, {joint: value}, ease)], ease (default
     "smooth") shapes the way from the previous key to this one. A joint a key
@@ -37,11 +50,12 @@ class Keyed:
         for k in keys:
             t, pose = k[0], k[1]
             ease = k[2] if len(k) > 2 else "smooth"
-            cur = dict(cur)
-            cur.update(pose)
+            nxt = dict(cur)
+            nxt.update(pose)
+            cur = unwrap(cur, nxt)
             full.append((t, cur, ease))
         if period is not None:
-            full.append((period, dict(full[0][1]), keys[-1][3] if len(keys[-1]) > 3 else "smooth"))
+            full.append((period, unwrap(cur, full[0][1]), "smooth"))
         self.keys = full
 
     def __call__(self, t):

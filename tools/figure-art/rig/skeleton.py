@@ -40,6 +40,7 @@ HIP = {"front": (47.0, 242.0), "back": (25.0, 240.0)}
 LEG = 92.0
 ANKLE = {k: (x, y + LEG) for k, (x, y) in HIP.items()}
 SOLE = 15.0               # the sole lies this far below the ankle
+TOE = 13.0                # and the toe's underside this far
 
 DEFAULT = dict(x=0.0, y=0.0, lean=0.0, nod=0.0, hx=0.0, hy=0.0,
                fs=0.0, fe=0.0, fw=0.0, bs=0.0, be=0.0, bw=0.0,
@@ -149,13 +150,17 @@ def solve(pose):
         out[side + "_upperarm"] = Xf(s[0], s[1], a1)
         out[side + "_forearm"] = Xf(e[0], e[1], a2)
         out[side + "hand"] = Xf(w[0], w[1], a3)
+        # the leg is aimed at the sole under the ankle (the toe's level), so
+        # that with the sole level every point of it stands where the pose
+        # puts the foot: a foot on the floor cannot slip as the leg swings
+        # over it
         hip = torso(HIP[side])
-        ankle = (ANKLE[side][0] + p[pre + "lx"], ANKLE[side][1] + p[pre + "ly"])
-        d = sub(ankle, hip)
+        sole = (ANKLE[side][0] + p[pre + "lx"], ANKLE[side][1] + TOE + p[pre + "ly"])
+        d = sub(sole, hip)
         length = math.hypot(*d)
         beta = math.degrees(math.atan2(-d[0], d[1]))
         alpha = p[pre + "la"]
-        out[side + "_shoe"] = Xf(hip[0], hip[1], alpha, beta - alpha, 1.0, length / LEG)
+        out[side + "_shoe"] = Xf(hip[0], hip[1], alpha, beta - alpha, 1.0, length / (LEG + TOE))
     return out
 
 
@@ -186,3 +191,27 @@ def reduce_keys(frames, xfs, probes, tol=0.35):
         keys.append(best)
         i = best
     return keys
+
+
+def arm(side, wrist, hand=None, bend=1):
+    """Joint angles that put a wrist at `wrist` (rig coordinates of the
+    figure at rest, so in the torso's own frame). With bend 1 the forearm
+    turns forward from the upper arm, as a hanging arm bends; with -1 the
+    other way. `hand` turns the hand to that angle (0: hanging down, forward
+    positive) instead of carrying on along the forearm. Returns {"fs", "fe",
+    "fw"} or {"bs", "be", "bw"}."""
+    pre = "f" if side == "front" else "b"
+    s = SHOULDER[side]
+    dx, dy = wrist[0] - s[0], wrist[1] - s[1]
+    d = min(math.hypot(dx, dy), UPPER + FORE - 0.01)
+    d = max(d, abs(UPPER - FORE) + 0.01)
+    toward = math.degrees(math.atan2(-dx, dy))
+    cos_a = (UPPER * UPPER + d * d - FORE * FORE) / (2 * UPPER * d)
+    a = math.degrees(math.acos(max(-1.0, min(1.0, cos_a))))
+    cos_b = (UPPER * UPPER + FORE * FORE - d * d) / (2 * UPPER * FORE)
+    b = 180 - math.degrees(math.acos(max(-1.0, min(1.0, cos_b))))
+    upper = toward - bend * a
+    fore = upper + bend * b
+    out = {pre + "s": upper, pre + "e": fore - upper}
+    out[pre + "w"] = 0.0 if hand is None else hand - fore
+    return out
