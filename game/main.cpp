@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "api/utils/Tracer.h"
+#include "core/BuildInfo.h"
 #include "core/GameAssets.h"
+#include "core/GameLog.h"
 #include "core/Preloader.h"
 #include "rt/app.h"
 #include "rt/display.h"
@@ -12,10 +14,11 @@
 #include "rt/sdl_platform.h"
 #include "rt/sound.h"
 
-int main() {
+int main(int argc, char** argv) {
   try {
+    rt::setAppIdentity(slush::BuildInfo::identity());
+    slush::GameLog log(slush::GameLog::fromCommandLine(argc, argv));
     rt::SdlWindowOptions options;
-    options.title = "Slushmont";
     auto platform = std::make_unique<rt::SdlPlatform>(options);
     rt::SdlPlatform* window = platform.get();
     rt::Application app(std::move(platform));
@@ -27,7 +30,7 @@ int main() {
 
     rt::Library& library = *rt::Library::global();
     slush::GameAssets::Report art = slush::GameAssets::load(library);
-    for (const std::string& e : art.errors) std::fprintf(stderr, "Slushmont art: %s\n", e.c_str());
+    for (const std::string& e : art.errors) slush::Tracer::error("Art: ", e);
     slush::Preloader::registerClasses(library);
 
     auto entry = library.createClip(slush::Preloader::SYMBOL);

@@ -80,15 +80,6 @@ void destroyAndRetire(GameModule& game, std::shared_ptr<T>& object) {
   game.retire(std::move(held));
 }
 
-// Calls made to parts of the catalogue and the roster that later work adds;
-// each call is made as soon as its owner offers it.
-void rebuildPlaceableBitmaps(auto& catalogue) {
-  if constexpr (requires { catalogue.setupPlaceableBitmaps(); }) catalogue.setupPlaceableBitmaps();
-}
-void buildPortraitSheet(auto& roster) {
-  if constexpr (requires { roster.generateCustomerBitmap(); }) roster.generateCustomerBitmap();
-}
-
 }  // namespace
 
 GameModule::GameModule() : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)) {
@@ -514,7 +505,7 @@ void GameModule::setupGame() {
   cups = std::make_shared<CupRegistry>([this](std::shared_ptr<void> cup) { retire(std::move(cup)); });
   customerManager = std::make_shared<CustomerManager>(this);
   ticketManager = std::make_shared<TicketManager>(this);
-  if (gameData) rebuildPlaceableBitmaps(*gameData);
+  if (gameData) gameData->setupPlaceableBitmaps();
   hud = std::make_shared<GameHUD>(this);
   orderScreen = std::make_shared<OrderScreen>(this);
   toppingScreen = std::make_shared<ToppingScreen>(this);
@@ -522,7 +513,7 @@ void GameModule::setupGame() {
   buildScreen = std::make_shared<BuildScreen>(this);
   takeOrderScreen = std::make_shared<TakeOrderScreen>(this);
   giveOrderScreen = std::make_shared<GiveOrderScreen>(this);
-  if (customerData) buildPortraitSheet(*customerData);
+  if (customerData) customerData->generateCustomerBitmap();
 
   if (day > 1)
     showStartDayPanel();

@@ -239,7 +239,7 @@ TEST(ImageLoaderOffline, FailsBetweenFrames) {
   std::vector<std::string> events;
   loader->listen(EventType::COMPLETE, [&](Event& e) { events.push_back(e.type); });
   loader->listen(EventType::IO_ERROR, [&](Event& e) { events.push_back(static_cast<ErrorEvent&>(e).text); });
-  loader->load("https://promo.example.com/android_slushmonthd_icon1.png?ts=1");
+  loader->load("https://promo.example.com/sample_icon1.png?ts=1");
   EXPECT_TRUE(events.empty()) << "nothing arrives inside load()";
   EXPECT_TRUE(loader->isLoading());
   MainQueue::instance().drain();

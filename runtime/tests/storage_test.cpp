@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "rt/identity.h"
 #include "rt/log.h"
 #include "rt/main_queue.h"
 #include "rt/storage.h"
@@ -86,14 +87,14 @@ class StoreTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(StoreTest, SaveSlotRoundTripsThroughDisk) {
-  auto so = LocalStore::instance().open("gaffosslushmonthd1");
+  auto so = LocalStore::instance().open("sampleentry1");
   EXPECT_TRUE(so->data.isObject());
   EXPECT_EQ(so->data.size(), 0u);
   so->data = saveSlotLike();
   EXPECT_EQ(so->flush(15360), FlushResult::Flushed);
-  EXPECT_EQ(listFolder(dir), std::vector<std::string>{"gaffosslushmonthd1.json"});
+  EXPECT_EQ(listFolder(dir), std::vector<std::string>{"sampleentry1.json"});
 
-  auto again = reopen("gaffosslushmonthd1");
+  auto again = reopen("sampleentry1");
   EXPECT_NE(again.get(), so.get());
   EXPECT_EQ(again->data, saveSlotLike());
   EXPECT_DOUBLE_EQ(again->data.get("lobbytrim").getNumber(), 0xC580FF);
@@ -117,10 +118,10 @@ TEST_F(StoreTest, OneLiveEntryPerNameAndPath) {
 }
 
 TEST_F(StoreTest, CrashBeforeRenameLeavesOldFile) {
-  auto so = LocalStore::instance().open("gaffosslushmonthd2");
+  auto so = LocalStore::instance().open("sampleentry2");
   so->data.set("rank", 3);
   ASSERT_EQ(so->flush(), FlushResult::Flushed);
-  const std::string before = readFile(dir / "gaffosslushmonthd2.json");
+  const std::string before = readFile(dir / "sampleentry2.json");
 
   struct PowerCut {};
   auto backend = std::make_shared<FileStoreBackend>(dir);
@@ -128,20 +129,20 @@ TEST_F(StoreTest, CrashBeforeRenameLeavesOldFile) {
     if (s == FileStoreBackend::WriteStage::TempWritten) throw PowerCut{};
   });
   LocalStore::instance().setBackend(backend);
-  auto crashing = LocalStore::instance().open("gaffosslushmonthd2");
+  auto crashing = LocalStore::instance().open("sampleentry2");
   crashing->data.set("rank", 4);
   crashing->data.set("tips", 999);
   EXPECT_THROW(crashing->flush(), PowerCut);
   // The new bytes sit in a temporary file; the entry's own file is untouched.
   EXPECT_EQ(listFolder(dir).size(), 2u);
-  EXPECT_EQ(readFile(dir / "gaffosslushmonthd2.json"), before);
+  EXPECT_EQ(readFile(dir / "sampleentry2.json"), before);
 
   // Next run: the old data opens, and the broken write's leftover goes.
   LocalStore::instance().setRoot(dir);
-  auto next = LocalStore::instance().open("gaffosslushmonthd2");
+  auto next = LocalStore::instance().open("sampleentry2");
   EXPECT_EQ(next->data.get("rank").getNumber(), 3);
   EXPECT_FALSE(next->data.hasOwn("tips"));
-  EXPECT_EQ(listFolder(dir), std::vector<std::string>{"gaffosslushmonthd2.json"});
+  EXPECT_EQ(listFolder(dir), std::vector<std::string>{"sampleentry2.json"});
 }
 
 TEST_F(StoreTest, CrashAfterRenameHasNewFile) {
@@ -151,11 +152,11 @@ TEST_F(StoreTest, CrashAfterRenameHasNewFile) {
     if (s == FileStoreBackend::WriteStage::Renamed) throw PowerCut{};
   });
   LocalStore::instance().setBackend(backend);
-  auto so = LocalStore::instance().open("gaffosslushmonthd3");
+  auto so = LocalStore::instance().open("sampleentry3");
   so->data.set("rank", 7);
   EXPECT_THROW(so->flush(), PowerCut);
   LocalStore::instance().setRoot(dir);
-  EXPECT_EQ(LocalStore::instance().open("gaffosslushmonthd3")->data.get("rank").getNumber(), 7);
+  EXPECT_EQ(LocalStore::instance().open("sampleentry3")->data.get("rank").getNumber(), 7);
 }
 
 TEST_F(StoreTest, UnreadableFileIsKeptAsideAndEntryOpensEmpty) {
@@ -176,16 +177,16 @@ TEST_F(StoreTest, UnreadableFileIsKeptAsideAndEntryOpensEmpty) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    writeFile(dir / "gaffosslushmonthd1.json", c.bytes);
+    writeFile(dir / "sampleentry1.json", c.bytes);
     LogCapture log;
-    auto so = reopen("gaffosslushmonthd1");
+    auto so = reopen("sampleentry1");
     EXPECT_TRUE(so->data.isObject());
     EXPECT_EQ(so->data.size(), 0u);
     EXPECT_TRUE(log.contains("kept aside")) << log.text();
 
     auto names = listFolder(dir);
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].rfind("gaffosslushmonthd1.json.unreadable-", 0), 0u) << names[0];
+    EXPECT_EQ(names[0].rfind("sampleentry1.json.unreadable-", 0), 0u) << names[0];
     EXPECT_EQ(readFile(dir / names[0]), c.bytes);
 
     // Saving again writes a fresh file and leaves the damaged one alone.
@@ -193,15 +194,15 @@ TEST_F(StoreTest, UnreadableFileIsKeptAsideAndEntryOpensEmpty) {
     so->flush();
     EXPECT_EQ(listFolder(dir).size(), 2u);
     EXPECT_EQ(readFile(dir / names[0]), c.bytes);
-    EXPECT_EQ(reopen("gaffosslushmonthd1")->data.get("rank").getNumber(), 1);
+    EXPECT_EQ(reopen("sampleentry1")->data.get("rank").getNumber(), 1);
   }
 }
 
 TEST_F(StoreTest, SecondDamagedFileGetsItsOwnAsideName) {
   for (int i = 0; i < 2; ++i) {
-    writeFile(dir / "gaffosslushmonthd1.json", "broken " + std::to_string(i));
+    writeFile(dir / "sampleentry1.json", "broken " + std::to_string(i));
     LogCapture log;
-    reopen("gaffosslushmonthd1");
+    reopen("sampleentry1");
   }
   auto names = listFolder(dir);
   ASSERT_EQ(names.size(), 2u);
@@ -212,7 +213,7 @@ TEST_F(StoreTest, SecondDamagedFileGetsItsOwnAsideName) {
 TEST_F(StoreTest, PendingFlushReportsLater) {
   auto faulty = std::make_shared<FaultyStoreBackend>();
   LocalStore::instance().setBackend(faulty);
-  auto so = LocalStore::instance().open("gaffosslushmonthd1");
+  auto so = LocalStore::instance().open("sampleentry1");
   std::vector<std::string> codes;
   so->listen(EventType::STATUS, [&](Event& e) { codes.push_back(static_cast<StatusEvent&>(e).code); });
 
@@ -224,7 +225,7 @@ TEST_F(StoreTest, PendingFlushReportsLater) {
   EXPECT_TRUE(codes.empty()) << "the answer waits for the next tick";
   MainQueue::instance().drain();
   EXPECT_EQ(codes, std::vector<std::string>{FLUSH_SUCCESS});
-  EXPECT_EQ(Value::fromJson(faulty->inner().read("gaffosslushmonthd1.json", 1 << 20).bytes).get("rank").getNumber(), 2);
+  EXPECT_EQ(Value::fromJson(faulty->inner().read("sampleentry1.json", 1 << 20).bytes).get("rank").getNumber(), 2);
 
   so->data.set("rank", 3);
   faulty->answerPendingNext();
@@ -232,14 +233,14 @@ TEST_F(StoreTest, PendingFlushReportsLater) {
   faulty->settlePending(false);
   MainQueue::instance().drain();
   EXPECT_EQ(codes, (std::vector<std::string>{FLUSH_SUCCESS, FLUSH_FAILED}));
-  EXPECT_EQ(Value::fromJson(faulty->inner().read("gaffosslushmonthd1.json", 1 << 20).bytes).get("rank").getNumber(), 2);
+  EXPECT_EQ(Value::fromJson(faulty->inner().read("sampleentry1.json", 1 << 20).bytes).get("rank").getNumber(), 2);
   EXPECT_EQ(so->data.get("rank").getNumber(), 3) << "memory is never rolled back";
 }
 
 TEST_F(StoreTest, FlushOutcomes) {
   auto faulty = std::make_shared<FaultyStoreBackend>();
   LocalStore::instance().setBackend(faulty);
-  auto so = LocalStore::instance().open("gaffosslushmonthd1");
+  auto so = LocalStore::instance().open("sampleentry1");
   so->data.set("rank", 1);
 
   EXPECT_EQ(so->flush(15360), FlushResult::Flushed);
@@ -270,7 +271,7 @@ TEST_F(StoreTest, FlushOutcomes) {
 }
 
 TEST_F(StoreTest, FileBackendRefusesWhenAskedForMoreThanTheDiskHolds) {
-  auto so = LocalStore::instance().open("gaffosslushmonthd1");
+  auto so = LocalStore::instance().open("sampleentry1");
   so->data.set("rank", 1);
   try {
     so->flush(size_t(1) << 62);
@@ -278,7 +279,7 @@ TEST_F(StoreTest, FileBackendRefusesWhenAskedForMoreThanTheDiskHolds) {
   } catch (const StoreError& e) {
     EXPECT_EQ(e.kind, StoreError::Kind::DiskFull);
   }
-  EXPECT_FALSE(fs::exists(dir / "gaffosslushmonthd1.json"));
+  EXPECT_FALSE(fs::exists(dir / "sampleentry1.json"));
 }
 
 TEST_F(StoreTest, OversizedOrNonObjectDataIsNotWritten) {
@@ -298,24 +299,24 @@ TEST_F(StoreTest, OversizedOrNonObjectDataIsNotWritten) {
 }
 
 TEST_F(StoreTest, ClearAndDeleteFile) {
-  auto so = LocalStore::instance().open("gaffosslushmonthd1");
+  auto so = LocalStore::instance().open("sampleentry1");
   so->data = saveSlotLike();
   so->flush();
   so->clear();
   EXPECT_EQ(so->data.size(), 0u);
-  EXPECT_EQ(reopen("gaffosslushmonthd1")->data, saveSlotLike()) << "clear alone does not touch the file";
+  EXPECT_EQ(reopen("sampleentry1")->data, saveSlotLike()) << "clear alone does not touch the file";
 
-  auto again = LocalStore::instance().open("gaffosslushmonthd1");
+  auto again = LocalStore::instance().open("sampleentry1");
   again->deleteFile();
   EXPECT_EQ(again->data.size(), 0u);
-  EXPECT_FALSE(fs::exists(dir / "gaffosslushmonthd1.json"));
+  EXPECT_FALSE(fs::exists(dir / "sampleentry1.json"));
   EXPECT_NO_THROW(again->deleteFile()) << "deleting a missing file is fine";
-  EXPECT_EQ(reopen("gaffosslushmonthd1")->data.size(), 0u);
+  EXPECT_EQ(reopen("sampleentry1")->data.size(), 0u);
 }
 
 TEST_F(StoreTest, NamesMapToSafeDistinctFiles) {
   const std::pair<std::string, std::string> inputs[] = {
-      {"gaffosslushmonthd1", "/"},
+      {"sampleentry1", "/"},
       {"../../etc/passwd", "/"},
       {"a/b", "/"},
       {"a_2Fb", "/"},
@@ -343,7 +344,7 @@ TEST_F(StoreTest, NamesMapToSafeDistinctFiles) {
     so->data.set("who", name);
     so->flush();
   }
-  EXPECT_EQ(LocalStore::fileNameFor("gaffosslushmonthd1"), "gaffosslushmonthd1.json");
+  EXPECT_EQ(LocalStore::fileNameFor("sampleentry1"), "sampleentry1.json");
   // Everything landed inside the store folder, one file per entry.
   auto listed = listFolder(dir);
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), files);
@@ -356,9 +357,9 @@ TEST_F(StoreTest, NamesMapToSafeDistinctFiles) {
 
 TEST_F(StoreTest, SymlinkInStoreFolderIsNotFollowed) {
   writeFile(dir / "target.txt", "{\"rank\": 9}");
-  fs::create_symlink(dir / "target.txt", dir / "gaffosslushmonthd1.json");
+  fs::create_symlink(dir / "target.txt", dir / "sampleentry1.json");
   LogCapture log;
-  auto so = reopen("gaffosslushmonthd1");
+  auto so = reopen("sampleentry1");
   EXPECT_EQ(so->data.size(), 0u);
   EXPECT_TRUE(log.contains("symbolic link")) << log.text();
   EXPECT_EQ(readFile(dir / "target.txt"), "{\"rank\": 9}");
@@ -382,12 +383,17 @@ TEST(StoreRoot, FollowsXdgDataHome) {
         unsetenv(name);
     }
   } xdg("XDG_DATA_HOME"), home("HOME");
+  const AppIdentity before = appIdentity();
+  setAppIdentity({.folderName = "sampleapp", .userAgent = "sampleapp", .windowTitle = "Sample"});
 
   setenv("HOME", "/home/player", 1);
   setenv("XDG_DATA_HOME", "/data/xdg", 1);
-  EXPECT_EQ(defaultStoreRoot(), fs::path("/data/xdg/slushmont"));
+  EXPECT_EQ(defaultStoreRoot(), fs::path("/data/xdg/sampleapp"));
   setenv("XDG_DATA_HOME", "relative/dir", 1);
-  EXPECT_EQ(defaultStoreRoot(), fs::path("/home/player/.local/share/slushmont"));
+  EXPECT_EQ(defaultStoreRoot(), fs::path("/home/player/.local/share/sampleapp"));
   unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(defaultStoreRoot(), fs::path("/home/player/.local/share/slushmont"));
+  EXPECT_EQ(defaultStoreRoot(), fs::path("/home/player/.local/share/sampleapp"));
+  EXPECT_THROW(setAppIdentity({.folderName = "../elsewhere"}), std::invalid_argument);
+  EXPECT_EQ(appIdentity().folderName, "sampleapp");
+  setAppIdentity(before);
 }

@@ -15,6 +15,7 @@ struct TracerState {
   bool useTimeCode = false;
   Tracer::PrefixFunction prefixFunction;
   Tracer::Sink sink;
+  Tracer::LevelSink levelSink;
   Tracer::Clock clock;
   Tracer::FrameCounter frameCounter;
 };
@@ -44,7 +45,7 @@ void Tracer::msg(std::string_view text, int minimumLevel) {
   if (level() < minimumLevel) return;
   std::string line = linePrefix();
   line.append(text);
-  emit(line);
+  emit(minimumLevel, line);
 }
 
 void Tracer::setLevel(int newLevel, bool timeCode) {
@@ -67,6 +68,12 @@ bool Tracer::useTimeCode() {
 Tracer::Sink Tracer::setSink(Sink sink) {
   Sink old = std::move(state().sink);
   state().sink = std::move(sink);
+  return old;
+}
+
+Tracer::LevelSink Tracer::setLevelSink(LevelSink sink) {
+  LevelSink old = std::move(state().levelSink);
+  state().levelSink = std::move(sink);
   return old;
 }
 
@@ -165,9 +172,10 @@ std::string Tracer::linePrefix() {
   return prefix;
 }
 
-void Tracer::emit(const std::string& line) {
-  const Sink& sink = state().sink;
-  if (sink) sink(line);
+void Tracer::emit(int entryLevel, const std::string& line) {
+  const TracerState& s = state();
+  if (s.sink) s.sink(line);
+  if (s.levelSink) s.levelSink(entryLevel, line);
 }
 
 }  // namespace slush

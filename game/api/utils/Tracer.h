@@ -75,6 +75,12 @@ class Tracer {
   // Where finished lines go; an empty sink discards them (the default).
   // Returns the previous sink.
   static Sink setSink(Sink sink);
+  // A second, long-lived output that also hears each line's level (ERROR_LEVEL
+  // ... OUTPUT_LEVEL; msg() lines carry their minimum level): the game's log
+  // (stderr and the log file). It hears every line the level filter lets
+  // through, whatever setSink holds. Returns the previous one.
+  using LevelSink = std::function<void(int entryLevel, const std::string& line)>;
+  static LevelSink setLevelSink(LevelSink sink);
   // The run-time clock in milliseconds since start; returns the previous one.
   // The default counts from the first use of the logger.
   static Clock setClock(Clock clock);
@@ -149,10 +155,10 @@ class Tracer {
     std::string line = lead;
     line += linePrefix();
     line += textOf(values...);
-    emit(line);
+    emit(entryLevel, line);
   }
   static std::string linePrefix();
-  static void emit(const std::string& line);
+  static void emit(int entryLevel, const std::string& line);
 };
 
 }  // namespace slush

@@ -39,7 +39,8 @@ struct PlatformError : std::runtime_error {
 };
 
 struct SdlWindowOptions {
-  std::string title = "Slushmont";
+  // Empty: the application identity's window title (rt/identity.h).
+  std::string title;
   // The window's size in screen points (HiDPI screens have more pixels).
   int width = 1024;
   int height = 768;

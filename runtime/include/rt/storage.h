@@ -11,10 +11,11 @@
 //   }
 //
 // `open` answers the one live entry per name and path for the whole run,
-// so every screen that opens "gaffosslushmonthd1" sees the same data.
+// so every screen that opens "profile1" sees the same data.
 //
 // On disk every entry is one JSON file under the store root
-// ($XDG_DATA_HOME/slushmont/, by default ~/.local/share/slushmont/),
+// ($XDG_DATA_HOME/<app>/, by default ~/.local/share/<app>/, <app> being the
+// application identity's folder name, rt/identity.h),
 // replaced atomically on every flush (temporary file, fsync, rename, fsync
 // of the folder): a crash or power cut leaves the old file or the new one,
 // never a broken one. A file that cannot be read or parsed is moved aside
@@ -259,9 +260,9 @@ class LocalStore {
   std::map<std::pair<std::string, std::string>, std::shared_ptr<StoreEntry>> entries_;
 };
 
-// $XDG_DATA_HOME/slushmont when XDG_DATA_HOME is an absolute path, else
-// $HOME/.local/share/slushmont (the home folder from the password database
-// when HOME is unset).
+// $XDG_DATA_HOME/<app> when XDG_DATA_HOME is an absolute path, else
+// $HOME/.local/share/<app> (the home folder from the password database when
+// HOME is unset); <app> is the application identity's folder name.
 std::filesystem::path defaultStoreRoot();
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <thread>
 
+#include "rt/identity.h"
 #include "rt/main_queue.h"
 #include "rt/net.h"
 
@@ -65,7 +66,7 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& cancel
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(h, CURLOPT_USERAGENT, "Slushmont");
+  curl_easy_setopt(h, CURLOPT_USERAGENT, appIdentity().userAgent.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
   CURLcode rc = curl_easy_perform(h);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rt/app.h"
+#include "rt/identity.h"
 #include "rt/input.h"
 #include "rt/log.h"
 #include "rt/stage.h"
@@ -123,8 +124,9 @@ SdlPlatform::SdlPlatform(SdlWindowOptions options) {
     throw PlatformError(std::string("Cannot start the video system: ") + SDL_GetError());
   Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, options.width), std::max(1, options.height), flags);
+  window_ = SDL_CreateWindow((options.title.empty() ? appIdentity().windowTitle : options.title).c_str(),
+                             SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
+                             std::max(1, options.height), flags);
   if (!window_) {
     std::string err = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

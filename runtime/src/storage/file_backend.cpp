@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "rt/identity.h"
 #include "rt/log.h"
 #include "rt/storage.h"
 #include "storage/store_names.h"
@@ -81,22 +82,7 @@ void removeStaleTemps(const fs::path& root, const std::string& fileName) {
 }  // namespace
 
 fs::path defaultStoreRoot() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return fs::path(xdg) / "slushmont";
-  const char* home = std::getenv("HOME");
-  std::string homeDir = home ? home : "";
-  if (homeDir.empty()) {
-    std::vector<char> buf(16384);
-    passwd pw{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir)
-      homeDir = found->pw_dir;
-  }
-  if (homeDir.empty()) {
-    logWarn("No home folder found; saves go to ./.local/share/slushmont");
-    homeDir = ".";
-  }
-  return fs::path(homeDir) / ".local" / "share" / "slushmont";
+  return userFolder("XDG_DATA_HOME", ".local/share");
 }
 
 FileStoreBackend::FileStoreBackend(fs::path root) : root_(std::move(root)) {}
