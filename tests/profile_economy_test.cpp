@@ -153,12 +153,23 @@ TEST_F(EconomyTest, EndOfDayAddsTheDayAndSaves) {
   EXPECT_TRUE(host->called("submitStats"));
 }
 
-TEST_F(EconomyTest, RankUpAtTheEndOfDayOneSkipsTheRankOneRows) {
+TEST_F(EconomyTest, RankUpAtTheEndOfDayOneGrantsRankOnesRowsToo) {
   user().totalScore = 300;  // exactly the rank-2 limit
   EXPECT_EQ(user().saveScores(), 2);
   EXPECT_TRUE(user().hasTopping("berrysyrup"));
-  EXPECT_FALSE(user().hasTopping("birthdaycake"));
-  EXPECT_EQ(user().customersUnlocked[static_cast<size_t>(customer("Dwight"))], 0);
+  EXPECT_TRUE(user().hasTopping("birthdaycake"));
+  EXPECT_EQ(user().customersUnlocked[static_cast<size_t>(customer("Dwight"))], 1);
+}
+
+TEST_F(EconomyTest, ARankUpKeepsTheVisitsOfCustomersGrantedBefore) {
+  user().saveScores();  // day one: rank 1's rows
+  const size_t dwight = static_cast<size_t>(customer("Dwight"));
+  user().customerVisits[dwight] = 4;
+  user().customerFirstVisit[dwight] = 2;
+  user().totalScore = 300;
+  EXPECT_EQ(user().saveScores(), 2);
+  EXPECT_EQ(user().customerVisits[dwight], 4);
+  EXPECT_EQ(user().customerFirstVisit[dwight], 2);
 }
 
 TEST_F(EconomyTest, DayOneWithoutRankUpGrantsRankOne) {

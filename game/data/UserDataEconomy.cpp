@@ -188,7 +188,10 @@ void UserData::unlockCustomerAndTopping(bool rankUp, bool reveal) {
   std::vector<const UnlockData*> rows;
   bool fillers = false;
   if (rankUp) {
-    rows = catalogue.getUnlocksAtRank(rank);
+    // Every rank up to the new one: a rank passed before its own rows were
+    // granted (a rank-up at the end of day one passes rank 1) keeps them.
+    for (int r = 1; r <= rank; ++r)
+      for (const UnlockData* row : catalogue.getUnlocksAtRank(r)) rows.push_back(row);
   } else if (currentDay == 1) {
     rows = catalogue.getUnlocksAtRank(1);
   } else {
@@ -204,6 +207,8 @@ void UserData::unlockCustomerAndTopping(bool rankUp, bool reveal) {
           Tracer::error("Could not find customer data for unlocking: " + row->tag);
           continue;
         }
+        // Granted before (an earlier rank's row): visits and first day stay.
+        if (customersUnlocked[static_cast<size_t>(index)] != 0) continue;
         unlockCustomer(index, reveal);
       } else if (row->type == UnlockData::TYPE_TOPPING) {
         int index = getToppingIndex(row->tag);
