@@ -123,4 +123,15 @@ BENCHMARK(BM_SaveSlotOpenFromDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// A damaged or hostile save: one list of many empty objects. Reading it must
+// grow linearly with its size.
+static void BM_ParseManySmallObjects(benchmark::State& state) {
+  std::string text = "[";
+  for (int64_t i = 0; i < state.range(0); ++i) text += i ? ",{}" : "{}";
+  text += "]";
+  for (auto _ : state) benchmark::DoNotOptimize(rt::Value::fromJson(text));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseManySmallObjects)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+
 BENCHMARK_MAIN();

@@ -85,6 +85,34 @@ TEST(Value, ObjectsArraysCopyDeeplyAndRoundTripJson) {
   EXPECT_TRUE(Value::fromJson(deep + std::string(200, ']'), &err).isUndefined());
 }
 
+TEST(Value, JsonReadsNestingKindsRepeatedKeysAndLimits) {
+  std::string err;
+  Value v = Value::fromJson(R"({"a": [{}, {"b": [1, 2.5, true, null, "x"]}, []], "k": 1, "k": 2, "big": 18446744073709551615})",
+                            &err);
+  ASSERT_TRUE(v.isObject()) << err;
+  EXPECT_EQ(v.get("a").size(), 3u);
+  EXPECT_EQ(v.get("a").getArray()[1].get("b").getArray()[1].getNumber(), 2.5);
+  EXPECT_TRUE(v.get("a").getArray()[1].get("b").getArray()[2].getBool());
+  EXPECT_TRUE(v.get("a").getArray()[1].get("b").getArray()[3].isNull());
+  EXPECT_EQ(v.get("a").getArray()[1].get("b").getArray()[4].getString(), "x");
+  EXPECT_EQ(v.get("k").getNumber(), 2);  // the last of a repeated key
+  EXPECT_EQ(v.get("big").getNumber(), 18446744073709551615.0);
+  // Exactly at the depth limit reads; one deeper does not.
+  EXPECT_TRUE(Value::fromJson("[[[]]]", &err, 3).isArray());
+  EXPECT_TRUE(Value::fromJson("[[[[]]]]", &err, 3).isUndefined());
+  EXPECT_NE(err.find("deeper"), std::string::npos);
+  for (const char* bad : {"", "[1,]", "{\"a\" 1}", "[1] [2]", "nul"}) {
+    err.clear();
+    EXPECT_TRUE(Value::fromJson(bad, &err).isUndefined()) << bad;
+    EXPECT_FALSE(err.empty()) << bad;
+  }
+  // Many small objects in one list (a long save list) come back whole.
+  std::string many = "[";
+  for (int i = 0; i < 20000; ++i) many += i ? ",{}" : "{}";
+  many += "]";
+  EXPECT_EQ(Value::fromJson(many, &err).size(), 20000u);
+}
+
 TEST(Events, BubblingAndBothStopForms) {
   struct Node : EventDispatcher {
     Node* parent = nullptr;

@@ -316,70 +316,109 @@ nlohmann::json toJsonNode(const Value& v) {
   return nullptr;
 }
 
-Value fromJsonNode(const nlohmann::json& j) {
-  switch (j.type()) {
-    case nlohmann::json::value_t::null:
-      return Value::null();
-    case nlohmann::json::value_t::boolean:
-      return j.get<bool>();
-    case nlohmann::json::value_t::number_integer:
-      return static_cast<double>(j.get<int64_t>());
-    case nlohmann::json::value_t::number_unsigned:
-      return static_cast<double>(j.get<uint64_t>());
-    case nlohmann::json::value_t::number_float:
-      return j.get<double>();
-    case nlohmann::json::value_t::string:
-      return j.get<std::string>();
-    case nlohmann::json::value_t::array: {
-      ValueArray a;
-      a.reserve(j.size());
-      for (auto& e : j) a.push_back(fromJsonNode(e));
-      return Value(std::move(a));
-    }
-    case nlohmann::json::value_t::object: {
-      ValueObject o;
-      for (auto it = j.begin(); it != j.end(); ++it) o.emplace(it.key(), fromJsonNode(it.value()));
-      return Value(std::move(o));
-    }
-    default:
-      return Value();
-  }
-}
-
 }  // namespace
 
 std::string Value::toJson(bool pretty) const {
   return toJsonNode(*this).dump(pretty ? 1 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+namespace {
+
+// Builds Values straight from the parser's events, in one pass: no
+// intermediate document, and no per-element work that grows with the size of
+// the enclosing list (so a list of many small objects parses in linear time).
+class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit ValueBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+
+  bool null() override { return put(Value::null()); }
+  bool boolean(bool b) override { return put(Value(b)); }
+  bool number_integer(number_integer_t n) override { return put(Value(static_cast<double>(n))); }
+  bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n))); }
+  bool number_float(number_float_t d, const string_t&) override { return put(Value(d)); }
+  bool string(string_t& text) override { return put(Value(std::move(text))); }
+  bool binary(binary_t&) override { return put(Value()); }
+  bool start_object(std::size_t) override { return open(Value(ValueObject{})); }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Value(ValueArray{})); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    error_ = e.what();
+    return false;
+  }
+
+  Value take() { return std::move(root_); }
+  const std::string& error() const { return error_; }
+  bool tooDeep() const { return tooDeep_; }
+
+ private:
+  // Places a finished value in the open container (or as the root) and
+  // answers where it now lives.
+  Value* place(Value v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Value& top = *stack_.back();
+    if (top.isArray()) {
+      ValueArray& a = top.getArray();
+      a.push_back(std::move(v));
+      return &a.back();
+    }
+    Value& slot = top.getObject()[key_];  // a repeated key: the last one wins
+    slot = std::move(v);
+    return &slot;
+  }
+  bool put(Value v) {
+    place(std::move(v));
+    return true;
+  }
+  bool open(Value container) {
+    if (static_cast<int>(stack_.size()) + 1 > maxDepth_) {
+      tooDeep_ = true;
+      return false;
+    }
+    stack_.push_back(place(std::move(container)));
+    return true;
+  }
+  bool close() {
+    stack_.pop_back();
+    return true;
+  }
+
+  int maxDepth_;
+  Value root_;
+  std::vector<Value*> stack_;  // open containers; a container's parent never moves it once it holds children
+  std::string key_;
+  std::string error_;
+  bool tooDeep_ = false;
+};
+
+}  // namespace
+
 Value Value::fromJson(std::string_view text, std::string* error, int maxDepth) {
-  int depth = 0;
-  bool tooDeep = false;
-  nlohmann::json::parser_callback_t cb = [&](int d, nlohmann::json::parse_event_t ev, nlohmann::json&) {
-    if (ev == nlohmann::json::parse_event_t::object_start || ev == nlohmann::json::parse_event_t::array_start) {
-      depth = d + 1;
-      if (depth > maxDepth) {
-        tooDeep = true;
-        return false;
-      }
-    }
-    return !tooDeep;
-  };
+  ValueBuilder builder(maxDepth);
+  bool ok = false;
   try {
-    auto j = nlohmann::json::parse(text.begin(), text.end(), cb, true, false);
-    if (tooDeep) {
-      if (error) *error = "nesting deeper than " + std::to_string(maxDepth);
-      return Value();
-    }
-    if (j.is_discarded()) {
-      if (error) *error = "document discarded";
-      return Value();
-    }
-    return fromJsonNode(j);
+    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true,
+                                   false);
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return Value();
   }
+  if (builder.tooDeep()) {
+    if (error) *error = "nesting deeper than " + std::to_string(maxDepth);
+    return Value();
+  }
+  if (!ok) {
+    if (error) *error = builder.error().empty() ? "not a JSON document" : builder.error();
+    return Value();
+  }
+  return builder.take();
 }
 
 }  // namespace rt
