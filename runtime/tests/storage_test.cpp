@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/resource.h>
+#include <fcntl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -366,6 +369,42 @@ TEST_F(StoreTest, SymlinkInStoreFolderIsNotFollowed) {
   so->data.set("rank", 1);
   so->flush();
   EXPECT_EQ(readFile(dir / "target.txt"), "{\"rank\": 9}");
+}
+
+TEST_F(StoreTest, AFileThatCannotBeOpenedJustNowIsLeftAloneAndNeverWrittenOver) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer needs descriptors of its own";
+#else
+  auto so = LocalStore::instance().open("sampleentry4");
+  so->data.set("rank", 12);
+  ASSERT_EQ(so->flush(), FlushResult::Flushed);
+  const std::string saved = readFile(dir / "sampleentry4.json");
+  LocalStore::instance().reset();
+
+  // Out of file descriptors: the open fails for a passing reason.
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  std::vector<int> held;
+  rlimit tight = before;
+  tight.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+  LogCapture log;
+  auto blocked = LocalStore::instance().open("sampleentry4");
+  for (int fd : held) ::close(fd);
+  setrlimit(RLIMIT_NOFILE, &before);
+
+  EXPECT_TRUE(blocked->isUnavailable());
+  EXPECT_EQ(blocked->data.size(), 0u);
+  EXPECT_TRUE(log.contains("cannot be opened just now")) << log.text();
+  blocked->data.set("rank", 1);
+  EXPECT_THROW(blocked->flush(), StoreError);
+  EXPECT_THROW(blocked->deleteFile(), StoreError);
+  EXPECT_EQ(listFolder(dir), std::vector<std::string>{"sampleentry4.json"});
+  EXPECT_EQ(readFile(dir / "sampleentry4.json"), saved);
+  // The next run reads it as it was.
+  EXPECT_EQ(reopen("sampleentry4")->data.get("rank").getNumber(), 12);
+#endif
 }
 
 TEST(StoreRoot, FollowsXdgDataHome) {

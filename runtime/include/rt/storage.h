@@ -65,10 +65,13 @@ struct StoreError : std::runtime_error {
 
 // What a backend found when asked for a file.
 struct StoreReadResult {
-  enum class Status { Missing, Ok, Unreadable };
+  // Unavailable: the file could not be opened or read just now for a passing
+  // reason (out of descriptors, permissions, an I/O error); it may be a good
+  // save, so it is neither set aside nor written over.
+  enum class Status { Missing, Ok, Unreadable, Unavailable };
   Status status = Status::Missing;
   std::string bytes;  // Ok: the file's contents
-  std::string error;  // Unreadable: why
+  std::string error;  // Unreadable or Unavailable: why
 };
 
 // Where entries live. The store hands backends file names already made
@@ -214,13 +217,18 @@ class StoreEntry : public EventDispatcher {
   // True when the entry's file could not be read nor moved aside: the entry
   // then refuses to write, so the file is never overwritten.
   bool isProtected() const { return protected_; }
+  // The file could not be opened this run (see StoreReadResult::Unavailable):
+  // the entry is empty and protected until the next run.
+  bool isUnavailable() const { return unavailable_; }
 
  private:
   friend class LocalStore;
   void load();
+  std::string protectionReason() const;
   std::string name_, path_, fileName_;
   std::shared_ptr<StoreBackend> backend_;
   bool protected_ = false;
+  bool unavailable_ = false;
 };
 
 class LocalStore {

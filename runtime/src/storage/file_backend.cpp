@@ -100,13 +100,13 @@ StoreReadResult FileStoreBackend::read(const std::string& fileName, size_t maxBy
   if (fd.fd < 0) {
     int err = errno;
     if (err == ENOENT) return r;
-    r.status = StoreReadResult::Status::Unreadable;
+    r.status = err == ELOOP ? StoreReadResult::Status::Unreadable : StoreReadResult::Status::Unavailable;
     r.error = err == ELOOP ? "it is a symbolic link" : errnoText(err);
     return r;
   }
   struct stat st {};
   if (::fstat(fd.fd, &st) != 0) {
-    r.status = StoreReadResult::Status::Unreadable;
+    r.status = StoreReadResult::Status::Unavailable;
     r.error = errnoText(errno);
     return r;
   }
@@ -131,13 +131,13 @@ StoreReadResult FileStoreBackend::read(const std::string& fileName, size_t maxBy
     ssize_t n = ::read(fd.fd, dst, want);
     if (n < 0) {
       if (errno == EINTR) continue;
-      r.status = StoreReadResult::Status::Unreadable;
+      r.status = StoreReadResult::Status::Unavailable;
       r.error = errnoText(errno);
       return r;
     }
     if (n == 0) break;
     if (got >= bytes.size()) {
-      r.status = StoreReadResult::Status::Unreadable;
+      r.status = StoreReadResult::Status::Unavailable;
       r.error = "it changed while being read";
       return r;
     }

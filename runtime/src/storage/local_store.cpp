@@ -47,10 +47,23 @@ StoreEntry::StoreEntry(Key, std::string name, std::string path, std::string file
       fileName_(std::move(fileName)),
       backend_(std::move(backend)) {}
 
+std::string StoreEntry::protectionReason() const {
+  return "store entry \"" + name_ + "\" " +
+         (unavailable_ ? "could not open its file this run and will not write over it"
+                       : "keeps an unreadable file that could not be moved aside");
+}
+
 void StoreEntry::load() {
   data = Value::object();
   StoreReadResult r = backend_->read(fileName_, LocalStore::MAX_ENTRY_BYTES);
   if (r.status == StoreReadResult::Status::Missing) return;
+  if (r.status == StoreReadResult::Status::Unavailable) {
+    protected_ = true;
+    unavailable_ = true;
+    logError("Store entry \"" + name_ + "\": " + backend_->describe(fileName_) + " cannot be opened just now (" +
+             r.error + "); it is left as it is, and the entry opens empty and writes nothing this run");
+    return;
+  }
   std::string problem;
   if (r.status == StoreReadResult::Status::Unreadable) {
     problem = "cannot be read (" + r.error + ")";
@@ -78,8 +91,7 @@ void StoreEntry::load() {
 
 FlushResult StoreEntry::flush(size_t minBytes) {
   if (protected_)
-    throw StoreError(StoreError::Kind::Refused,
-                     "store entry \"" + name_ + "\" keeps an unreadable file that could not be moved aside");
+    throw StoreError(StoreError::Kind::Refused, protectionReason());
   if (!data.isObject())
     throw StoreError(StoreError::Kind::Refused,
                      std::string("store entry \"") + name_ + "\" holds a " + data.typeName() + ", not an object");
@@ -105,8 +117,7 @@ void StoreEntry::clear() {
 
 void StoreEntry::deleteFile() {
   if (protected_)
-    throw StoreError(StoreError::Kind::Refused,
-                     "store entry \"" + name_ + "\" keeps an unreadable file that could not be moved aside");
+    throw StoreError(StoreError::Kind::Refused, protectionReason());
   backend_->remove(fileName_);
   data = Value::object();
 }
