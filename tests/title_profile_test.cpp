@@ -2,6 +2,9 @@
 // sees of stored careers, and what the ready-made careers start with.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -14,6 +17,11 @@
 
 namespace slush {
 namespace {
+
+std::string fileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The stand-in game with its slot calls answered by a real profile.
 class ProfileTitleHost : public test::TitleHostStandIn {
@@ -152,6 +160,26 @@ TEST_F(SlotsOverTheProfileTest, ASavedCareerShowsItsDayRankAndPointsAndContinues
   EXPECT_TRUE(game->called("setupGame"));
   EXPECT_EQ(game->user().currentDay, 12);
   EXPECT_EQ(game->user().myName, "Pat");
+}
+
+TEST_F(SlotsOverTheProfileTest, ASaveThatCannotBeOpenedThisRunIsShownLockedAndKeptAsItWas) {
+  game->user().createNewSlot(2, "Pat", "zizu");
+  game->user().currentDay = 9;
+  game->user().saveData(false);
+  game->user().closeSaveSlot();
+  const std::string saved = fileText(slotFile(2));
+
+  // The next run cannot open the file (out of descriptors, say).
+  auto faulty = std::make_shared<rt::FaultyStoreBackend>(std::make_shared<rt::FileStoreBackend>(root));
+  faulty->setReadsUnavailable(true);
+  rt::LocalStore::instance().setBackend(faulty);
+  open();
+  EXPECT_EQ(text("slots.slot2MC.name_txt"), "Save Unavailable");
+  for (const char* button : {"new_btn", "select_btn", "delete_btn"})
+    EXPECT_FALSE(screen->clip->child(std::string("slots.slot2MC.") + button)->visible()) << button;
+  EXPECT_TRUE(screen->clip->child("slots.slot1MC.new_btn")->visible()) << "other slots are untouched";
+  EXPECT_EQ(fileText(slotFile(2)), saved);
+  EXPECT_EQ(faulty->writesDone(), 0u);
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ struct SlotLabels {
   double rank = 1;
   std::string title;
   double day = 1;
+  // The save could not be opened this run (it is left alone): the slot can
+  // be neither played, erased nor started afresh until the next run.
+  bool unavailable = false;
 };
 
 class UserData : public RosterProfile, public CatalogProfile, public WardrobeProfile {

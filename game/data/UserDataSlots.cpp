@@ -402,6 +402,12 @@ void UserData::closeSaveSlot() {
 std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) {
   if (!validSlot(slot)) return std::nullopt;
   std::shared_ptr<rt::StoreEntry> entry = openEntry(slot);
+  if (entry != nullptr && entry->isUnavailable()) {
+    SlotLabels blocked;
+    blocked.name = "Save Unavailable";
+    blocked.unavailable = true;
+    return blocked;
+  }
   if (entry == nullptr || !entry->data.get("rank").truthy()) return std::nullopt;
   SlotReader reader(*this, entry->data, slot, true);
   SlotLabels labels;

@@ -127,11 +127,18 @@ void SlotSelectScreen::getSlotData() {
     auto textclip = slot->childAs<rt::Container>("textclip");
     const std::optional<TitleHost::SlotLabels> labels = gameObj.loadLabelsForSlot(n);
     const bool used = labels.has_value();
+    const bool blocked = used && labels->unavailable;
     slot->child("new_btn")->setVisible(!used);
-    slot->child("select_btn")->setVisible(used);
-    slot->child("delete_btn")->setVisible(used);
-    textclip->setVisible(used);
+    slot->child("select_btn")->setVisible(used && !blocked);
+    slot->child("delete_btn")->setVisible(used && !blocked);
+    textclip->setVisible(used && !blocked);
     auto name = slot->childAs<rt::TextField>("name_txt");
+    if (blocked) {
+      // Left alone this run: a save that could not be opened just now may be
+      // a good one, so it is neither played, erased nor started over.
+      name->setText(labels->name);
+      continue;
+    }
     if (!used) {
       name->setText("Empty Slot");
       continue;

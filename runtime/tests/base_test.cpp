@@ -87,8 +87,8 @@ TEST(Value, ObjectsArraysCopyDeeplyAndRoundTripJson) {
 
 TEST(Value, JsonReadsNestingKindsRepeatedKeysAndLimits) {
   std::string err;
-  Value v = Value::fromJson(R"({"a": [{}, {"b": [1, 2.5, true, null, "x"]}, []], "k": 1, "k": 2, "big": 18446744073709551615})",
-                            &err);
+  Value v = Value::fromJson(
+      R"({"a": [{}, {"b": [1, 2.5, true, null, "x"]}, []], "k": 1, "k": 2, "big": 18446744073709551615})", &err);
   ASSERT_TRUE(v.isObject()) << err;
   EXPECT_EQ(v.get("a").size(), 3u);
   EXPECT_EQ(v.get("a").getArray()[1].get("b").getArray()[1].getNumber(), 2.5);

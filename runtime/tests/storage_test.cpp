@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-#include <sys/resource.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>

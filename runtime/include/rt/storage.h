@@ -157,6 +157,9 @@ class FaultyStoreBackend : public StoreBackend {
   void answerPendingNext();
   // While on, every write throws StoreError(DiskFull).
   void setDiskFull(bool full) { diskFull_ = full; }
+  // While on, every read of an existing file answers Unavailable (as when the
+  // process is out of file descriptors).
+  void setReadsUnavailable(bool on) { readsUnavailable_ = on; }
   // Ends every held write: granted writes them to the inner backend and
   // reports success, refused drops them and reports failure.
   void settlePending(bool granted);
@@ -183,6 +186,7 @@ class FaultyStoreBackend : public StoreBackend {
   std::string failMessage_;
   bool pendingNext_ = false;
   bool diskFull_ = false;
+  bool readsUnavailable_ = false;
   std::vector<Held> held_;
   size_t writesDone_ = 0;
 };

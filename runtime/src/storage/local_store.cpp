@@ -90,8 +90,7 @@ void StoreEntry::load() {
 }
 
 FlushResult StoreEntry::flush(size_t minBytes) {
-  if (protected_)
-    throw StoreError(StoreError::Kind::Refused, protectionReason());
+  if (protected_) throw StoreError(StoreError::Kind::Refused, protectionReason());
   if (!data.isObject())
     throw StoreError(StoreError::Kind::Refused,
                      std::string("store entry \"") + name_ + "\" holds a " + data.typeName() + ", not an object");
@@ -116,8 +115,7 @@ void StoreEntry::clear() {
 }
 
 void StoreEntry::deleteFile() {
-  if (protected_)
-    throw StoreError(StoreError::Kind::Refused, protectionReason());
+  if (protected_) throw StoreError(StoreError::Kind::Refused, protectionReason());
   backend_->remove(fileName_);
   data = Value::object();
 }

@@ -91,7 +91,13 @@ void FaultyStoreBackend::settlePending(bool granted) {
 }
 
 StoreReadResult FaultyStoreBackend::read(const std::string& fileName, size_t maxBytes) {
-  return inner_->read(fileName, maxBytes);
+  StoreReadResult r = inner_->read(fileName, maxBytes);
+  if (readsUnavailable_ && r.status != StoreReadResult::Status::Missing) {
+    r = {};
+    r.status = StoreReadResult::Status::Unavailable;
+    r.error = "Too many open files";
+  }
+  return r;
 }
 void FaultyStoreBackend::remove(const std::string& fileName) {
   inner_->remove(fileName);
