@@ -128,6 +128,8 @@ void AppPromoLoader::request(int n) {
   try {
     if (serverURL.empty()) throw std::invalid_argument("no promotion server is set");
     i.content->setTimeoutMs(static_cast<long>(buttonTimeoutSeconds * 1000) + 1000);
+    // An icon is small; a bigger picture is refused from its header.
+    i.content->setMaxImageSide(MAX_ICON_SIDE);
     i.content->load(iconAddress(n));
   } catch (const std::exception& e) {
     errorTrace("Error loading promo image " + std::to_string(n) + ": " + e.what());

@@ -43,6 +43,8 @@ class AppPromoLoader {
   static constexpr double PRESS_AREA_BOTTOM = 108;
   // The longest link read from an icon that is opened.
   static constexpr size_t MAX_LINK_LENGTH = 512;
+  // Icons are drawn well under this size; a larger picture is refused.
+  static constexpr int MAX_ICON_SIDE = 1024;
 
   // What the loader needs of the game around it (the platform glue fills
   // them in): whether the app is in the foreground, the click sound, and

@@ -232,6 +232,25 @@ TEST(Png, RejectsWhatIsNotAPicture) {
   for (auto& b : bad) EXPECT_THROW(decodePng(b), ImageDecodeError) << b.size();
 }
 
+TEST(Png, ACallerSideLimitIsCheckedFromTheHeader) {
+  ImagePixels banner;
+  banner.width = 2048;
+  banner.height = 2;
+  banner.argb.assign(static_cast<size_t>(banner.width) * banner.height, 0xFF336699);
+  const std::string bytes = encodePng(banner);
+  EXPECT_EQ(decodePng(bytes).width, 2048);
+  EXPECT_THROW(decodePng(bytes, 1024), ImageDecodeError);
+  // Cut to its header alone it is still refused for its size, not for being
+  // cut short: nothing past the header was read.
+  try {
+    decodePng(bytes.substr(0, 33), 1024);
+    ADD_FAILURE() << "a 2048-wide header passed a 1024 limit";
+  } catch (const ImageDecodeError& e) {
+    EXPECT_EQ(std::string(e.what()).find("cut short"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(decodePng(bytes, 2048).width, 2048);
+}
+
 // ------------------------------------------------------------------ loader
 
 TEST(ImageLoaderOffline, FailsBetweenFrames) {

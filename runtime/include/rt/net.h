@@ -125,10 +125,12 @@ struct ImageDecodeError : std::runtime_error {
 
 // Decodes a PNG exactly (no gamma or colour-space changes; 16-bit channels
 // are rounded to 8). Throws ImageDecodeError for anything else, and for
-// pictures wider or taller than MAX_IMAGE_SIDE or larger than MAX_IMAGE_PIXELS.
+// pictures wider or taller than maxSide (at most MAX_IMAGE_SIDE) or larger
+// than MAX_IMAGE_PIXELS; the size is checked from the picture's header, before
+// any pixel is decoded.
 inline constexpr int MAX_IMAGE_SIDE = 8192;
 inline constexpr size_t MAX_IMAGE_PIXELS = 16u << 20;
-ImagePixels decodePng(std::string_view bytes);
+ImagePixels decodePng(std::string_view bytes, int maxSide = MAX_IMAGE_SIDE);
 
 // ------------------------------------------------------------------ HTTP
 
@@ -209,6 +211,10 @@ class ImageLoader : public EventDispatcher {
   // The whole-request time limit handed to the backend (the game keeps its
   // own shorter timer as well).
   void setTimeoutMs(long ms) { timeoutMs_ = ms; }
+  // The largest width or height a loaded picture may have; a larger one is
+  // an error, found from its header before it is decoded. Applies to the
+  // next load().
+  void setMaxImageSide(int side) { maxSide_ = side; }
 
   // The backend of loaders made without one (NoNetworkBackend until set).
   static void setDefaultBackend(std::shared_ptr<HttpBackend> backend);
@@ -222,6 +228,7 @@ class ImageLoader : public EventDispatcher {
   std::shared_ptr<ImagePixels> content_;
   std::string url_;
   long timeoutMs_ = 30000;
+  int maxSide_ = MAX_IMAGE_SIDE;
 };
 
 // ------------------------------------------------------------------ web view

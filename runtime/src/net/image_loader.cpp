@@ -75,14 +75,14 @@ void ImageLoader::load(const std::string& url) {
   http.url = url;
   http.maxBytes = MAX_RESPONSE_BYTES;
   http.timeoutMs = timeoutMs_;
-  backend_->start(http, req->cancelled, [req](HttpResponse r) {
+  backend_->start(http, req->cancelled, [req, maxSide = maxSide_](HttpResponse r) {
     if (!r.ok) {
       req->error = "Error loading " + req->url + ": " + r.error;
     } else if (r.status < 200 || r.status > 299) {
       req->error = "Error loading " + req->url + ": HTTP status " + std::to_string(r.status);
     } else if (!req->cancelled->load()) {
       try {
-        req->pixels = std::make_shared<ImagePixels>(decodePng(r.body));
+        req->pixels = std::make_shared<ImagePixels>(decodePng(r.body, maxSide));
       } catch (const ImageDecodeError& e) {
         req->error = "Error loading " + req->url + ": " + e.what();
       }

@@ -1,5 +1,6 @@
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -43,7 +44,8 @@ struct Buffers {
 
 }  // namespace
 
-ImagePixels decodePng(std::string_view bytes) {
+ImagePixels decodePng(std::string_view bytes, int maxSide) {
+  const png_uint_32 side = static_cast<png_uint_32>(std::clamp(maxSide, 1, MAX_IMAGE_SIDE));
   if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0)
     throw ImageDecodeError("not a PNG picture");
 
@@ -63,7 +65,7 @@ ImagePixels decodePng(std::string_view bytes) {
     throw ImageDecodeError(std::string("bad PNG picture: ") + ctx.error);
   }
   png_set_read_fn(png, &ctx, readBytes);
-  png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
+  png_set_user_limits(png, side, side);
   png_read_info(png, info);
 
   const int colorType = png_get_color_type(png, info);
