@@ -174,6 +174,21 @@ TEST(AMF3Codec, ReferencesCannotExpandASmallInputIntoAHugeValue) {
   }
 }
 
+TEST(AMF3Codec, SharedMemberNamesCountForEveryObjectThatHoldsThem) {
+  // 2000 objects of one class whose single member has a 1000-letter name:
+  // 7 kB of input naming 2 MB of keys.
+  const std::string name(1000, 'k');
+  std::string s = bytes({0x09, 0x9F, 0x21, 0x01});  // a list of 2000 entries
+  s += bytes({0x0A, 0x13, 0x01, 0x8F, 0x51}) + name + bytes({0x01});
+  for (int i = 1; i < 2000; ++i) s += bytes({0x0A, 0x01, 0x01});
+  AMF3Codec::Limits small;
+  small.maxDecodedCost = 1 << 20;
+  EXPECT_THROW(AMF3Codec::decode(s, small), AMF3Error);
+  const rt::Value whole = AMF3Codec::decode(s);
+  ASSERT_EQ(whole.size(), 2000u);
+  EXPECT_TRUE(whole.getArray()[1999].hasOwn(name));
+}
+
 TEST(AMF3Codec, RandomDamageNeverCrashes) {
   const std::string valid = AMF3Codec::encode(sampleSlot());
   std::mt19937 rng(7);

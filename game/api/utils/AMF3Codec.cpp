@@ -347,6 +347,8 @@ class Reader {
     size_t before = cost_;
     rt::ValueObject members;
     for (const std::string& name : t.sealed) {
+      // Every object of a shared class holds its own copy of each name.
+      charge(name.size());
       rt::Value v = value(depth);
       members.insert_or_assign(name, std::move(v));
     }
