@@ -485,6 +485,21 @@ TEST_F(SlotTest, AnUnreadableFileIsKeptAsideAndTheSlotShowsEmpty) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
+TEST_F(SlotTest, AReadableEntryWithoutARankIsKeptAsideBeforeANewCareerIsWritten) {
+  const std::string odd = "{\"playername\": \"Kim\", \"tips\": 4200}";
+  writeSlotFile(2, odd);
+  EXPECT_FALSE(user().loadLabelsForSlot(2)) << "no rank: not a career the slot screen can show";
+  user().createNewSlot(2, "Pat", "zizu");
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(root))
+    if (entry.path() != slotFile(2)) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream in(aside[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), odd);
+  ASSERT_TRUE(user().loadLabelsForSlot(2));
+  EXPECT_EQ(user().loadLabelsForSlot(2)->name, "Pat");
+}
+
 TEST_F(SlotTest, CustomerListsAreRepaired) {
   loadEdited([](rt::Value& d) {
     rt::Value shortList = rt::Value::array();

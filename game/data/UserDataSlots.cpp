@@ -181,8 +181,19 @@ void UserData::createNewSlot(int slot, std::string name, std::string character) 
   setupDefaultToppingData();
   checkForCheats(name);
 
-  // A fresh entry: nothing of an earlier career in this slot survives.
+  // A fresh entry: nothing of an earlier career in this slot survives. A
+  // file that holds something but no rank is not a career we can read; it
+  // is kept aside rather than written over.
   so = openEntry(slot);
+  if (so != nullptr && so->data.size() > 0 && !so->data.get("rank").truthy()) {
+    try {
+      so->keepAside("holds no rank");
+    } catch (const std::exception& e) {
+      Tracer::error("Save slot " + std::to_string(slot) +
+                    " holds an entry without a rank that could not be kept aside (" + e.what() +
+                    "); the new career is not saved there");
+    }
+  }
   if (so != nullptr) {
     so->clear();
     writeSlotKeys(true);

@@ -212,6 +212,11 @@ class StoreEntry : public EventDispatcher {
   void clear();
   // Removes every key and deletes the entry's file. Throws StoreError.
   void deleteFile();
+  // Moves the entry's file aside (as an unreadable one would be), logs why,
+  // and empties the entry, so that what is written next cannot replace it.
+  // Answers the name it was kept under, or "" when there was no file. Throws
+  // StoreError when it cannot be moved; the entry then writes nothing.
+  std::string keepAside(const std::string& why);
   // Bytes the data takes when written.
   size_t size() const;
 

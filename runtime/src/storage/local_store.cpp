@@ -120,6 +120,25 @@ void StoreEntry::deleteFile() {
   data = Value::object();
 }
 
+std::string StoreEntry::keepAside(const std::string& why) {
+  if (protected_) throw StoreError(StoreError::Kind::Refused, protectionReason());
+  if (backend_->read(fileName_, LocalStore::MAX_ENTRY_BYTES).status == StoreReadResult::Status::Missing) {
+    data = Value::object();
+    return "";
+  }
+  std::string aside;
+  try {
+    aside = backend_->setAside(fileName_);
+  } catch (const StoreError&) {
+    protected_ = true;
+    throw;
+  }
+  logError("Store entry \"" + name_ + "\": " + backend_->describe(fileName_) + " " + why + "; kept aside as " +
+           backend_->describe(aside));
+  data = Value::object();
+  return aside;
+}
+
 size_t StoreEntry::size() const {
   return data.toJson().size();
 }
