@@ -500,6 +500,32 @@ TEST_F(SlotTest, AReadableEntryWithoutARankIsKeptAsideBeforeANewCareerIsWritten)
   EXPECT_EQ(user().loadLabelsForSlot(2)->name, "Pat");
 }
 
+TEST_F(SlotTest, ASaveThatLoadedCanBeSavedAgainWhenUnusedKeysGrowOnWriting) {
+  // Within the store's size as read, past it as written: each 1e9 is written
+  // out as 1000000000.
+  std::string grows = "{\"rank\": 3, \"day\": 7, \"playername\": \"Kim\", \"scribbles\": [";
+  for (int i = 0; i < 700000; ++i) grows += i ? ",1e9" : "1e9";
+  grows += "]}";
+  ASSERT_LT(grows.size(), rt::LocalStore::MAX_ENTRY_BYTES);
+  writeSlotFile(1, grows);
+  user().loadData(1);
+  ASSERT_EQ(user().currentDay, 7);
+  user().currentDay = 8;
+  user().saveData(false);
+
+  restart();
+  user().loadData(1);
+  EXPECT_EQ(user().currentDay, 8) << "the career was saved";
+  EXPECT_EQ(user().myName, "Kim");
+  EXPECT_FALSE(stored(1).hasOwn("scribbles"));
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(root))
+    if (entry.path() != slotFile(1)) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u) << "the file with the unused keys is kept";
+  std::ifstream in(aside[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), grows);
+}
+
 TEST_F(SlotTest, CustomerListsAreRepaired) {
   loadEdited([](rt::Value& d) {
     rt::Value shortList = rt::Value::array();

@@ -221,6 +221,9 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   // Earned badges wait in memory for the next save.
   void saveAfterBadge() {}
   void flushSaveSlot();
+  // Keeps the slot's file aside and drops the keys the game does not write;
+  // false when there are none or the file could not be moved.
+  bool keepUnknownKeysAside();
   void checkForCheats(const std::string& name);
   void cheatLevelUp(double rank);
   // The store entry name of a slot.

@@ -376,7 +376,15 @@ void UserData::flushSaveSlot() {
   }
   rt::FlushResult result;
   try {
-    result = so->flush(static_cast<size_t>(saveSlotMaxSize));
+    try {
+      result = so->flush(static_cast<size_t>(saveSlotMaxSize));
+    } catch (const rt::StoreError& e) {
+      // A save that loaded can always be saved again: keys the game does not
+      // know may grow when written (1e9 becomes 1000000000); the file that
+      // holds them is kept aside and the career is saved without them.
+      if (e.kind != rt::StoreError::Kind::TooLarge || !keepUnknownKeysAside()) throw;
+      result = so->flush(static_cast<size_t>(saveSlotMaxSize));
+    }
   } catch (const std::exception& e) {
     Tracer::error("Error saving to Save Slot, may be disabled from saving.", e.what());
     showMessageBar(TEXT_SAVE_ERROR);
@@ -389,6 +397,31 @@ void UserData::flushSaveSlot() {
   }
   removeOwnMessageBar();
   Tracer::log("Saved.");
+}
+
+bool UserData::keepUnknownKeysAside() {
+  const rt::Value loaded = so->data;
+  so->data = rt::Value::object();
+  writeSlotKeys(false);
+  writeWorkerKeys();
+  const rt::Value known = std::move(so->data);
+  so->data = loaded;
+  std::vector<std::string> unknown;
+  for (const auto& [key, value] : loaded.getObject())
+    if (!known.hasOwn(key)) unknown.push_back(key);
+  if (unknown.empty()) return false;
+  std::string names;
+  for (const std::string& key : unknown) names += (names.empty() ? "" : ", ") + key;
+  try {
+    so->keepAside("is too large to save again with keys the game does not use (" + names + ")");
+  } catch (const std::exception& e) {
+    Tracer::error("Could not keep the save's unused keys aside: ", e.what());
+    so->data = loaded;
+    return false;
+  }
+  so->data = loaded;
+  for (const std::string& key : unknown) so->data.erase(key);
+  return true;
 }
 
 void UserData::eraseSlot(int slot) {
