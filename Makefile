@@ -1,7 +1,8 @@
 # make run   - build and play
 # make test  - build and run every test through CTest
 # make bench - build and run the benchmarks
-.PHONY: run test bench deps build asan clean
+# make soak  - long fuzzing of every reader under the sanitizers (not in CI)
+.PHONY: run test bench deps build asan soak clean
 
 JOBS ?= $(shell nproc)
 
@@ -22,6 +23,14 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Long runs that do not belong in CI: every reader of outside bytes fed 100,000
+# damaged inputs (four shards of 25,000) under the sanitizers.
+soak: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target game_tests
+	SLUSH_FUZZ_ROUNDS=25000 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  ./build-asan/tests/game_tests --gtest_filter='*ReaderFuzz*:*DamagedSave*'
 
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -5,11 +5,13 @@
 #include <random>
 
 #include "profile_fixture.h"
+#include "support/FuzzRounds.h"
 
 namespace slush::test {
 namespace {
 
-// Four shards of 500 entries each, seeded apart, so they run side by side.
+// Four shards of 500 entries each (or SLUSH_FUZZ_ROUNDS), seeded apart, so
+// they run side by side.
 class DamagedSaveTest : public ProfileTest, public ::testing::WithParamInterface<unsigned> {
  protected:
   DamagedSaveTest() {
@@ -184,7 +186,8 @@ TEST_P(DamagedSaveTest, ThousandsOfDamagedEntriesLoadIntoPlayableProfiles) {
   user().saveData();
   const rt::Value base = stored(1);
 
-  for (int round = 0; round < 500; ++round) {
+  const int rounds = fuzzRounds(500);
+  for (int round = 0; round < rounds; ++round) {
     rt::Value data = base;
     for (size_t m = 1 + pick(5); m > 0; --m) mutate(data);
     stored(1) = std::move(data);
