@@ -13,8 +13,8 @@
 #include "managers/CustomerManager.h"
 #include "rt/text.h"
 #include "screens/GameHUD.h"
+#include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
-#include "screens/standins/MixScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
@@ -42,15 +42,16 @@ class LoopTest : public ShellTest {
 TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   GameModule& g = shift();
   StandInLog::clear();
+  g.mixScreen->blendersBoostTime[0] = 1;
   const double cover = g.hud->clip->child("transition")->alpha();
   h.step();
   EXPECT_LT(g.hud->clip->child("transition")->alpha(), cover);  // the HUD's fade moved on
   EXPECT_EQ(g.customerManager->totalCustomers, 1);              // day one's first customer came in
-  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"Topping station.updateScreen", "Mix station.updateScreen",
-                                                           "Build station.updateScreen"}));
+  EXPECT_EQ(StandInLog::calls(),
+            (std::vector<std::string>{"Topping station.updateScreen", "Build station.updateScreen"}));
   EXPECT_TRUE(g.orderScreen->isActive);
-  EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same
-  EXPECT_EQ(g.mixScreen->framesUpdated, g.toppingScreen->framesUpdated);
+  EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same: its blender cooled
+  EXPECT_DOUBLE_EQ(g.mixScreen->blendersBoostTime[0], 1 - MixScreen::boostCooldownPerFrame);
   EXPECT_EQ(timer(), 2);
 }
 

@@ -6,8 +6,8 @@
 #include "api/DovetackAPI.h"
 #include "managers/SoundManager.h"
 #include "screens/GameHUD.h"
+#include "screens/MixScreen.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/MixScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -277,8 +277,8 @@ TEST_F(ShellTest, TheGamesMuteRelayAndTheStationsLoopsRunThroughTheSoundManager)
   EXPECT_EQ(g.buildScreen->loopSound->name(), "icecream_pour.wav");
   EXPECT_EQ(g.buildScreen->loopSound->volume(), 0);
   EXPECT_TRUE(g.buildScreen->loopSound->loopsForever());
-  ASSERT_TRUE(g.mixScreen->loopSound);
-  EXPECT_EQ(g.mixScreen->loopSound->name(), "blender_boosting.wav");
+  ASSERT_TRUE(g.mixScreen->blenderBoostSound);
+  EXPECT_EQ(g.mixScreen->blenderBoostSound->name(), "blender_boosting.wav");
   auto firstLoop = g.buildScreen->loopSound;
   g.soundManager->restoreSoundAfterAd();
   EXPECT_FALSE(firstLoop->isPlaying());

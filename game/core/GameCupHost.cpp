@@ -5,6 +5,7 @@
 #include "managers/SoundManager.h"
 #include "models/CupTopper.h"
 #include "screens/GameHUD.h"
+#include "screens/MixScreen.h"
 
 namespace slush {
 
@@ -51,7 +52,7 @@ BuildDock* GameCupHost::buildStation() {
 }
 
 MixDock* GameCupHost::mixStation() {
-  return nullptr;
+  return game_.mixScreen.get();
 }
 
 ToppingDock* GameCupHost::toppingStation() {

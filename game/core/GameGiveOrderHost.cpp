@@ -12,8 +12,8 @@
 #include "models/Cup.h"
 #include "models/Customer.h"
 #include "screens/GameHUD.h"
+#include "screens/MixScreen.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/MixScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 

@@ -11,10 +11,10 @@
 #include "rt/text.h"
 #include "screens/GameHUD.h"
 #include "screens/GiveOrderScreen.h"
+#include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/MixScreen.h"
 #include "screens/standins/ToppingScreen.h"
 
 namespace slush {

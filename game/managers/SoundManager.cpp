@@ -11,8 +11,8 @@
 #include "core/GameModule.h"
 #include "rt/strict.h"
 #include "screens/GameHUD.h"
+#include "screens/MixScreen.h"
 #include "screens/standins/BuildScreen.h"
-#include "screens/standins/MixScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 

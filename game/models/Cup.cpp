@@ -820,7 +820,8 @@ void Cup::releaseCup() {
     }
   }
   if (!isMoving) {
-    if (onWhichBlender > 0)
+    // Its blender may have taken another cup while this one was away.
+    if (onWhichBlender > 0 && mix->isBlenderFree(onWhichBlender, this))
       returnToBlender();
     else
       returnToMixWaiting();
