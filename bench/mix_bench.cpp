@@ -26,9 +26,9 @@
 #include "rt/render.h"
 #include "rt/sound.h"
 #include "rt/storage.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
-#include "screens/standins/BuildScreen.h"
 
 namespace {
 

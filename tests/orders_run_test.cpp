@@ -27,6 +27,7 @@
 #include "rt/bitmap.h"
 #include "rt/render.h"
 #include "rt/text.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/GiveOrderScreen.h"
 #include "screens/OrderScreen.h"
@@ -184,6 +185,8 @@ TEST_P(OrdersRun, DayOnesFirstCustomerIsServedFromTheOrderToTheTip) {
   ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "build" && !g.hud->duringTransition; }, 40));
   for (int step = 5; step <= 23; ++step) g.finishTrainingStep(step);
   ASSERT_EQ(g.trainingStep, 24);
+  // The build station's own cup stands in for this one: it is not left there.
+  if (auto madeThere = g.buildScreen->currentCup()) madeThere->destroy();
   cup = g.cups->createCup(g.cupHost(), g.toppingScreen->clip, order.size, 242, 400);
   cup->cancelMovement();
   cup->iceCreamHeight = cup->targetFillAmount;

@@ -66,8 +66,9 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   EXPECT_TRUE(g.training);
   EXPECT_EQ(g.trainingStep, 1);
   EXPECT_TRUE(allShiftObjects(g));
-  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"Topping station", "Build station"}));
+  EXPECT_EQ(calls(".new"), (std::vector<std::string>{"Topping station"}));
   EXPECT_TRUE(g.mixScreen);
+  EXPECT_TRUE(g.buildScreen);
   EXPECT_TRUE(g.orderScreen);
   EXPECT_EQ(g.customerManager->customerLineup, (std::vector<int>{8, 9}));  // decided when the day was set up
   EXPECT_TRUE(g.startDayScreen);
@@ -111,8 +112,7 @@ TEST_F(DayTest, StartingTheShiftRunsItsStepsInOrder) {
     if (c.find("initStationUpgrades") != std::string::npos || c.find("restoreSoundAfterAd") != std::string::npos)
       steps.push_back(c);
   EXPECT_EQ(steps,
-            (std::vector<std::string>{"Build station.restoreSoundAfterAd", "Topping station.restoreSoundAfterAd",
-                                      "Topping station.initStationUpgrades", "Build station.initStationUpgrades"}));
+            (std::vector<std::string>{"Topping station.restoreSoundAfterAd", "Topping station.initStationUpgrades"}));
   // Then the HUD's instant fade to the order station and the spawn timing.
   EXPECT_TRUE(g.hud->duringTransition);
   EXPECT_EQ(g.hud->transitionToScreen, "order");
@@ -131,7 +131,7 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   auto controls = g.controls;
   auto mix = g.mixScreen;
   g.removeGame();
-  EXPECT_EQ(calls(".destroy"), (std::vector<std::string>{"Topping station", "Build station"}));
+  EXPECT_EQ(calls(".destroy"), (std::vector<std::string>{"Topping station"}));
   EXPECT_FALSE(mix->clip);  // destroyed with the others
   EXPECT_FALSE(shiftExists(g));
   EXPECT_EQ(g.garbageCollections, collections + 1);

@@ -15,12 +15,12 @@
 #include "events/GameControls.h"
 #include "rt/bitmap.h"
 #include "rt/render.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/UnlockScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "utils/APIHelper.h"
 

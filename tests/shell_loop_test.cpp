@@ -47,8 +47,7 @@ TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   h.step();
   EXPECT_LT(g.hud->clip->child("transition")->alpha(), cover);  // the HUD's fade moved on
   EXPECT_EQ(g.customerManager->totalCustomers, 1);              // day one's first customer came in
-  EXPECT_EQ(StandInLog::calls(),
-            (std::vector<std::string>{"Topping station.updateScreen", "Build station.updateScreen"}));
+  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"Topping station.updateScreen"}));
   EXPECT_TRUE(g.orderScreen->isActive);
   EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same: its blender cooled
   EXPECT_DOUBLE_EQ(g.mixScreen->blendersBoostTime[0], 1 - MixScreen::boostCooldownPerFrame);

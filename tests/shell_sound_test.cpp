@@ -5,9 +5,9 @@
 
 #include "api/DovetackAPI.h"
 #include "managers/SoundManager.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -273,16 +273,16 @@ TEST_F(ShellTest, TheGamesMuteRelayAndTheStationsLoopsRunThroughTheSoundManager)
   g.apiHelper->api->dispatch(DovetackAPI::UNMUTE_SOUND);
 
   g.startGame();
-  ASSERT_TRUE(g.buildScreen->loopSound);
-  EXPECT_EQ(g.buildScreen->loopSound->name(), "icecream_pour.wav");
-  EXPECT_EQ(g.buildScreen->loopSound->volume(), 0);
-  EXPECT_TRUE(g.buildScreen->loopSound->loopsForever());
+  ASSERT_TRUE(g.buildScreen->iceCreamSound);
+  EXPECT_EQ(g.buildScreen->iceCreamSound->name(), "icecream_pour.wav");
+  EXPECT_EQ(g.buildScreen->iceCreamSound->volume(), 0);
+  EXPECT_TRUE(g.buildScreen->iceCreamSound->loopsForever());
   ASSERT_TRUE(g.mixScreen->blenderBoostSound);
   EXPECT_EQ(g.mixScreen->blenderBoostSound->name(), "blender_boosting.wav");
-  auto firstLoop = g.buildScreen->loopSound;
+  auto firstLoop = g.buildScreen->iceCreamSound;
   g.soundManager->restoreSoundAfterAd();
   EXPECT_FALSE(firstLoop->isPlaying());
-  EXPECT_TRUE(g.buildScreen->loopSound->isPlaying());
+  EXPECT_TRUE(g.buildScreen->iceCreamSound->isPlaying());
   EXPECT_FALSE(trace.contains("to restore its sounds"));
 }
 

@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 #include "managers/SoundManager.h"
 #include "models/CupTopper.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
 
@@ -48,7 +49,7 @@ double GameCupHost::currentDay() const {
 // The kitchen stations take cups once they are built on the cup's side of
 // the hand-offs.
 BuildDock* GameCupHost::buildStation() {
-  return nullptr;
+  return game_.buildScreen.get();
 }
 
 MixDock* GameCupHost::mixStation() {

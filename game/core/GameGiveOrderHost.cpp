@@ -11,9 +11,9 @@
 #include "managers/CustomerManager.h"
 #include "models/Cup.h"
 #include "models/Customer.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 

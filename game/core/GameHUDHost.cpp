@@ -4,11 +4,11 @@
 #include "data/UserData.h"
 #include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "screens/BuildScreen.h"
 #include "screens/GiveOrderScreen.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 

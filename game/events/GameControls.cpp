@@ -9,12 +9,12 @@
 #include "rt/clock.h"
 #include "rt/stage.h"
 #include "rt/text.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/GiveOrderScreen.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "screens/standins/ToppingScreen.h"
 
 namespace slush {

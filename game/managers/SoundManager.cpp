@@ -10,9 +10,9 @@
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
 #include "rt/strict.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 

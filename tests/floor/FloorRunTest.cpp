@@ -9,9 +9,9 @@
 #include "models/Customer.h"
 #include "rt/bitmap.h"
 #include "rt/render.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "support/ShellFixture.h"
 #include "support/ShotPath.h"
 

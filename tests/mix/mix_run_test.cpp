@@ -12,9 +12,9 @@
 #include "models/CupRegistry.h"
 #include "rt/bitmap.h"
 #include "rt/render.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
-#include "screens/standins/BuildScreen.h"
 #include "support/ShellFixture.h"
 #include "support/ShotPath.h"
 

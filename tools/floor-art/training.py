@@ -11,6 +11,9 @@ BUILD_BUTTON = (280, 432)
 ORDER_BUTTON = (200, 432)
 BUBBLE = (127, 202)  # in the order station's coordinates (the overlay then stands at the left edge)
 HANGER = (558, 70)
+# At the build station the hints stand on the counter right of the cup, clear of the machines
+# coming down over it and of the ticket hanging at the right.
+BUILD_HINT = (310, 284, 322)
 
 STEPS = {
     1: ("Welcome to Slushmont! Here comes your very first customer.", (128, 26, 284), None),
@@ -18,14 +21,14 @@ STEPS = {
         ("pointer", BUBBLE[0] + 36, BUBBLE[1] - 66, 35)),
     3: ("Listen closely: every part of the order goes onto your ticket.", (40, 330), ("arrow", HANGER[0] - 44, HANGER[1] + 60, -135)),
     4: ("The ticket is ready. Press BUILD to make the order!", (150, 300), ("pointer", BUILD_BUTTON[0], BUILD_BUTTON[1] - 6, 0)),
-    5: ("Pour the ice cream and stop the meter near the middle.", (150, 40), None),
-    6: ("Now bring down the mix-in machine.", (150, 40), None),
-    7: ("The ticket asks for strawberries. Choose them!", (150, 40), None),
-    8: ("Pour the strawberries in. Stop the meter near the middle!", (150, 40), None),
-    9: ("Bring down the syrup machine.", (150, 40), None),
-    10: ("Choose the vanilla syrup.", (150, 40), None),
-    11: ("Pour the syrup. Then the cup is off to be mixed!", (150, 40), None),
-    12: ("Off it goes to the mix station...", (150, 40), None),
+    5: ("Pour the ice cream and stop the meter near the middle.", BUILD_HINT, None),
+    6: ("Now bring down the mix-in machine.", BUILD_HINT, None),
+    7: ("The ticket asks for strawberries. Choose them!", BUILD_HINT, None),
+    8: ("Pour the strawberries in. Stop the meter near the middle!", BUILD_HINT, None),
+    9: ("Bring down the syrup machine.", BUILD_HINT, None),
+    10: ("Choose the vanilla syrup.", BUILD_HINT, None),
+    11: ("Pour the syrup. Then the cup is off to be mixed!", BUILD_HINT, None),
+    12: ("Off it goes to the mix station...", BUILD_HINT, None),
     13: ("Drag the cup onto a blender to start mixing.", (150, 40), None),
     14: ("Blending! Wait until the cup is half way mixed.", (150, 40), None),
     15: ("Mixed just right. Drag the cup off to the topping station!", (150, 40), None),
