@@ -38,7 +38,7 @@
 #include "screens/GiveOrderScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
-#include "screens/standins/ToppingScreen.h"
+#include "screens/ToppingScreen.h"
 
 namespace {
 

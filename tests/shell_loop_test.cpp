@@ -15,7 +15,7 @@
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
-#include "screens/standins/ToppingScreen.h"
+#include "screens/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -47,7 +47,6 @@ TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   h.step();
   EXPECT_LT(g.hud->clip->child("transition")->alpha(), cover);  // the HUD's fade moved on
   EXPECT_EQ(g.customerManager->totalCustomers, 1);              // day one's first customer came in
-  EXPECT_EQ(StandInLog::calls(), (std::vector<std::string>{"Topping station.updateScreen"}));
   EXPECT_TRUE(g.orderScreen->isActive);
   EXPECT_FALSE(g.mixScreen->isActive);  // updated all the same: its blender cooled
   EXPECT_DOUBLE_EQ(g.mixScreen->blendersBoostTime[0], 1 - MixScreen::boostCooldownPerFrame);
@@ -65,10 +64,10 @@ TEST_F(LoopTest, TheMenuPausesFromItsOpeningUntilItCloses) {
   EXPECT_TRUE(g.apiHelper->api->hasScreen("MainMenu"));
   EXPECT_EQ(timer(), pressedAt + 2);  // both frames were counted
 
-  const int updates = g.toppingScreen->framesUpdated;
+  g.mixScreen->blendersBoostTime[0] = 1;
   h.step(10);
   EXPECT_EQ(timer(), pressedAt + 2);
-  EXPECT_EQ(g.toppingScreen->framesUpdated, updates);
+  EXPECT_EQ(g.mixScreen->blendersBoostTime[0], 1);                           // no station was updated
   EXPECT_TRUE(readout() == "30 fps" || readout() == "29 fps") << readout();  // the readout goes on
 
   g.apiHelper->api->getScreen("MainMenu")->clip->dispatch("clickBackToGame", true);
@@ -115,15 +114,14 @@ TEST_F(LoopTest, TheBackgroundAndTheMenuPauseEachOnTheirOwn) {
 TEST_F(LoopTest, OnceTheDayIsOverOnlyTheHudGoesOn) {
   GameModule& g = shift();
   g.dayIsOver = true;
-  StandInLog::clear();
+  g.mixScreen->blendersBoostTime[0] = 1;
   const int64_t before = timer();
   const int spawned = g.customerManager->totalCustomers;
   g.hud->clickMenu();
   h.step(2);
-  for (const std::string& call : StandInLog::calls())
-    EXPECT_EQ(call.find("updateScreen"), std::string::npos) << call;  // no station was updated
-  EXPECT_EQ(g.customerManager->totalCustomers, spawned);              // nor the customers
-  EXPECT_TRUE(g.apiHelper->api->hasScreen("MainMenu"));               // but the HUD's menu wait ran
+  EXPECT_EQ(g.mixScreen->blendersBoostTime[0], 1);        // no station was updated
+  EXPECT_EQ(g.customerManager->totalCustomers, spawned);  // nor the customers
+  EXPECT_TRUE(g.apiHelper->api->hasScreen("MainMenu"));   // but the HUD's menu wait ran
   EXPECT_EQ(timer(), before + 2);
 }
 

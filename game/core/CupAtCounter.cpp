@@ -3,9 +3,10 @@
 #include "core/GameModule.h"
 #include "models/Cup.h"
 #include "models/CupTopper.h"
+#include "models/PlaceableTopping.h"
 #include "models/Ticket.h"
 #include "models/toppings/Topping.h"
-#include "screens/standins/ToppingScreen.h"
+#include "screens/ToppingScreen.h"
 
 namespace slush {
 
@@ -75,7 +76,9 @@ GradedCup CupAtCounter::gradedCup() const {
       graded.layers.push_back(std::move(layer));
     }
   }
-  // The placed pieces come with the topping station's pieces.
+  // The placed pieces, in placing order, where each came to rest.
+  for (const auto& piece : cup_->placeablesClips)
+    if (piece && piece->clip) graded.pieces.push_back({piece->type, piece->clip->x()});
   return graded;
 }
 

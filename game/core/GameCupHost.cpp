@@ -1,12 +1,15 @@
 #include "core/GameCupHost.h"
 
 #include "core/GameModule.h"
+#include "core/GameTopperCup.h"
 #include "data/UserData.h"
 #include "managers/SoundManager.h"
 #include "models/CupTopper.h"
+#include "models/PlaceableTopping.h"
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
+#include "screens/ToppingScreen.h"
 
 namespace slush {
 
@@ -57,18 +60,16 @@ MixDock* GameCupHost::mixStation() {
 }
 
 ToppingDock* GameCupHost::toppingStation() {
-  return nullptr;
+  return game_.toppingScreen.get();
 }
 
 rt::EventDispatcher* GameCupHost::pointerReleases() {
   return &game_;
 }
 
-// The topping station and its pieces are not in the game yet: a cup reaches
-// the customer with no pour record. The station will answer
-// makeCupTopper(its PourStation, cup) (core/GameTopperCup.h).
-std::shared_ptr<CupTopper> GameCupHost::createTopper(Cup&) {
-  return nullptr;
+// The pour simulation draws into the cup and is fed by the topping station.
+std::shared_ptr<CupTopper> GameCupHost::createTopper(Cup& cup) {
+  return game_.toppingScreen ? makeCupTopper(*game_.toppingScreen, cup) : nullptr;
 }
 
 void GameCupHost::stepTopper(CupTopper& topper) {
@@ -83,8 +84,8 @@ void GameCupHost::destroyTopper(CupTopper& topper) {
   topper.destroy();
 }
 
-std::string GameCupHost::pieceType(const PlaceableTopping&) const {
-  return "";
+std::string GameCupHost::pieceType(const PlaceableTopping& piece) const {
+  return piece.type;
 }
 
 }  // namespace slush

@@ -14,7 +14,7 @@
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
-#include "screens/standins/ToppingScreen.h"
+#include "screens/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {

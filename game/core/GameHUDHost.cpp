@@ -9,7 +9,7 @@
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
-#include "screens/standins/ToppingScreen.h"
+#include "screens/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {

@@ -44,12 +44,12 @@
 #include "screens/StartDayPanel.h"
 #include "screens/StartDayScreen.h"
 #include "screens/TakeOrderScreen.h"
+#include "screens/ToppingScreen.h"
 #include "screens/UnlockScreen.h"
 #include "screens/standins/LobbyEditorScreen.h"
 #include "screens/standins/MiniGameScreen.h"
 #include "screens/standins/ParadeScreen.h"
 #include "screens/standins/StandInScreens.h"
-#include "screens/standins/ToppingScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {

@@ -6,7 +6,7 @@
 #include "managers/SoundManager.h"
 #include "rt/stage.h"
 #include "screens/GameHUD.h"
-#include "screens/standins/ToppingScreen.h"
+#include "screens/ToppingScreen.h"
 
 namespace slush {
 

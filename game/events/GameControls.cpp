@@ -15,7 +15,7 @@
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
-#include "screens/standins/ToppingScreen.h"
+#include "screens/ToppingScreen.h"
 
 namespace slush {
 

@@ -12,6 +12,7 @@
 #include "models/IceCreamStream.h"
 #include "models/Ingredient.h"
 #include "models/MixSyrup.h"
+#include "models/PlaceableTopping.h"
 #include "models/PouredIngredient.h"
 #include "rt/library.h"
 
@@ -119,6 +120,8 @@ void Cup::destroy() {
   releaseHandler_.remove();
   if (clip && isDragging) clip->stopDrag();
   stopAllPours();
+  // Pieces still falling stop with the cup.
+  for (auto& piece : placeablesClips) piece->destroy();
   if (ticketHolderClip) {
     trayHandler_.remove();
     takeOff(ticketHolderClip);
