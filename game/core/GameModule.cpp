@@ -13,6 +13,7 @@
 #include "core/GameCupHost.h"
 #include "core/GameDayCycleHost.h"
 #include "core/GameProfileHost.h"
+#include "core/GameShopHost.h"
 #include "data/ClothingData.h"
 #include "data/ClothingShopWardrobe.h"
 #include "data/CustomerData.h"
@@ -39,6 +40,7 @@
 #include "screens/IntroScreen.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
+#include "screens/ShopScreen.h"
 #include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartDayPanel.h"
@@ -82,7 +84,8 @@ void destroyAndRetire(GameModule& game, std::shared_ptr<T>& object) {
 
 }  // namespace
 
-GameModule::GameModule() : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)) {
+GameModule::GameModule()
+    : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)), shopHost_(std::make_unique<GameShopHost>(*this)) {
   cupHost_ = std::make_shared<GameCupHost>(*this);
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
@@ -234,6 +237,7 @@ void GameModule::registerScreenClasses() {
   SlotSelectScreen::registerHostedClass();
   EndOfDayScreen::registerHostedClass([](GameModule* game) -> EndOfDayHost& { return game->dayCycleHost(); });
   StartDayPanel::registerHostedClass([](GameModule* game) -> StartDayPanelHost& { return game->dayCycleHost(); });
+  ShopScreen::registerHostedClass([](GameModule* game) -> ShopHost& { return game->shopHost(); });
   // Menu screens whose real classes are not built yet get stand-ins.
   StandInScreens::registerHostedScreens();
 }

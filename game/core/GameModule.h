@@ -41,6 +41,7 @@ class CupRegistry;
 class GameCupHost;
 class GameDayCycleHost;
 class GameProfileHost;
+class GameShopHost;
 class ToppingData;
 class UserData;
 class WorkerData;
@@ -252,6 +253,8 @@ class GameModule : public rt::MovieClip {
 
   // The module as the day-cycle screens see it.
   GameDayCycleHost& dayCycleHost() { return *dayCycleHost_; }
+  // The module as the shop sees it.
+  GameShopHost& shopHost() { return *shopHost_; }
 
  private:
   bool wasPaused_ = false;
@@ -262,6 +265,7 @@ class GameModule : public rt::MovieClip {
   std::vector<std::shared_ptr<void>> retired_;
   std::shared_ptr<GameProfileHost> profileHost_;
   std::unique_ptr<GameDayCycleHost> dayCycleHost_;
+  std::unique_ptr<GameShopHost> shopHost_;
   std::shared_ptr<GameCupHost> cupHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;

@@ -3,7 +3,6 @@
 #include "api/utils/APIUtility.h"
 #include "screens/standins/CharacterEditorScreen.h"
 #include "screens/standins/MainMenuScreen.h"
-#include "screens/standins/ShopScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -17,7 +16,6 @@ void registerIfMissing(const char* classPath) {
 
 void StandInScreens::registerHostedScreens() {
   registerIfMissing<CharacterEditorScreen>(APIHelper::CLASS_CHARACTER_EDITOR);
-  registerIfMissing<ShopScreen>(APIHelper::CLASS_SHOP);
   registerIfMissing<MainMenuScreen>(APIHelper::CLASS_MAIN_MENU);
 }
 

@@ -1,0 +1,7 @@
+#include "screens/ShopHost.h"
+
+namespace slush {
+
+ShopHost::~ShopHost() = default;
+
+}  // namespace slush
