@@ -14,6 +14,7 @@
 namespace slush {
 
 FurnitureHost::~FurnitureHost() = default;
+FurnitureEditor::~FurnitureEditor() = default;
 
 namespace {
 
@@ -47,8 +48,14 @@ FurnitureItem::FurnitureItem(FurnitureHost& host, std::shared_ptr<rt::Container>
   clip = createClip();
   if (container) container->addChild(clip);
   // Both screens that make items pass isDragging false: every item starts
-  // standing on its cell (carrying one belongs to the editor's mode).
-  standOnCell();
+  // standing on its cell.
+  editor_ = isLobby ? nullptr : host_.furnitureEditor();
+  if (isDragging && editor_) {
+    floatAtPointer(editor_->pointer());
+    setFollowing(true);
+  } else {
+    standOnCell();
+  }
   if (!shouldHilite) hasBeenPlacedOnce = true;
 
   if (isLobby && isMusic(data)) {
@@ -58,6 +65,11 @@ FurnitureItem::FurnitureItem(FurnitureHost& host, std::shared_ptr<rt::Container>
   } else if (isLobby) {
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);
+  } else if (editor_) {
+    clip->setButtonMode(true);
+    clip->setUseHandCursor(true);
+    clip->setMouseChildren(false);
+    pointerListener_ = clip->listen(rt::EventType::POINTER_DOWN, [this](rt::Event& e) { selectFurni(&e); });
   }
 
   if (isWindow(data.tag)) {
@@ -71,6 +83,10 @@ FurnitureItem::FurnitureItem(FurnitureHost& host, std::shared_ptr<rt::Container>
     }
     updateWindowTint();
   }
+
+  // A new piece from the editor's inventory places itself on its own cell
+  // at once (this may put it away again when the profile refuses it).
+  if (shouldHilite && editor_) clickFurni(nullptr);
 }
 
 FurnitureItem::~FurnitureItem() {
@@ -102,10 +118,184 @@ std::shared_ptr<rt::MovieClip> FurnitureItem::createClip() {
   return holder;
 }
 
+bool FurnitureItem::isPoster() const {
+  return data.type == FurniData::TYPE_POSTER;
+}
+
+rt::Point FurnitureItem::cellPosition(int column, int row) const {
+  return isPoster() ? LobbyGrid::wallCell(column, row) : LobbyGrid::floorCell(column, row);
+}
+
 void FurnitureItem::standOnCell() {
-  const rt::Point at =
-      data.type == FurniData::TYPE_POSTER ? LobbyGrid::wallCell(xtile, ytile) : LobbyGrid::floorCell(xtile, ytile);
+  const rt::Point at = cellPosition(xtile, ytile);
   clip->setPosition(at.x, at.y);
+}
+
+// ------------------------------------------------------------ editor mode
+
+void FurnitureItem::setFollowing(bool on) {
+  if (!on) {
+    frameListener_.remove();
+    return;
+  }
+  if (frameListener_.active() || !clip) return;
+  frameListener_ = clip->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { updateFurni(); });
+}
+
+void FurnitureItem::floatAtPointer(rt::Point p) {
+  clip->setAlpha(0.5);
+  if (isPoster())
+    clip->setPosition(p.x + posterOffsetX, p.y + posterOffsetY);
+  else
+    clip->setPosition(p.x + furniOffsetX, p.y + furniOffsetY);
+}
+
+bool FurnitureItem::cellIsFree(const LobbyGrid::Cell& cell) const {
+  if (!editor_) return false;
+  if (isPoster()) return editor_->isWallGridFree(cell.column, cell.row, data.width, data.depth);
+  if (data.type == FurniData::TYPE_FURNI)
+    return editor_->isFloorGridFree(cell.column, cell.row, data.width, data.depth);
+  return false;
+}
+
+std::shared_ptr<rt::Container> FurnitureItem::layerOfCell(int row) const {
+  return isPoster() ? editor_->wallLayer() : editor_->floorLayer(row);
+}
+
+std::optional<LobbyGrid::Cell> FurnitureItem::getGridTile(bool underPointer) const {
+  rt::Point p;
+  if (underPointer) {
+    if (!editor_) return std::nullopt;
+    p = editor_->pointer();
+  } else {
+    p = cellPosition(xtile, ytile);
+  }
+  if (isPoster()) return LobbyGrid::wallCellAt(p);
+  if (data.type == FurniData::TYPE_FURNI) return LobbyGrid::floorCellAt(p);
+  return std::nullopt;
+}
+
+void FurnitureItem::selectFurni(rt::Event* event) {
+  if (!editor_ || !clip || isDragging || isTweeningBack || editor_->activeFurni()) return;
+  editor_->playSound("grabtopping.wav");
+  isDragging = true;
+  editor_->pickupFurni(data, xtile, ytile);
+  editor_->setActiveFurni(this);
+  setFollowing(true);
+  editor_->setShouldShowPutAway(true);
+  editor_->closeColorPopups();
+  editor_->showFurniHUD(*this);
+  // While carried the piece lets presses through to what lies beneath it
+  // (the tray's open button, the put-away button).
+  clip->setMouseEnabled(false);
+  if (event) event->stopPropagation();
+}
+
+void FurnitureItem::updateFurni() {
+  if (!editor_ || !clip) return;
+  if (isTweeningBack) {
+    const rt::Point target = cellPosition(xtile, ytile);
+    const double gapX = target.x - clip->x(), gapY = target.y - clip->y();
+    clip->setAlpha(0.9);
+    if (std::abs(gapX) <= 1 && std::abs(gapY) <= 1) {
+      clip->setPosition(target.x, target.y);
+      clip->setAlpha(1);
+      isTweeningBack = false;
+      setFollowing(false);
+      editor_->playSound("droptopping.wav");
+    } else {
+      clip->setPosition(clip->x() + gapX / tweenBackSpeed, clip->y() + gapY / tweenBackSpeed);
+    }
+    return;
+  }
+  if (!isDragging) return;
+  const std::optional<LobbyGrid::Cell> cell = getGridTile(true);
+  if (!cell) {
+    floatAtPointer(editor_->pointer());
+    setContainer(editor_->movingLayer());
+    return;
+  }
+  if (cellIsFree(*cell)) {
+    const rt::Point at = cellPosition(cell->column, cell->row);
+    clip->setAlpha(0.9);
+    clip->setPosition(at.x, at.y);
+  } else {
+    floatAtPointer(editor_->pointer());
+  }
+  setContainer(layerOfCell(cell->row));
+}
+
+void FurnitureItem::clickFurni(const rt::Event* event) {
+  if (!editor_ || !clip) return;
+  FurnitureEditor& editor = *editor_;
+  editor.hideFurniHUD(nullptr, true);
+  if (!isDragging && event) return;
+
+  const std::optional<LobbyGrid::Cell> cell = getGridTile(event != nullptr);
+  if (cell && cellIsFree(*cell)) {
+    const rt::Point at = cellPosition(cell->column, cell->row);
+    clip->setAlpha(1);
+    clip->setPosition(at.x, at.y);
+    if (!editor.placeFurni(data, cell->column, cell->row)) {
+      // Nothing may look placed that the layout does not hold: a new piece
+      // goes back to the inventory, a moved one back to its last cell.
+      Tracer::error("The lobby refused " + data.tag + " at " + std::to_string(cell->column) + ", " +
+                    std::to_string(cell->row) + "; it goes back.");
+      if (!hasBeenPlacedOnce) {
+        editor.setShouldShowPutAway(false);
+        if (editor.activeFurni() == this) editor.setActiveFurni(nullptr);
+        editor.putAwayFurni(*this);
+        return;
+      }
+    } else {
+      if (!hasBeenPlacedOnce) {
+        const double pointX = clip->x() + clip->width() / 2;
+        const double pointY = isPoster() ? clip->y() + clip->height() : clip->y() - clip->height();
+        editor.gradeLayout(&data, pointX, pointY);
+        hasBeenPlacedOnce = true;
+      } else {
+        editor.gradeLayout();
+      }
+      if (!clip) return;  // graded away (never by the editor; kept safe)
+      xtile = lastXtile = cell->column;
+      ytile = lastYtile = cell->row;
+      if (editor.activeFurni() == this) editor.setActiveFurni(nullptr);
+      setContainer(layerOfCell(ytile));
+      setFollowing(false);
+      isDragging = false;
+      clip->setMouseEnabled(true);
+      editor.setShouldShowPutAway(false);
+      editor.closeColorPopups();
+      editor.reportPlacedFurniture();
+      editor.playSound("droptopping.wav");
+      return;
+    }
+  } else if (clip->x() < editor.putAwayTrayRight() && editor.shouldShowPutAway()) {
+    editor.playSound("set_empty_cup.wav");
+    editor.putAwayFurni(*this);
+    editor.setShouldShowPutAway(false);
+    return;
+  }
+
+  // Back to the last cell, placed again at once while the piece glides.
+  isTweeningBack = true;
+  if (!editor.placeFurni(data, lastXtile, lastYtile)) {
+    Tracer::error("The lobby refused " + data.tag + " back at its cell; it is put away.");
+    isTweeningBack = false;
+    if (editor.activeFurni() == this) editor.setActiveFurni(nullptr);
+    editor.setShouldShowPutAway(false);
+    editor.putAwayFurni(*this);
+    return;
+  }
+  xtile = lastXtile;
+  ytile = lastYtile;
+  if (editor.activeFurni() == this) editor.setActiveFurni(nullptr);
+  setContainer(layerOfCell(ytile));
+  isDragging = false;
+  clip->setMouseEnabled(true);
+  setFollowing(true);
+  editor.setShouldShowPutAway(false);
+  editor.closeColorPopups();
 }
 
 void FurnitureItem::updateWindowTint() {
@@ -129,6 +319,7 @@ void FurnitureItem::toggleMusicVolume() {
 
 void FurnitureItem::destroy() {
   pointerListener_.remove();
+  frameListener_.remove();
   if (picture_) {
     if (auto* parent = picture_->parent()) parent->removeChild(*picture_);
     picture_.reset();

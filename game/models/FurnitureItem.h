@@ -9,14 +9,22 @@
 // whole shift, waiting customers use it (isOccupied marks a cabinet that has
 // a player), and only the three kinds of music furniture react to the
 // pointer: a release over one silences its kind's track for the shift or
-// plays it again. Editor mode is the lobby editor's: there the item also
-// draws the sky-blue pane behind a window; the editor adds picking up,
-// carrying and dropping on top of the same set-up.
+// plays it again.
+//
+// Editor mode is the lobby editor's: a press picks the item up (its cells
+// are freed and its entry leaves the layout), it then follows the pointer,
+// snapping half see-through onto free cells of its grid and floating more
+// transparent where it does not fit; a release drops it onto the cell under
+// the pointer, puts it away over the put-away tray, or lets it glide back to
+// the cell it came from. There the item also draws the sky-blue pane behind a
+// window.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "models/LobbyGrid.h"
 #include "rt/bitmap.h"
 #include "rt/display.h"
 #include "rt/events.h"
@@ -24,6 +32,42 @@
 namespace slush {
 
 class FurniData;
+class FurnitureItem;
+
+// What an item in editor mode needs of the lobby editor.
+class FurnitureEditor {
+ public:
+  virtual ~FurnitureEditor();
+  // The pointer in the editor clip's space (the space of its layers).
+  virtual rt::Point pointer() const = 0;
+  virtual std::shared_ptr<rt::Container> wallLayer() = 0;
+  // The layer of floor row 0, 1 or 2 (any other row: the front one).
+  virtual std::shared_ptr<rt::Container> floorLayer(int row) = 0;
+  virtual std::shared_ptr<rt::Container> movingLayer() = 0;
+  // The right edge of the put-away tray (its x plus its width).
+  virtual double putAwayTrayRight() const = 0;
+
+  virtual FurnitureItem* activeFurni() const = 0;
+  virtual void setActiveFurni(FurnitureItem* item) = 0;
+  virtual bool shouldShowPutAway() const = 0;
+  virtual void setShouldShowPutAway(bool show) = 0;
+  // Closes both colour popups.
+  virtual void closeColorPopups() = 0;
+
+  virtual bool isWallGridFree(int x, int y, int width, int height) const = 0;
+  virtual bool isFloorGridFree(int x, int y, int width, int height = 1) const = 0;
+  virtual void pickupFurni(const FurniData& data, int x, int y) = 0;
+  // False when the profile refused the placing (nothing was marked).
+  virtual bool placeFurni(const FurniData& data, int x, int y) = 0;
+  // Destroys the item; the editor keeps it alive to the end of the frame.
+  virtual void putAwayFurni(FurnitureItem& item) = 0;
+  virtual void showFurniHUD(FurnitureItem& item) = 0;
+  virtual void hideFurniHUD(FurnitureItem* item = nullptr, bool force = false) = 0;
+  virtual void gradeLayout(const FurniData* data = nullptr, double x = -1, double y = -1) = 0;
+  virtual void playSound(const std::string& name) = 0;
+  // The first piece the save slot ever placed: reported once.
+  virtual void reportPlacedFurniture() = 0;
+};
 
 // What an item needs of the screen it stands on.
 class FurnitureHost {
@@ -35,6 +79,8 @@ class FurnitureHost {
   virtual uint32_t lobbyTrim() const = 0;
   // A music piece of the lobby was touched; throws when nothing can take it.
   virtual void toggleMusicMute(const std::string& tag) = 0;
+  // The lobby editor, for items in editor mode; none on other screens.
+  virtual FurnitureEditor* furnitureEditor() { return nullptr; }
 };
 
 class FurnitureItem {
@@ -61,6 +107,22 @@ class FurnitureItem {
   void setContainer(const std::shared_ptr<rt::Container>& layer);
   // A music piece touched in the lobby.
   void toggleMusicVolume();
+
+  // --- editor mode
+  // Press on the item: picks it up unless it is carried or gliding or the
+  // editor holds another item.
+  void selectFurni(rt::Event* event = nullptr);
+  // Each frame while carried or gliding back.
+  void updateFurni();
+  // The drop: on a free cell under the pointer (without an event, the
+  // item's own cell), over the put-away tray, or back to the last cell.
+  void clickFurni(const rt::Event* event = nullptr);
+  // The cell under the editor's pointer, or with false the cell at the
+  // item's own cell position; none off its grid.
+  std::optional<LobbyGrid::Cell> getGridTile(bool underPointer = true) const;
+  // Where the item stands on a cell of its grid.
+  rt::Point cellPosition(int column, int row) const;
+  bool isPoster() const;
   // Releases the picture, the listener and the clip; safe to call twice.
   void destroy();
 
@@ -86,9 +148,15 @@ class FurnitureItem {
 
  private:
   void standOnCell();
+  void floatAtPointer(rt::Point p);
+  void setFollowing(bool on);
+  bool cellIsFree(const LobbyGrid::Cell& cell) const;
+  std::shared_ptr<rt::Container> layerOfCell(int row) const;
   FurnitureHost& host_;
+  FurnitureEditor* editor_ = nullptr;
   std::shared_ptr<rt::Bitmap> picture_;
   rt::ListenerHandle pointerListener_;
+  rt::ListenerHandle frameListener_;
 };
 
 }  // namespace slush

@@ -59,8 +59,8 @@ HINTS = {
     "inventory": ("Open your inventory to place what you bought in the lobby.", (150, 330), None),
     "toptrim": ("Pick the colours of the trim and the countertop here.", (150, 330), None),
     "lobbypoints": ("Pieces of one theme earn more lobby points, and happier customers wait longer.", (150, 40), None),
-    "poster": ("Drag the poster onto the wall, then tap to drop it.", (150, 40), None),
-    "furni": ("Drag the furniture onto the floor, then tap to drop it.", (150, 40), None),
+    "poster": ("Drag the poster where it should hang on the wall, then let go.", (150, 40), None),
+    "furni": ("Drag the furniture where it should stand on the floor, then let go.", (150, 40), None),
 }
 
 PANEL_W, PANEL_H = 340, 64
