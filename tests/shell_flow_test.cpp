@@ -16,6 +16,7 @@
 #include "rt/bitmap.h"
 #include "rt/render.h"
 #include "screens/BuildScreen.h"
+#include "rt/text.h"
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
@@ -143,13 +144,19 @@ TEST_F(FlowTest, ACustomWorkerGoesThroughTheEditorAndASavedSlotStraightToItsDay)
   press("custom_panel", "select_btn");
   ASSERT_TRUE(stepUntil([&] { return open("CharacterEditor"); }, 60));
   EXPECT_FALSE(open("SlotSelect"));
-  menuButton("CharacterEditor", "clickContinue");  // no name yet: asked again
+  h.step(2);
+  // The name box starts with "You" and has the typing focus: cleared, the
+  // editor asks again.
+  auto box = std::dynamic_pointer_cast<rt::TextField>(deepFind(h.stage(), "input_txt"));
+  ASSERT_TRUE(box);
+  box->setText("");
+  menuButton("CharacterEditor", "clickContinue");
   EXPECT_TRUE(open("CharacterEditor"));
-  press("name_txt");
   h.typeText("Kit");
   menuButton("CharacterEditor", "clickContinue");
-  EXPECT_FALSE(open("CharacterEditor"));
+  ASSERT_TRUE(stepUntil([&] { return !open("CharacterEditor"); }, 60));
   ASSERT_TRUE(g.introScreen);
+  EXPECT_EQ(g.userData->myName, "Kit");
   EXPECT_EQ(g.userData->whichCharacter, "custom");
   press("skip_btn");
   h.step();

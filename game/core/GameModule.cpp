@@ -10,6 +10,7 @@
 #include "api/DovetackAPI.h"
 #include "api/utils/QuadraticEase.h"
 #include "api/utils/Tracer.h"
+#include "core/GameCharacterEditorHost.h"
 #include "core/GameCupHost.h"
 #include "core/GameDayCycleHost.h"
 #include "core/GameProfileHost.h"
@@ -33,6 +34,7 @@
 #include "rt/stage.h"
 #include "rt/storage.h"
 #include "screens/BuildScreen.h"
+#include "screens/CharacterEditorScreen.h"
 #include "screens/EndOfDayScreen.h"
 #include "screens/FinishDayScreen.h"
 #include "screens/GameHUD.h"
@@ -85,7 +87,9 @@ void destroyAndRetire(GameModule& game, std::shared_ptr<T>& object) {
 }  // namespace
 
 GameModule::GameModule()
-    : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)), shopHost_(std::make_unique<GameShopHost>(*this)) {
+    : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)),
+      shopHost_(std::make_unique<GameShopHost>(*this)),
+      characterEditorHost_(std::make_unique<GameCharacterEditorHost>(*this)) {
   cupHost_ = std::make_shared<GameCupHost>(*this);
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
@@ -238,6 +242,8 @@ void GameModule::registerScreenClasses() {
   EndOfDayScreen::registerHostedClass([](GameModule* game) -> EndOfDayHost& { return game->dayCycleHost(); });
   StartDayPanel::registerHostedClass([](GameModule* game) -> StartDayPanelHost& { return game->dayCycleHost(); });
   ShopScreen::registerHostedClass([](GameModule* game) -> ShopHost& { return game->shopHost(); });
+  CharacterEditorScreen::registerHostedClass(
+      [](GameModule* game) -> CharacterEditorHost& { return game->characterEditorHost(); });
   // Menu screens whose real classes are not built yet get stand-ins.
   StandInScreens::registerHostedScreens();
 }

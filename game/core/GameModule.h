@@ -40,6 +40,7 @@ class GameData;
 class CupRegistry;
 class GameCupHost;
 class GameDayCycleHost;
+class GameCharacterEditorHost;
 class GameProfileHost;
 class GameShopHost;
 class ToppingData;
@@ -255,6 +256,8 @@ class GameModule : public rt::MovieClip {
   GameDayCycleHost& dayCycleHost() { return *dayCycleHost_; }
   // The module as the shop sees it.
   GameShopHost& shopHost() { return *shopHost_; }
+  // The module as the worker editor sees it.
+  GameCharacterEditorHost& characterEditorHost() { return *characterEditorHost_; }
 
  private:
   bool wasPaused_ = false;
@@ -266,6 +269,7 @@ class GameModule : public rt::MovieClip {
   std::shared_ptr<GameProfileHost> profileHost_;
   std::unique_ptr<GameDayCycleHost> dayCycleHost_;
   std::unique_ptr<GameShopHost> shopHost_;
+  std::unique_ptr<GameCharacterEditorHost> characterEditorHost_;
   std::shared_ptr<GameCupHost> cupHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;

@@ -1,7 +1,6 @@
 #include "screens/standins/StandInScreens.h"
 
 #include "api/utils/APIUtility.h"
-#include "screens/standins/CharacterEditorScreen.h"
 #include "screens/standins/MainMenuScreen.h"
 #include "utils/APIHelper.h"
 
@@ -15,7 +14,6 @@ void registerIfMissing(const char* classPath) {
 }  // namespace
 
 void StandInScreens::registerHostedScreens() {
-  registerIfMissing<CharacterEditorScreen>(APIHelper::CLASS_CHARACTER_EDITOR);
   registerIfMissing<MainMenuScreen>(APIHelper::CLASS_MAIN_MENU);
 }
 

@@ -1,0 +1,107 @@
+// The worker editor as the between-days panel shows it, in the whole game on
+// the headless platform at 1920 by 1080: the two worker figures blinking
+// over the lobby backdrop and the mirror, the clothes tab with its nine
+// thumbnails. Measures one frame without drawing and one whole frame with
+// the drawing of the screen, also while a slider is dragged (the face is
+// laid out again every frame).
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "api/DovetackAPI.h"
+#include "api/assets/MenuScreen.h"
+#include "core/GameAssets.h"
+#include "core/GameModule.h"
+#include "core/Preloader.h"
+#include "data/UserData.h"
+#include "embedded_assets.h"
+#include "rt/assets.h"
+#include "rt/headless.h"
+#include "rt/render.h"
+#include "rt/storage.h"
+#include "screens/CharacterEditorScreen.h"
+#include "screens/StartDayPanel.h"
+#include "utils/APIHelper.h"
+
+namespace {
+
+struct EditorOnPanel {
+  std::unique_ptr<rt::Harness> h;
+  std::shared_ptr<slush::GameModule> game;
+  std::shared_ptr<slush::CharacterEditorScreen> editor;
+
+  EditorOnPanel() {
+    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
+    rt::Harness::Options options;
+    options.width = 1920;
+    options.height = 1080;
+    options.strict = false;
+    h = std::make_unique<rt::Harness>(options);
+    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
+    slush::Preloader::registerClasses(h->library());
+    game = std::make_shared<slush::GameModule>();
+    h->stage().addChild(game);
+    game->initGame();
+    game->removeSplashScreen();
+    slush::UserData& u = *game->userData;
+    u.createNewSlot(1, "Sam", "custom");
+    u.currentDay = 9;
+    u.playedALevel = true;
+    game->setupGame();
+    for (int i = 0; i < 20; ++i) h->step();
+    auto panel =
+        std::dynamic_pointer_cast<slush::StartDayPanel>(game->apiHelper->api->getScreen("StartDayPanel")->gameClass);
+    editor = std::dynamic_pointer_cast<slush::CharacterEditorScreen>(panel->editor);
+    editor->clickSectionClothes();
+    for (int i = 0; i < 5; ++i) h->step();
+  }
+  ~EditorOnPanel() {
+    editor.reset();
+    game.reset();
+    h->stage().removeChildren();
+  }
+};
+
+void BM_WorkerEditor_Update(benchmark::State& state) {
+  EditorOnPanel e;
+  for (auto _ : state) e.h->step();
+}
+BENCHMARK(BM_WorkerEditor_Update)->Unit(benchmark::kMillisecond);
+
+void frames(benchmark::State& state, bool dragging) {
+  EditorOnPanel e;
+  if (dragging) {
+    e.editor->clickSectionCustomize();
+    e.editor->clickSlider("headforward");
+  }
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (int i = 0; i < 3; ++i) {
+    e.h->step();
+    renderer.renderStage(e.h->stage(), target);  // warm the cache
+  }
+  int n = 0;
+  for (auto _ : state) {
+    // A finger sweeping to and fro along the slider.
+    if (dragging) e.h->move(900 + 200 * ((n++ / 30) % 2 ? 30 - n % 30 : n % 30) / 30.0, 400);
+    e.h->step();
+    renderer.renderStage(e.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+
+void BM_WorkerEditor_Frame(benchmark::State& state) {
+  frames(state, false);
+}
+BENCHMARK(BM_WorkerEditor_Frame)->Unit(benchmark::kMillisecond);
+
+void BM_WorkerEditor_FrameWhileDraggingASlider(benchmark::State& state) {
+  frames(state, true);
+}
+BENCHMARK(BM_WorkerEditor_FrameWhileDraggingASlider)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
