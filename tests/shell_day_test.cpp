@@ -16,12 +16,12 @@
 #include "screens/LobbyEditorScreen.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
+#include "screens/ParadeScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartDayScreen.h"
 #include "screens/ToppingScreen.h"
 #include "screens/UnlockScreen.h"
 #include "screens/standins/MiniGameScreen.h"
-#include "screens/standins/ParadeScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {

@@ -10,15 +10,17 @@
 
 #include "api/DovetackAPI.h"
 #include "api/assets/MenuScreen.h"
+#include "api/assets/SmartButton.h"
 #include "core/Main.h"
 #include "data/UserData.h"
 #include "events/GameControls.h"
 #include "rt/bitmap.h"
 #include "rt/render.h"
-#include "screens/BuildScreen.h"
 #include "rt/text.h"
+#include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/UnlockScreen.h"
@@ -122,9 +124,13 @@ TEST_F(FlowTest, ANewCareerRunsFromStartUpThroughADayAndRoundToTheNext) {
   EXPECT_FALSE(g.unlockScreen);
   ASSERT_TRUE(stepUntil([&] { return g.controls && g.controls->gameplayTimer > 3; }, 300));
 
-  // Quitting from the menu ends the day and opens the title with its iris.
+  // Quitting from the menu (and saying YES) ends the day and opens the title with its iris.
   g.showMenuScreen();
   menuButton("MainMenu", "clickQuit");
+  EXPECT_TRUE(g.hud);  // only asked so far
+  auto menu = std::dynamic_pointer_cast<MainMenuScreen>(g.apiHelper->api->getScreen("MainMenu")->gameClass);
+  ASSERT_TRUE(menu);
+  menu->confirmYesButton->dispatch("clickYesQuit", true);
   EXPECT_FALSE(g.hud);
   ASSERT_TRUE(g.splashScreen);
   EXPECT_TRUE(g.splashScreen->useIris);

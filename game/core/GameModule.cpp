@@ -13,6 +13,8 @@
 #include "core/GameCharacterEditorHost.h"
 #include "core/GameCupHost.h"
 #include "core/GameDayCycleHost.h"
+#include "core/GameMainMenuHost.h"
+#include "core/GameParadeHost.h"
 #include "core/GameProfileHost.h"
 #include "core/GameShopHost.h"
 #include "data/ClothingData.h"
@@ -41,8 +43,10 @@
 #include "screens/GiveOrderScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/LobbyEditorScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
+#include "screens/ParadeScreen.h"
 #include "screens/ShopScreen.h"
 #include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
@@ -52,7 +56,6 @@
 #include "screens/ToppingScreen.h"
 #include "screens/UnlockScreen.h"
 #include "screens/standins/MiniGameScreen.h"
-#include "screens/standins/ParadeScreen.h"
 #include "screens/standins/StandInScreens.h"
 #include "utils/APIHelper.h"
 
@@ -89,7 +92,9 @@ void destroyAndRetire(GameModule& game, std::shared_ptr<T>& object) {
 GameModule::GameModule()
     : dayCycleHost_(std::make_unique<GameDayCycleHost>(*this)),
       shopHost_(std::make_unique<GameShopHost>(*this)),
-      characterEditorHost_(std::make_unique<GameCharacterEditorHost>(*this)) {
+      characterEditorHost_(std::make_unique<GameCharacterEditorHost>(*this)),
+      paradeHost_(std::make_unique<GameParadeHost>(*this)),
+      mainMenuHost_(std::make_unique<GameMainMenuHost>(*this)) {
   cupHost_ = std::make_shared<GameCupHost>(*this);
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
@@ -244,6 +249,7 @@ void GameModule::registerScreenClasses() {
   ShopScreen::registerHostedClass([](GameModule* game) -> ShopHost& { return game->shopHost(); });
   CharacterEditorScreen::registerHostedClass(
       [](GameModule* game) -> CharacterEditorHost& { return game->characterEditorHost(); });
+  MainMenuScreen::registerHostedClass([](GameModule* game) -> MainMenuHost& { return game->mainMenuHost(); });
   // Menu screens whose real classes are not built yet get stand-ins.
   StandInScreens::registerHostedScreens();
 }
@@ -417,7 +423,7 @@ void GameModule::removeUnlockScreen() {
 }
 
 void GameModule::showParadeScreen(bool fromButton) {
-  if (!paradeScreen) paradeScreen = std::make_shared<ParadeScreen>(this, fromButton);
+  if (!paradeScreen) paradeScreen = std::make_shared<ParadeScreen>(*paradeHost_, fromButton);
 }
 
 void GameModule::removeParadeScreen() {

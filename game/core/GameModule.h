@@ -41,6 +41,8 @@ class CupRegistry;
 class GameCupHost;
 class GameDayCycleHost;
 class GameCharacterEditorHost;
+class GameMainMenuHost;
+class GameParadeHost;
 class GameProfileHost;
 class GameShopHost;
 class ToppingData;
@@ -258,6 +260,7 @@ class GameModule : public rt::MovieClip {
   GameShopHost& shopHost() { return *shopHost_; }
   // The module as the worker editor sees it.
   GameCharacterEditorHost& characterEditorHost() { return *characterEditorHost_; }
+  GameMainMenuHost& mainMenuHost() { return *mainMenuHost_; }
 
  private:
   bool wasPaused_ = false;
@@ -270,6 +273,8 @@ class GameModule : public rt::MovieClip {
   std::unique_ptr<GameDayCycleHost> dayCycleHost_;
   std::unique_ptr<GameShopHost> shopHost_;
   std::unique_ptr<GameCharacterEditorHost> characterEditorHost_;
+  std::unique_ptr<GameParadeHost> paradeHost_;
+  std::unique_ptr<GameMainMenuHost> mainMenuHost_;
   std::shared_ptr<GameCupHost> cupHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;

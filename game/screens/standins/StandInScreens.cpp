@@ -1,7 +1,6 @@
 #include "screens/standins/StandInScreens.h"
 
 #include "api/utils/APIUtility.h"
-#include "screens/standins/MainMenuScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -13,8 +12,6 @@ void registerIfMissing(const char* classPath) {
 }
 }  // namespace
 
-void StandInScreens::registerHostedScreens() {
-  registerIfMissing<MainMenuScreen>(APIHelper::CLASS_MAIN_MENU);
-}
+void StandInScreens::registerHostedScreens() {}
 
 }  // namespace slush

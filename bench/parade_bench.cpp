@@ -1,0 +1,125 @@
+// The customer parade and the information menu in the whole game on the
+// headless platform at 1920 by 1080. The parade runs for a career with
+// most customers served and awarded, measured where the street is busiest
+// (a walking group, floats with riders and the player's float with its
+// workers); the menu shows its customer gallery with a page slide running.
+// Each measures one whole frame: the update and the drawing of the screen.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "api/DovetackAPI.h"
+#include "api/assets/MenuScreen.h"
+#include "core/GameAssets.h"
+#include "core/GameModule.h"
+#include "core/Preloader.h"
+#include "data/UserData.h"
+#include "embedded_assets.h"
+#include "rt/assets.h"
+#include "rt/headless.h"
+#include "rt/render.h"
+#include "rt/storage.h"
+#include "screens/CustomerGallery.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/ParadeScreen.h"
+#include "utils/APIHelper.h"
+
+namespace {
+
+struct Career {
+  std::unique_ptr<rt::Harness> h;
+  std::shared_ptr<slush::GameModule> game;
+
+  Career() {
+    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
+    rt::Harness::Options options;
+    options.width = 1920;
+    options.height = 1080;
+    options.strict = false;
+    h = std::make_unique<rt::Harness>(options);
+    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
+    slush::Preloader::registerClasses(h->library());
+    game = std::make_shared<slush::GameModule>();
+    h->stage().addChild(game);
+    game->initGame();
+    game->removeSplashScreen();
+    slush::UserData& u = *game->userData;
+    u.createNewSlot(1, "Sam", "custom");
+    for (int c = 1; c <= 79; ++c) {
+      u.customersUnlocked[static_cast<size_t>(c)] = 1;
+      u.recordCustomerVisit(c);
+      u.customerSeals[static_cast<size_t>(c)] = c % 3 + 1;
+    }
+  }
+  ~Career() {
+    game.reset();
+    h->stage().removeChildren();
+  }
+};
+
+void measureFrames(benchmark::State& state, Career& career) {
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (int i = 0; i < 3; ++i) {
+    career.h->step();
+    renderer.renderStage(career.h->stage(), target);  // warm the cache
+  }
+  for (auto _ : state) {
+    career.h->step();
+    renderer.renderStage(career.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+
+void BM_Parade_Frame(benchmark::State& state) {
+  Career career;
+  career.game->showParadeScreen(true);
+  slush::ParadeScreen& parade = *career.game->paradeScreen;
+  // On to the busiest stretch: the most parts on the street at once.
+  size_t most = 0;
+  int at = 0;
+  for (int i = 0; i < 1500 && career.game->paradeScreen; ++i) {
+    career.h->step();
+    if (parade.movingParts.size() > most) {
+      most = parade.movingParts.size();
+      at = i;
+    }
+  }
+  Career busy;
+  busy.game->showParadeScreen(true);
+  for (int i = 0; i <= at; ++i) busy.h->step();
+  state.counters["parts"] = static_cast<double>(busy.game->paradeScreen->movingParts.size());
+  measureFrames(state, busy);
+}
+BENCHMARK(BM_Parade_Frame)->Unit(benchmark::kMillisecond);
+
+void BM_MenuGallery_Frame(benchmark::State& state) {
+  Career career;
+  career.game->showMenuScreen();
+  auto menu =
+      std::dynamic_pointer_cast<slush::MainMenuScreen>(career.game->apiHelper->api->getScreen("MainMenu")->gameClass);
+  menu->clickCustomers();
+  for (int i = 0; i < 20; ++i) career.h->step();
+  // Keep the strip sliding between its first two pages.
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 30 == 0) {
+      if (menu->gallery->currentCustomerPage == 1)
+        menu->gallery->clickCustomerNext();
+      else
+        menu->gallery->clickCustomerPrev();
+    }
+    career.h->step();
+    renderer.renderStage(career.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MenuGallery_Frame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+"""Small helpers shared by the menu and parade art scripts: shapes, texts,
+buttons and a compact writer that puts a symbol file under assets/."""
+
+import json
+import os
+import sys
+
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
+
+
+def r(v):
+    """Rounds a number for the file (whole numbers stay whole)."""
+    v = round(float(v), 2)
+    return int(v) if v == int(v) else v
+
+
+def rect(x, y, w, h, **paint):
+    return dict(rect=[r(x), r(y), r(w), r(h)], **paint)
+
+
+def rrect(x, y, w, h, radius=6, **paint):
+    return dict(roundRect=[r(x), r(y), r(w), r(h)], radius=radius, **paint)
+
+
+def circle(x, y, rad, **paint):
+    return dict(circle=[r(x), r(y), r(rad)], **paint)
+
+
+def ellipse(x, y, rx, ry, **paint):
+    return dict(ellipse=[r(x), r(y), r(rx), r(ry)], **paint)
+
+
+def path(d, **paint):
+    return dict(path=d, **paint)
+
+
+def poly(points, **paint):
+    return dict(poly=[r(p) for p in points], **paint)
+
+
+def line(points, **paint):
+    return dict(line=[r(p) for p in points], **paint)
+
+
+def text(box, value, size=14, font="Liberation Sans", color="ink", align="center", **more):
+    t = dict(box=[r(b) for b in box], font=font, size=size, color=color, align=align, text=value)
+    t.update(more)
+    return t
+
+
+def display_text(box, value, size=14, color="caption", align="center", **more):
+    return text(box, value, size=size, font="Archivo Black Regular", color=color, align=align,
+                letterSpacing=-0.5, **more)
+
+
+def button(look, hit, name=None, lift=18, press=0.92):
+    """A button whose over state lightens its look and whose down state
+    sinks it by two units; `look` is a symbol name or an inline symbol."""
+    b = {
+        "kind": "button",
+        "up": {"children": [{"symbol": look}]},
+        "over": {"children": [{"symbol": look, "color": {"offset": [lift, lift, lift, 0]}}]},
+        "down": {"children": [{"symbol": look, "y": 2, "color": {"multiply": [press, press, press, 1]}}]},
+        "hit": hit,
+    }
+    if name:
+        b["name"] = name
+    return b
+
+
+def scallops(x0, x1, y, size=10, **paint):
+    """A wavy lower edge from x0 to x1 at y (a path of half circles)."""
+    n = max(1, int(round((x1 - x0) / (size * 2))))
+    step = (x1 - x0) / n
+    d = "M%s %s" % (r(x0), r(y))
+    for _ in range(n):
+        d += " q%s %s %s 0" % (r(step / 2), r(size), r(step))
+    return d
+
+
+def write(relative, about, symbols, header):
+    """Writes assets/<relative>: a comment header, then one symbol a line."""
+    target = os.path.join(ASSETS, relative)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    comment = "".join("// " + l + "\n" if l else "//\n" for l in header.strip("\n").split("\n"))
+    script = os.path.basename(sys.argv[0])
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(comment)
+        f.write("// Written by tools/menu-art/" + script + "; edit the script, not this file.\n")
+        f.write('{"about": ' + json.dumps(about) + ',\n"symbols": [\n')
+        f.write(",\n".join(json.dumps(s, separators=(",", ":"), ensure_ascii=False) for s in symbols))
+        f.write("\n]}\n")
+    print("wrote", target, len(symbols), "symbols", os.path.getsize(target), "bytes")
