@@ -13,10 +13,10 @@
 #include "screens/EndOfDayScreen.h"
 #include "screens/FinishDayScreen.h"
 #include "screens/GameHUD.h"
+#include "screens/MiniGameScreen.h"
 #include "screens/StartDayPanel.h"
 #include "screens/StartDayScreen.h"
 #include "screens/UnlockScreen.h"
-#include "screens/standins/MiniGameScreen.h"
 #include "support/ShellFixture.h"
 #include "utils/APIHelper.h"
 
@@ -98,7 +98,10 @@ TEST_F(DayCycleRun, DayOneClosesAndTheNextDayStartsThroughEveryScreen) {
       g.userData->earnMinigameFurniture(row.tag);
       break;
     }
-  press("nextday_btn");
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen->clip->currentLabel() == "waiting"; }, 60));
+  shot("5b_minigame_show");
+  press("skip_btn");
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen == nullptr; }, 120));
   ASSERT_TRUE(open("StartDayPanel"));
   auto panel = std::dynamic_pointer_cast<StartDayPanel>(hosted("StartDayPanel"));
   ASSERT_TRUE(panel);

@@ -19,9 +19,9 @@
 #include "screens/GameHUD.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuBadgePages.h"
+#include "screens/MiniGameScreen.h"
 #include "screens/ParadeScreen.h"
 #include "screens/StartDayPanel.h"
-#include "screens/standins/MiniGameScreen.h"
 #include "support/ShellFixture.h"
 #include "utils/APIHelper.h"
 
@@ -80,7 +80,9 @@ class ParadeMenuRun : public ShellTest, public ::testing::WithParamInterface<She
     EXPECT_TRUE(stepUntil([&] { return api().getScreen("EndOfDay")->largeButton->isEnabled; }, 400));
     menuButton("EndOfDay", "clickContinue");
     EXPECT_TRUE(stepUntil([&] { return g.miniGameScreen != nullptr; }, 60));
-    press("nextday_btn");
+    EXPECT_TRUE(stepUntil([&] { return g.miniGameScreen->clip->currentLabel() == "waiting"; }, 60));
+    press("skip_btn");
+    EXPECT_TRUE(stepUntil([&] { return g.miniGameScreen == nullptr; }, 120));
     EXPECT_TRUE(open("StartDayPanel"));
     h.step(12);
     return g;

@@ -14,6 +14,7 @@
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/LobbyEditorScreen.h"
+#include "screens/MiniGameScreen.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/ParadeScreen.h"
@@ -21,7 +22,6 @@
 #include "screens/StartDayScreen.h"
 #include "screens/ToppingScreen.h"
 #include "screens/UnlockScreen.h"
-#include "screens/standins/MiniGameScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -34,7 +34,6 @@ class DayTest : public ShellTest {
     GameModule& g = startGame();
     g.userData->createNewSlot(1, "Sam", "dizer");
     g.userData->currentDay = day;
-    StandInLog::clear();
     return g;
   }
   bool shiftExists(const GameModule& g) const {
@@ -45,13 +44,6 @@ class DayTest : public ShellTest {
     return g.controls && g.customerManager && g.ticketManager && g.hud && g.orderScreen && g.toppingScreen &&
            g.mixScreen && g.buildScreen && g.takeOrderScreen && g.giveOrderScreen;
   }
-  std::vector<std::string> calls(const std::string& suffix) {
-    std::vector<std::string> out;
-    for (const auto& c : StandInLog::calls())
-      if (c.size() >= suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0)
-        out.push_back(c.substr(0, c.size() - suffix.size()));
-    return out;
-  }
   DovetackAPI& api() { return *game->apiHelper->api; }
 };
 
@@ -61,7 +53,6 @@ TEST_F(DayTest, DayOneSetsUpTheShiftInOrderWithTrainingAndTheStartOfDay) {
   g.trainingStep = 9;
   api().showScreen("EndOfDay");
   g.userData->currentDay = 1;  // the results saved the day when they opened
-  StandInLog::clear();
   g.setupGame();
   EXPECT_FALSE(api().hasScreen("EndOfDay"));
   EXPECT_TRUE(g.training);
@@ -103,7 +94,6 @@ TEST_F(DayTest, StartingTheShiftRunsItsStepsInOrder) {
   g.setupGame();
   g.dayIsOver = true;
   auto titleTrack = g.soundManager->track_title;
-  StandInLog::clear();
   g.startGame();
   EXPECT_FALSE(g.dayIsOver);
   EXPECT_NE(g.soundManager->track_title, titleTrack);  // the loops were started afresh
@@ -120,7 +110,6 @@ TEST_F(DayTest, RemovingTheDayDestroysItsObjectsInOrder) {
   GameModule& g = gameOnDay(1);
   g.setupGame();
   g.startGame();
-  StandInLog::clear();
   const int collections = g.garbageCollections;
   auto controls = g.controls;
   auto mix = g.mixScreen;
@@ -280,8 +269,9 @@ TEST_F(DayTest, ASavedSlotStillOnDayOneSkipsTheIntroAndTrainsAgain) {
 TEST_F(DayTest, AScreenMaySetUpTheNextDayOrRemoveItselfFromItsOwnHandler) {
   GameModule& g = gameOnDay(1);
   g.showMiniGameScreen();
-  press("nextday_btn");  // the show's own press sets up the day, which removes the show
-  EXPECT_FALSE(g.miniGameScreen);
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen->clip->currentLabel() == "waiting"; }, 60));
+  press("skip_btn");  // the show's own frame handler then sets up the day, which removes the show
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen == nullptr; }, 120));
   EXPECT_TRUE(g.hud);
   ASSERT_TRUE(stepUntil([&] { return !g.startDayScreen; }, 200));  // it starts the shift and removes itself
   h.step(2);  // the loop runs from the next frame; the retired screens are let go

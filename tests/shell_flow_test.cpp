@@ -21,10 +21,10 @@
 #include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MiniGameScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/UnlockScreen.h"
-#include "screens/standins/MiniGameScreen.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
@@ -111,8 +111,10 @@ TEST_F(FlowTest, ANewCareerRunsFromStartUpThroughADayAndRoundToTheNext) {
   menuButton("EndOfDay", "clickContinue");
   ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen != nullptr; }, 60));
   EXPECT_FALSE(open("EndOfDay"));
-  press("nextday_btn");
-  EXPECT_FALSE(g.miniGameScreen);
+  // Skip tonight's game: the show fades out and sets up the next day.
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen->clip->currentLabel() == "waiting"; }, 60));
+  press("skip_btn");
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen == nullptr; }, 120));
   EXPECT_FALSE(g.training);
   ASSERT_TRUE(open("StartDayPanel"));
   h.step(12);

@@ -41,7 +41,6 @@ class LoopTest : public ShellTest {
 
 TEST_F(LoopTest, EachFrameUpdatesTheHudThenTheFloorThenEveryStationInOrder) {
   GameModule& g = shift();
-  StandInLog::clear();
   g.mixScreen->blendersBoostTime[0] = 1;
   const double cover = g.hud->clip->child("transition")->alpha();
   h.step();

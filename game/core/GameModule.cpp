@@ -14,6 +14,7 @@
 #include "core/GameCupHost.h"
 #include "core/GameDayCycleHost.h"
 #include "core/GameMainMenuHost.h"
+#include "core/GameMiniGameHost.h"
 #include "core/GameParadeHost.h"
 #include "core/GameProfileHost.h"
 #include "core/GameShopHost.h"
@@ -44,6 +45,7 @@
 #include "screens/IntroScreen.h"
 #include "screens/LobbyEditorScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MiniGameScreen.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/ParadeScreen.h"
@@ -55,8 +57,6 @@
 #include "screens/TakeOrderScreen.h"
 #include "screens/ToppingScreen.h"
 #include "screens/UnlockScreen.h"
-#include "screens/standins/MiniGameScreen.h"
-#include "screens/standins/StandInScreens.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -94,7 +94,8 @@ GameModule::GameModule()
       shopHost_(std::make_unique<GameShopHost>(*this)),
       characterEditorHost_(std::make_unique<GameCharacterEditorHost>(*this)),
       paradeHost_(std::make_unique<GameParadeHost>(*this)),
-      mainMenuHost_(std::make_unique<GameMainMenuHost>(*this)) {
+      mainMenuHost_(std::make_unique<GameMainMenuHost>(*this)),
+      miniGameHost_(std::make_unique<GameMiniGameHost>(*this)) {
   cupHost_ = std::make_shared<GameCupHost>(*this);
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
@@ -250,8 +251,6 @@ void GameModule::registerScreenClasses() {
   CharacterEditorScreen::registerHostedClass(
       [](GameModule* game) -> CharacterEditorHost& { return game->characterEditorHost(); });
   MainMenuScreen::registerHostedClass([](GameModule* game) -> MainMenuHost& { return game->mainMenuHost(); });
-  // Menu screens whose real classes are not built yet get stand-ins.
-  StandInScreens::registerHostedScreens();
 }
 
 void GameModule::initializeModule() {
@@ -443,7 +442,7 @@ void GameModule::showMiniGameScreen(const std::string& forceGame) {
   if (miniGameScreen) return;
   removeGame();
   removeEndOfDayScreens();
-  miniGameScreen = std::make_shared<MiniGameScreen>(this, forceGame);
+  miniGameScreen = std::make_shared<MiniGameScreen>(*miniGameHost_, forceGame);
 }
 
 void GameModule::removeMiniGameScreen() {

@@ -43,6 +43,7 @@ class GameDayCycleHost;
 class GameCharacterEditorHost;
 class GameMainMenuHost;
 class GameParadeHost;
+class GameMiniGameHost;
 class GameProfileHost;
 class GameShopHost;
 class ToppingData;
@@ -261,6 +262,8 @@ class GameModule : public rt::MovieClip {
   // The module as the worker editor sees it.
   GameCharacterEditorHost& characterEditorHost() { return *characterEditorHost_; }
   GameMainMenuHost& mainMenuHost() { return *mainMenuHost_; }
+  // The module as the mini-game show sees it.
+  GameMiniGameHost& miniGameHost() { return *miniGameHost_; }
 
  private:
   bool wasPaused_ = false;
@@ -275,6 +278,7 @@ class GameModule : public rt::MovieClip {
   std::unique_ptr<GameCharacterEditorHost> characterEditorHost_;
   std::unique_ptr<GameParadeHost> paradeHost_;
   std::unique_ptr<GameMainMenuHost> mainMenuHost_;
+  std::unique_ptr<GameMiniGameHost> miniGameHost_;
   std::shared_ptr<GameCupHost> cupHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;

@@ -22,7 +22,6 @@
 #include "rt/sound.h"
 #include "rt/storage.h"
 #include "rt/timer.h"
-#include "screens/standins/StandInLog.h"
 #include "support/TraceCapture.h"
 #include "support/WorkerArt.h"
 
@@ -63,14 +62,10 @@ class ShellTest : public ::testing::Test {
     GameAssets::Report art = GameAssets::load(h.library());
     EXPECT_TRUE(art.ok()) << art.errors.front();
     Preloader::registerClasses(h.library());
-    StandInLog::enable();
-    StandInLog::clear();
   }
   ~ShellTest() override {
     game.reset();
     h.stage().removeChildren();
-    StandInLog::enable(false);
-    StandInLog::clear();
     rt::SoundMixer::instance().setBackend(nullptr);
     rt::SoundMixer::instance().setMasterVolume(1);
     rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());

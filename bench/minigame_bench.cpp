@@ -1,0 +1,143 @@
+// The mini-game show at 1920 by 1080 in the whole game: a frame of the
+// bread-shooting game with both breads in the air (the update and a full
+// drawing of the screen), a frame of the hidden-object search with its
+// countdown running and one with nothing changing, and the search's set-up,
+// which draws its picture sheet and colour-key map from the scene's 74
+// objects.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "core/GameAssets.h"
+#include "core/GameModule.h"
+#include "core/Preloader.h"
+#include "data/UserData.h"
+#include "embedded_assets.h"
+#include "models/MessSheets.h"
+#include "rt/assets.h"
+#include "rt/bitmap.h"
+#include "rt/headless.h"
+#include "rt/library.h"
+#include "rt/render.h"
+#include "rt/storage.h"
+#include "screens/MiniGameScreen.h"
+#include "screens/minigames/MiniGameBlast.h"
+#include "screens/minigames/MiniGameMess.h"
+
+namespace {
+
+struct Show {
+  std::unique_ptr<rt::Harness> h;
+  std::shared_ptr<slush::GameModule> game;
+
+  explicit Show(const char* type) {
+    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
+    rt::Harness::Options options;
+    options.width = 1920;
+    options.height = 1080;
+    options.strict = false;
+    h = std::make_unique<rt::Harness>(options);
+    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
+    slush::Preloader::registerClasses(h->library());
+    game = std::make_shared<slush::GameModule>();
+    h->stage().addChild(game);
+    game->initGame();
+    game->removeSplashScreen();
+    game->userData->createNewSlot(1, "Sam", "dizer");
+    game->userData->currentDay = 2;
+    game->userData->totalTickets = 1;
+    game->showMiniGameScreen(type);
+    for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h->step();
+    game->miniGameScreen->clickPlay();
+    for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h->step();
+  }
+  ~Show() {
+    game.reset();
+    h->stage().removeChildren();
+  }
+  template <class T>
+  T* miniGame() {
+    return game->miniGameScreen ? dynamic_cast<T*>(game->miniGameScreen->miniGame.get()) : nullptr;
+  }
+};
+
+// Keeps both breads flying: a fresh round whenever one ends.
+void keepFlying(slush::MiniGameBlast& blast) {
+  for (auto& b : blast.breads)
+    if (b.finished || b.launchCounter < b.launchDelay) {
+      blast.resetBreads();
+      for (auto& each : blast.breads) each.launchDelay = 1;
+      blast.isBetweenRounds = false;
+      break;
+    }
+}
+
+void BM_MiniGameBlast_Frame(benchmark::State& state) {
+  Show show("blast");
+  auto* blast = show.miniGame<slush::MiniGameBlast>();
+  if (!blast) {
+    state.SkipWithError("no game");
+    return;
+  }
+  for (int i = 0; i < 100; ++i) show.h->step();  // past the intro
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (auto _ : state) {
+    keepFlying(*blast);
+    show.h->step();
+    renderer.renderStage(show.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MiniGameBlast_Frame)->Unit(benchmark::kMillisecond);
+
+void BM_MiniGameMess_Frame(benchmark::State& state) {
+  Show show("mess");
+  auto* mess = show.miniGame<slush::MiniGameMess>();
+  if (!mess) {
+    state.SkipWithError("no game");
+    return;
+  }
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (auto _ : state) {
+    mess->currTime = mess->maxTime;  // the countdown never runs out
+    show.h->step();
+    renderer.renderStage(show.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MiniGameMess_Frame)->Unit(benchmark::kMillisecond);
+
+void BM_MiniGameMess_StillFrame(benchmark::State& state) {
+  Show show("mess");
+  auto* mess = show.miniGame<slush::MiniGameMess>();
+  for (int i = 0; i < 40; ++i) show.h->step();
+  mess->isRunning = false;
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (auto _ : state) {
+    show.h->step();
+    renderer.renderStage(show.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MiniGameMess_StillFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MiniGameMess_Sheets(benchmark::State& state) {
+  Show show("mess");
+  auto scene = rt::Library::global()->createClip("minigameMessMC");
+  auto objects = scene->childAs<rt::Container>("objects");
+  for (auto _ : state) {
+    auto pictures = slush::MessSheets::pictureSheet(*objects);
+    auto map = slush::MessSheets::keyMap(*objects);
+    benchmark::DoNotOptimize(map->getPixel32(0, 0));
+  }
+}
+BENCHMARK(BM_MiniGameMess_Sheets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

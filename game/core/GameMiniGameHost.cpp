@@ -1,0 +1,37 @@
+#include "core/GameMiniGameHost.h"
+
+#include "core/GameModule.h"
+#include "managers/SoundManager.h"
+#include "screens/minigames/MiniGameRegistry.h"
+
+namespace slush {
+
+std::shared_ptr<rt::Container> GameMiniGameHost::gameOverlay() {
+  return game_.gameOverlay;
+}
+UserData& GameMiniGameHost::profile() {
+  return *game_.userData;
+}
+GameData& GameMiniGameHost::gameData() {
+  return *game_.gameData;
+}
+ClothingData& GameMiniGameHost::clothingData() {
+  return *game_.clothingData;
+}
+WorkerData& GameMiniGameHost::workerData() {
+  return *game_.workerData;
+}
+rt::SoundChannelPtr GameMiniGameHost::playSound(const std::string& name, bool loop, double volume) {
+  return game_.soundManager ? game_.soundManager->playSound(name, loop, volume) : nullptr;
+}
+void GameMiniGameHost::switchMusic(const std::string& key) {
+  if (game_.soundManager) game_.soundManager->switchMusic(key);
+}
+const MiniGameRegistry& GameMiniGameHost::miniGames() {
+  return MiniGameRegistry::builtIn();
+}
+void GameMiniGameHost::setupGame() {
+  game_.setupGame();
+}
+
+}  // namespace slush

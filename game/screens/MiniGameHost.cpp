@@ -1,0 +1,7 @@
+#include "screens/MiniGameHost.h"
+
+namespace slush {
+
+MiniGameHost::~MiniGameHost() = default;
+
+}  // namespace slush

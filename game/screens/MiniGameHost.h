@@ -1,0 +1,50 @@
+// What the mini-game show (MiniGameScreen) and the games it hosts need of the
+// game around them: the overlay layer, the profile, the furniture and
+// clothing catalogues, the worker's look (its gender picks gendered prizes),
+// sound channels that stay adjustable while they play, the games this build
+// holds and the step on to the next day.
+//
+// The game module answers every call (GameMiniGameHost adapts it); tests
+// hand in their own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "rt/display.h"
+#include "rt/sound.h"
+
+namespace slush {
+
+class ClothingData;
+class GameData;
+class MiniGameRegistry;
+class UserData;
+class WorkerData;
+
+class MiniGameHost {
+ public:
+  virtual ~MiniGameHost();
+
+  virtual std::shared_ptr<rt::Container> gameOverlay() = 0;
+
+  // --- the profile and the catalogues
+  virtual UserData& profile() = 0;
+  virtual GameData& gameData() = 0;
+  virtual ClothingData& clothingData() = 0;
+  virtual WorkerData& workerData() = 0;
+
+  // --- sound: a library sound once or looping at a volume (-1: full); the
+  // channel, or null when it cannot be played.
+  virtual rt::SoundChannelPtr playSound(const std::string& name, bool loop, double volume) = 0;
+  rt::SoundChannelPtr playSound(const std::string& name) { return playSound(name, false, -1); }
+  virtual void switchMusic(const std::string& key) = 0;
+
+  // --- the games of this build, by type id
+  virtual const MiniGameRegistry& miniGames() = 0;
+
+  // --- the way on: builds the next day (which removes the show)
+  virtual void setupGame() = 0;
+};
+
+}  // namespace slush
