@@ -14,7 +14,7 @@ build: deps
 	@cmake --build --preset default -j $(JOBS)
 
 run: build
-	./build/game/slushmont
+	./build/game/slushmont $(ARGS)
 
 test: build
 	ctest --preset default -j $(JOBS)
