@@ -10,61 +10,21 @@
 //   BuildDrawOnly    the station's draw alone, nothing moving.
 // Goal (reported, not asserted): a frame within 4 ms on one core.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
-
-#include <functional>
 #include <memory>
 
-#include "core/GameAssets.h"
-#include "core/GameModule.h"
-#include "core/Preloader.h"
-#include "data/UserData.h"
+#include "bench_game.h"
 #include "models/Cup.h"
-#include "rt/headless.h"
-#include "rt/render.h"
-#include "rt/sound.h"
-#include "rt/storage.h"
 #include "screens/BuildScreen.h"
-#include "screens/GameHUD.h"
 
 namespace {
 
 using namespace slush;
 
-constexpr int kWidth = 1920, kHeight = 1080;
-
 // Day three (no training) on the build station.
-struct Day {
-  Day() : h(options()) {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::SoundMixer::instance().setBackend(nullptr);
-    GameAssets::load(h.library());
-    Preloader::registerClasses(h.library());
-    game = std::make_shared<GameModule>();
-    h.stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
-    game->userData->createNewSlot(1, "Sam", "dizer");
-    game->userData->currentDay = 3;
-    game->setupGame();
-    game->removeStartDayPanel();
-    game->startGame();
-    stepUntil([&] { return game->hud->currentStation == "order" && !game->hud->duringTransition; }, 60);
-    game->hud->startTransition("build");
-    stepUntil([&] { return game->hud->currentStation == "build" && !game->hud->duringTransition; }, 60);
-    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-  }
-  ~Day() {
-    cairo_surface_destroy(target);
-    h.stage().removeChildren();
-  }
-  static rt::Harness::Options options() {
-    rt::Harness::Options o;
-    o.width = kWidth, o.height = kHeight, o.strict = false;
-    return o;
-  }
-  void stepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) h.step();
+struct Day : bench::BenchGame {
+  Day() {
+    newCareer(3);
+    startShiftAt("build");
   }
   // What the player does this frame.
   void play() {
@@ -92,13 +52,7 @@ struct Day {
       }
     }
   }
-  void draw() { renderer.renderStage(h.stage(), target); }
-
-  rt::Harness h;
-  std::shared_ptr<GameModule> game;
   int cupsBuilt = 0;
-  rt::Renderer renderer;
-  cairo_surface_t* target = nullptr;
 };
 
 void BM_BuildPourFrame(benchmark::State& state) {

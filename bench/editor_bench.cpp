@@ -6,6 +6,8 @@
 // laid out again every frame).
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -27,46 +29,28 @@
 
 namespace {
 
-struct EditorOnPanel {
-  std::unique_ptr<rt::Harness> h;
-  std::shared_ptr<slush::GameModule> game;
+struct EditorOnPanel : slush::bench::BenchGame {
   std::shared_ptr<slush::CharacterEditorScreen> editor;
 
   EditorOnPanel() {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.strict = false;
-    h = std::make_unique<rt::Harness>(options);
-    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
-    slush::Preloader::registerClasses(h->library());
-    game = std::make_shared<slush::GameModule>();
-    h->stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
     slush::UserData& u = *game->userData;
     u.createNewSlot(1, "Sam", "custom");
     u.currentDay = 9;
     u.playedALevel = true;
     game->setupGame();
-    for (int i = 0; i < 20; ++i) h->step();
+    for (int i = 0; i < 20; ++i) h.step();
     auto panel =
         std::dynamic_pointer_cast<slush::StartDayPanel>(game->apiHelper->api->getScreen("StartDayPanel")->gameClass);
     editor = std::dynamic_pointer_cast<slush::CharacterEditorScreen>(panel->editor);
     editor->clickSectionClothes();
-    for (int i = 0; i < 5; ++i) h->step();
+    for (int i = 0; i < 5; ++i) h.step();
   }
-  ~EditorOnPanel() {
-    editor.reset();
-    game.reset();
-    h->stage().removeChildren();
-  }
+  ~EditorOnPanel() { editor.reset(); }
 };
 
 void BM_WorkerEditor_Update(benchmark::State& state) {
   EditorOnPanel e;
-  for (auto _ : state) e.h->step();
+  for (auto _ : state) e.h.step();
 }
 BENCHMARK(BM_WorkerEditor_Update)->Unit(benchmark::kMillisecond);
 
@@ -79,15 +63,15 @@ void frames(benchmark::State& state, bool dragging) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
   for (int i = 0; i < 3; ++i) {
-    e.h->step();
-    renderer.renderStage(e.h->stage(), target);  // warm the cache
+    e.h.step();
+    renderer.renderStage(e.h.stage(), target);  // warm the cache
   }
   int n = 0;
   for (auto _ : state) {
     // A finger sweeping to and fro along the slider.
-    if (dragging) e.h->move(900 + 200 * ((n++ / 30) % 2 ? 30 - n % 30 : n % 30) / 30.0, 400);
-    e.h->step();
-    renderer.renderStage(e.h->stage(), target);
+    if (dragging) e.h.move(900 + 200 * ((n++ / 30) % 2 ? 30 - n % 30 : n % 30) / 30.0, 400);
+    e.h.step();
+    renderer.renderStage(e.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }

@@ -6,6 +6,8 @@
 // the update and the drawing of the screen.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -24,23 +26,8 @@
 
 namespace {
 
-struct Editor {
-  std::unique_ptr<rt::Harness> h;
-  std::shared_ptr<slush::GameModule> game;
-
+struct Editor : slush::bench::BenchGame {
   Editor() {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.strict = false;
-    h = std::make_unique<rt::Harness>(options);
-    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
-    slush::Preloader::registerClasses(h->library());
-    game = std::make_shared<slush::GameModule>();
-    h->stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
     slush::UserData& u = *game->userData;
     u.createNewSlot(1, "Sam", "dizer");
     u.hasVisitedLobbyEditor = true;
@@ -55,11 +42,7 @@ struct Editor {
         {"furni_phonograph", 12, 1},     {"furni_comicbooks", 3, 2},    {"furni_wurstbay_table_medium", 7, 2},
         {"furni_wurstbay_peanuts", 0, 2}};
     game->showLobbyEditorScreen();
-    for (int i = 0; i < 10; ++i) h->step();
-  }
-  ~Editor() {
-    game.reset();
-    h->stage().removeChildren();
+    for (int i = 0; i < 10; ++i) h.step();
   }
   slush::LobbyEditorScreen& screen() { return *game->lobbyEditorScreen; }
   rt::Point onScreen(rt::Point p) { return screen().clip->localToGlobal(p); }
@@ -69,14 +52,14 @@ void frames(benchmark::State& state, Editor& editor, const std::function<void(in
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
   for (int i = 0; i < 3; ++i) {
-    editor.h->step();
-    renderer.renderStage(editor.h->stage(), target);  // warm the cache
+    editor.h.step();
+    renderer.renderStage(editor.h.stage(), target);  // warm the cache
   }
   int frame = 0;
   for (auto _ : state) {
     each(frame++);
-    editor.h->step();
-    renderer.renderStage(editor.h->stage(), target);
+    editor.h.step();
+    renderer.renderStage(editor.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
@@ -84,14 +67,14 @@ void frames(benchmark::State& state, Editor& editor, const std::function<void(in
 void BM_LobbyEditor_CarryFrame(benchmark::State& state) {
   Editor editor;
   slush::FurnitureItem& piece = *editor.screen().furniItems.back();
-  const rt::Rect b = piece.clip->bounds(&editor.h->stage());
-  editor.h->press(b.x + b.width / 2, b.y + b.height / 2);
-  editor.h->step();
+  const rt::Rect b = piece.clip->bounds(&editor.h.stage());
+  editor.h.press(b.x + b.width / 2, b.y + b.height / 2);
+  editor.h.step();
   frames(state, editor, [&](int frame) {
     // Back and forth across the three floor rows and the gaps between them.
     const double x = 150 + (frame * 7) % 420, y = 260 + (frame * 5) % 170;
     const rt::Point p = editor.onScreen({x, y});
-    editor.h->move(p.x, p.y);
+    editor.h.move(p.x, p.y);
   });
   state.counters["pieces"] = static_cast<double>(editor.screen().furniItems.size());
 }
@@ -101,7 +84,7 @@ void BM_LobbyEditor_PagingFrame(benchmark::State& state) {
   Editor editor;
   editor.screen().selectMode("poster");
   editor.screen().openInventory();
-  for (int i = 0; i < 40; ++i) editor.h->step();
+  for (int i = 0; i < 40; ++i) editor.h.step();
   frames(state, editor, [&](int frame) {
     // A tab change every 24 frames keeps the strip sliding and refilling.
     if (frame % 24 == 0) editor.screen().selectMode(frame % 48 == 0 ? "furni" : "poster");

@@ -8,55 +8,30 @@
 //   MixDrawOnly     the station's draw alone, nothing moving.
 // Goal (reported, not asserted): a frame within 4 ms on one core.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <functional>
+#include "bench_game.h"
+
 #include <memory>
 #include <vector>
 
-#include "core/GameAssets.h"
 #include "core/GameCupHost.h"
-#include "core/GameModule.h"
-#include "core/Preloader.h"
 #include "data/CustomerData.h"
-#include "data/UserData.h"
 #include "models/Cup.h"
 #include "models/CupRegistry.h"
-#include "rt/headless.h"
-#include "rt/render.h"
-#include "rt/sound.h"
-#include "rt/storage.h"
 #include "screens/BuildScreen.h"
-#include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
 
 namespace {
 
 using namespace slush;
 
-constexpr int kWidth = 1920, kHeight = 1080;
-
 // Day five at the mix station, a cup on each blender, blender 1 boosted.
-struct Kitchen {
-  Kitchen() : h(options()) {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::SoundMixer::instance().setBackend(nullptr);
-    GameAssets::load(h.library());
-    Preloader::registerClasses(h.library());
-    game = std::make_shared<GameModule>();
-    h.stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
-    game->userData->createNewSlot(1, "Sam", "dizer");
-    game->userData->currentDay = 5;
+struct Kitchen : bench::BenchGame {
+  Kitchen() {
+    newCareer(5);
     game->userData->bonusUpgrades.push_back(rt::Value("booster1"));
     game->userData->bonusUpgrades.push_back(rt::Value("mediumalarm"));
-    game->setupGame();
-    game->removeStartDayPanel();
-    game->startGame();
-    stepUntil([&] { return game->hud->currentStation == "order" && !game->hud->duringTransition; }, 60);
-    game->hud->startTransition("mix");
-    stepUntil([&] { return game->hud->currentStation == "mix" && !game->hud->duringTransition; }, 60);
+    startShiftAt("mix");
     MixScreen& mix = *game->mixScreen;
     const CustomerOrder order = *game->customerData->getCustomerOrderData(8);
     for (int n = 1; n <= 4; ++n) {
@@ -74,19 +49,6 @@ struct Kitchen {
       cups.push_back(cup);
     }
     mix.pressBlenderBoost(1);
-    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-  }
-  ~Kitchen() {
-    cairo_surface_destroy(target);
-    h.stage().removeChildren();
-  }
-  static rt::Harness::Options options() {
-    rt::Harness::Options o;
-    o.width = kWidth, o.height = kHeight, o.strict = false;
-    return o;
-  }
-  void stepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) h.step();
   }
   // Keeps the boosted blender cool and the blends below full, so the frame
   // stays the same kind of frame however long the benchmark runs.
@@ -96,13 +58,8 @@ struct Kitchen {
     for (auto& cup : cups)
       if (cup->totalTimeBlended > 3000) cup->totalTimeBlended = 0;
   }
-  void draw() { renderer.renderStage(h.stage(), target); }
 
-  rt::Harness h;
-  std::shared_ptr<GameModule> game;
   std::vector<std::shared_ptr<Cup>> cups;
-  rt::Renderer renderer;
-  cairo_surface_t* target = nullptr;
 };
 
 void BM_MixFrame(benchmark::State& state) {

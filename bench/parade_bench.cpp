@@ -6,6 +6,8 @@
 // Each measures one whole frame: the update and the drawing of the screen.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -28,23 +30,8 @@
 
 namespace {
 
-struct Career {
-  std::unique_ptr<rt::Harness> h;
-  std::shared_ptr<slush::GameModule> game;
-
+struct Career : slush::bench::BenchGame {
   Career() {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.strict = false;
-    h = std::make_unique<rt::Harness>(options);
-    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
-    slush::Preloader::registerClasses(h->library());
-    game = std::make_shared<slush::GameModule>();
-    h->stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
     slush::UserData& u = *game->userData;
     u.createNewSlot(1, "Sam", "custom");
     for (int c = 1; c <= 79; ++c) {
@@ -53,22 +40,18 @@ struct Career {
       u.customerSeals[static_cast<size_t>(c)] = c % 3 + 1;
     }
   }
-  ~Career() {
-    game.reset();
-    h->stage().removeChildren();
-  }
 };
 
 void measureFrames(benchmark::State& state, Career& career) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
   for (int i = 0; i < 3; ++i) {
-    career.h->step();
-    renderer.renderStage(career.h->stage(), target);  // warm the cache
+    career.h.step();
+    renderer.renderStage(career.h.stage(), target);  // warm the cache
   }
   for (auto _ : state) {
-    career.h->step();
-    renderer.renderStage(career.h->stage(), target);
+    career.h.step();
+    renderer.renderStage(career.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
@@ -81,7 +64,7 @@ void BM_Parade_Frame(benchmark::State& state) {
   size_t most = 0;
   int at = 0;
   for (int i = 0; i < 1500 && career.game->paradeScreen; ++i) {
-    career.h->step();
+    career.h.step();
     if (parade.movingParts.size() > most) {
       most = parade.movingParts.size();
       at = i;
@@ -89,7 +72,7 @@ void BM_Parade_Frame(benchmark::State& state) {
   }
   Career busy;
   busy.game->showParadeScreen(true);
-  for (int i = 0; i <= at; ++i) busy.h->step();
+  for (int i = 0; i <= at; ++i) busy.h.step();
   state.counters["parts"] = static_cast<double>(busy.game->paradeScreen->movingParts.size());
   measureFrames(state, busy);
 }
@@ -101,7 +84,7 @@ void BM_MenuGallery_Frame(benchmark::State& state) {
   auto menu =
       std::dynamic_pointer_cast<slush::MainMenuScreen>(career.game->apiHelper->api->getScreen("MainMenu")->gameClass);
   menu->clickCustomers();
-  for (int i = 0; i < 20; ++i) career.h->step();
+  for (int i = 0; i < 20; ++i) career.h.step();
   // Keep the strip sliding between its first two pages.
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
@@ -113,8 +96,8 @@ void BM_MenuGallery_Frame(benchmark::State& state) {
       else
         menu->gallery->clickCustomerPrev();
     }
-    career.h->step();
-    renderer.renderStage(career.h->stage(), target);
+    career.h.step();
+    renderer.renderStage(career.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }

@@ -4,6 +4,8 @@
 // their pictures every eleventh frame.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -25,37 +27,19 @@
 
 namespace {
 
-struct OpenShop {
-  std::unique_ptr<rt::Harness> h;
-  std::shared_ptr<slush::GameModule> game;
+struct OpenShop : slush::bench::BenchGame {
   std::shared_ptr<slush::ShopScreen> shop;
 
   OpenShop() {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.strict = false;
-    h = std::make_unique<rt::Harness>(options);
-    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
-    slush::Preloader::registerClasses(h->library());
-    game = std::make_shared<slush::GameModule>();
-    h->stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
     game->userData->createNewSlot(1, "Sam", "dizer");
     game->userData->currentDay = 5;
     game->userData->totalTips = 123456;
     game->showShopScreen();
     shop = std::dynamic_pointer_cast<slush::ShopScreen>(game->apiHelper->api->getScreen("ShopScreen")->gameClass);
     shop->selectMode("furniture", true);
-    for (int i = 0; i < 30; ++i) h->step();
+    for (int i = 0; i < 30; ++i) h.step();
   }
-  ~OpenShop() {
-    shop.reset();
-    game.reset();
-    h->stage().removeChildren();
-  }
+  ~OpenShop() { shop.reset(); }
   bool resting() const {
     const int f = shop->strip()->currentFrame();
     return f == slush::ShopScreen::STRIP_REST_NEXT || f == slush::ShopScreen::STRIP_REST_PREV;
@@ -67,8 +51,8 @@ void frames(benchmark::State& state, bool sliding) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
   for (int i = 0; i < 3; ++i) {
-    s.h->step();
-    renderer.renderStage(s.h->stage(), target);  // warm the cache
+    s.h.step();
+    renderer.renderStage(s.h.stage(), target);  // warm the cache
   }
   bool forward = true;
   for (auto _ : state) {
@@ -76,8 +60,8 @@ void frames(benchmark::State& state, bool sliding) {
       forward ? s.shop->clickNext() : s.shop->clickPrevious();
       forward = !forward;
     }
-    s.h->step();
-    renderer.renderStage(s.h->stage(), target);
+    s.h.step();
+    renderer.renderStage(s.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
@@ -91,7 +75,7 @@ void BM_Shop_SlidingUpdate(benchmark::State& state) {
       forward ? s.shop->clickNext() : s.shop->clickPrevious();
       forward = !forward;
     }
-    s.h->step();
+    s.h.step();
   }
 }
 BENCHMARK(BM_Shop_SlidingUpdate)->Unit(benchmark::kMillisecond);

@@ -11,66 +11,30 @@
 //                     moving.
 // Goal (reported, not asserted): a frame within 4 ms on one core.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <functional>
+#include "bench_game.h"
+
 #include <memory>
 
-#include "core/GameAssets.h"
 #include "core/GameCupHost.h"
-#include "core/GameModule.h"
-#include "core/Preloader.h"
-#include "data/UserData.h"
 #include "models/Cup.h"
 #include "models/CupRegistry.h"
 #include "models/ToppingSauceBottle.h"
-#include "rt/headless.h"
-#include "rt/render.h"
-#include "rt/sound.h"
-#include "rt/storage.h"
-#include "screens/GameHUD.h"
 #include "screens/ToppingScreen.h"
 
 namespace {
 
 using namespace slush;
 
-constexpr int kWidth = 1920, kHeight = 1080;
-
 // Day three at the topping station with a blended cup on the counter.
-struct Station {
-  Station() : h(options()) {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::SoundMixer::instance().setBackend(nullptr);
-    GameAssets::load(h.library());
-    Preloader::registerClasses(h.library());
-    game = std::make_shared<GameModule>();
-    h.stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
-    game->userData->createNewSlot(1, "Sam", "dizer");
-    game->userData->currentDay = 3;
-    game->setupGame();
-    game->removeStartDayPanel();
-    game->startGame();
-    stepUntil([&] { return game->hud->currentStation == "order" && !game->hud->duringTransition; }, 60);
+struct Station : bench::BenchGame {
+  Station() {
+    newCareer(3);
+    startShiftAt("order");
     newCup();
     game->hud->startTransition("topping");
     stepUntil([&] { return game->hud->currentStation == "topping" && !game->hud->duringTransition; }, 60);
     stepUntil([&] { return cup && !cup->isMoving; }, 60);
-    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-  }
-  ~Station() {
-    cairo_surface_destroy(target);
-    h.stage().removeChildren();
-  }
-  static rt::Harness::Options options() {
-    rt::Harness::Options o;
-    o.width = kWidth, o.height = kHeight, o.strict = false;
-    return o;
-  }
-  void stepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) h.step();
   }
   void newCup() {
     cup = game->cups->createCup(game->cupHost(), nullptr, "large", 0, 0);
@@ -100,13 +64,7 @@ struct Station {
     pointerAt(242, 180);
     bottle.selectBottle();
   }
-  void draw() { renderer.renderStage(h.stage(), target); }
-
-  rt::Harness h;
-  std::shared_ptr<GameModule> game;
   std::shared_ptr<Cup> cup;
-  rt::Renderer renderer;
-  cairo_surface_t* target = nullptr;
 };
 
 void pourFrames(benchmark::State& state, const std::string& id, bool draw = true) {
