@@ -3,42 +3,13 @@ and the writer that puts a symbol file under assets/."""
 
 import json
 import os
+import sys
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 
 
-def r(v):
-    """Rounds a number for the file (whole numbers stay whole)."""
-    v = round(float(v), 2)
-    return int(v) if v == int(v) else v
-
-
-def rect(x, y, w, h, **paint):
-    return dict(rect=[r(x), r(y), r(w), r(h)], **paint)
-
-
-def rrect(x, y, w, h, radius=6, **paint):
-    return dict(roundRect=[r(x), r(y), r(w), r(h)], radius=radius, **paint)
-
-
-def circle(x, y, rad, **paint):
-    return dict(circle=[r(x), r(y), r(rad)], **paint)
-
-
-def ellipse(x, y, rx, ry, **paint):
-    return dict(ellipse=[r(x), r(y), r(rx), r(ry)], **paint)
-
-
-def path(d, **paint):
-    return dict(path=d, **paint)
-
-
-def poly(points, **paint):
-    return dict(poly=[r(p) for p in points], **paint)
-
-
-def line(points, **paint):
-    return dict(line=[r(p) for p in points], **paint)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from art_shapes import circle, ellipse, line, path, poly, r, rect, rrect  # noqa: E402,F401
 
 
 def outline(**extra):
