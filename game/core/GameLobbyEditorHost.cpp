@@ -33,11 +33,7 @@ const FurniData* GameLobbyEditorHost::furniFromTag(const std::string& tag) const
   return game_.gameData ? game_.gameData->getFurniFromTag(tag) : nullptr;
 }
 std::string GameLobbyEditorHost::musicTag(const std::string& kind) const {
-  if (!game_.gameData) return "";
-  if (kind == "jukebox") return game_.gameData->jukeboxTag;
-  if (kind == "phonograph") return game_.gameData->phonographTag;
-  if (kind == "boombox") return game_.gameData->boomboxTag;
-  return "";
+  return game_.gameData ? game_.gameData->musicTag(kind) : "";
 }
 
 void GameLobbyEditorHost::playSound(const std::string& name) {
@@ -47,12 +43,7 @@ void GameLobbyEditorHost::switchMusic(const std::string& key) {
   if (game_.soundManager) game_.soundManager->switchMusic(key);
 }
 rt::SoundChannelPtr GameLobbyEditorHost::musicTrack(const std::string& kind) {
-  SoundManager* sound = game_.soundManager.get();
-  if (!sound) return nullptr;
-  if (kind == "jukebox") return sound->track_jukebox;
-  if (kind == "phonograph") return sound->track_phonograph;
-  if (kind == "boombox") return sound->track_boombox;
-  return nullptr;
+  return game_.soundManager ? game_.soundManager->musicTrack(kind) : nullptr;
 }
 bool GameLobbyEditorHost::isMuted() const {
   return game_.soundManager && game_.soundManager->isMute;

@@ -153,11 +153,7 @@ int GameOrderHost::skyStartingFrame() const {
   return game_.gameData ? game_.gameData->getSkyStartingFrame() : 1;
 }
 std::string GameOrderHost::musicTag(const std::string& kind) const {
-  if (!game_.gameData) return "";
-  if (kind == "jukebox") return game_.gameData->jukeboxTag;
-  if (kind == "phonograph") return game_.gameData->phonographTag;
-  if (kind == "boombox") return game_.gameData->boomboxTag;
-  return "";
+  return game_.gameData ? game_.gameData->musicTag(kind) : "";
 }
 
 void GameOrderHost::playSound(const std::string& name) {
@@ -167,12 +163,7 @@ void GameOrderHost::switchMusic(const std::string& key) {
   if (game_.soundManager) game_.soundManager->switchMusic(key);
 }
 rt::SoundChannelPtr GameOrderHost::musicTrack(const std::string& kind) {
-  SoundManager* sound = game_.soundManager.get();
-  if (!sound) return nullptr;
-  if (kind == "jukebox") return sound->track_jukebox;
-  if (kind == "phonograph") return sound->track_phonograph;
-  if (kind == "boombox") return sound->track_boombox;
-  return nullptr;
+  return game_.soundManager ? game_.soundManager->musicTrack(kind) : nullptr;
 }
 
 Worker::Services GameOrderHost::workerServices() {

@@ -380,4 +380,12 @@ std::string GameData::getTeamSKU(int team) {
   return std::string(kTeams[static_cast<size_t>(team) - 1]);
 }
 
+const std::string& GameData::musicTag(const std::string& kind) const {
+  static const std::string none;
+  if (kind == "jukebox") return jukeboxTag;
+  if (kind == "phonograph") return phonographTag;
+  if (kind == "boombox") return boomboxTag;
+  return none;
+}
+
 }  // namespace slush

@@ -99,6 +99,8 @@ class GameData {
   std::string boomboxTag;
   std::string jukeboxTag;
   std::string phonographTag;
+  // The furniture tag of a music kind ("jukebox", "phonograph", "boombox"), "" for any other.
+  const std::string& musicTag(const std::string& kind) const;
   // Theme letter of each month, by month number 0 to 12.
   std::array<std::string, 13> themeTagsPerMonth = {"", "N", "V", "S", "E", "O", "L", "J", "B", "P", "H", "T", "C"};
 

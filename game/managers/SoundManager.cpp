@@ -235,4 +235,11 @@ void SoundManager::restoreSoundAfterAd() {
   restoreStation(gameObj ? gameObj->toppingScreen : nullptr, "Topping");
 }
 
+rt::SoundChannelPtr SoundManager::musicTrack(const std::string& kind) const {
+  if (kind == "jukebox") return track_jukebox;
+  if (kind == "phonograph") return track_phonograph;
+  if (kind == "boombox") return track_boombox;
+  return nullptr;
+}
+
 }  // namespace slush

@@ -67,6 +67,8 @@ class SoundManager : public rt::EventDispatcher {
 
   GameModule* gameObj;
   rt::SoundChannelPtr track_boombox, track_jukebox, track_phonograph;
+  // The loop of a music kind ("jukebox", "phonograph", "boombox"), null for any other.
+  rt::SoundChannelPtr musicTrack(const std::string& kind) const;
   rt::SoundChannelPtr track_order, track_grill, track_build, track_topping, track_title, track_other;
   rt::SoundChannelPtr track_none;
   std::string playingWhichTrack = "none";
