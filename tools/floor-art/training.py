@@ -58,7 +58,7 @@ HINTS = {
     "cups": ("New cup sizes! Pick the size the ticket asks for.", (150, 40), None),
     "inventory": ("Open your inventory to place what you bought in the lobby.", (150, 330), None),
     "toptrim": ("Pick the colours of the trim and the countertop here.", (150, 330), None),
-    "lobbypoints": ("Pieces of one theme earn more lobby points, and happier customers wait longer.", (150, 40), None),
+    "lobbypoints": ("Pieces of one theme earn more points. Happy customers wait longer.", (150, 40), None),
     "poster": ("Drag the poster where it should hang on the wall, then let go.", (150, 40), None),
     "furni": ("Drag the furniture where it should stand on the floor, then let go.", (150, 40), None),
 }
