@@ -255,8 +255,8 @@ TEST_P(ParadeMenuRun, QuittingFromTheMenuAsksFirstAndThenGoesToTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ParadeMenuRun, ::testing::Values(ShellOptions{1280, 960}, ShellOptions{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 }  // namespace

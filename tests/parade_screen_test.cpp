@@ -248,10 +248,13 @@ TEST_F(ParadeTest, OnEveryTwoRiderFloatSomeoneWaves) {
         const std::string a = part.clip->childAs<rt::MovieClip>("customer0")->currentLabel();
         const std::string b = part.clip->childAs<rt::MovieClip>("customer1")->currentLabel();
         EXPECT_TRUE(a != "stand" || b != "stand") << "seed " << seed;
-        if (a == "stand") EXPECT_EQ(b, "standwave1");
+        if (a == "stand") {
+          EXPECT_EQ(b, "standwave1");
+        }
       }
-      if (part.entryId == "crustwell")
+      if (part.entryId == "crustwell") {
         EXPECT_EQ(part.clip->childAs<rt::MovieClip>("customer0")->currentLabel(), "stand");
+      }
     }
     p->destroy();
   }

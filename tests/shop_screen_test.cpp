@@ -82,7 +82,9 @@ TEST_F(ShopTest, EveryOfferOfEveryTabHasItsPicture) {
         EXPECT_LE(b.right(), 74);
         EXPECT_GE(b.top(), -3.5);
         // (bounds leave masks out: a wallpaper's window cuts it to 68.6)
-        if (s.panelOffers[static_cast<size_t>(k - 1)].tag.rfind("wall", 0) != 0) EXPECT_LE(b.bottom(), 73.5);
+        if (s.panelOffers[static_cast<size_t>(k - 1)].tag.rfind("wall", 0) != 0) {
+          EXPECT_LE(b.bottom(), 73.5);
+        }
         ++pictures;
       }
     }

@@ -53,7 +53,7 @@ const std::vector<std::string>& ParadeScreen::closerNames() {
   return names;
 }
 
-ParadeScreen::ParadeScreen(ParadeHost& host, bool fromButton) : gameObj(host), fromButton(fromButton) {
+ParadeScreen::ParadeScreen(ParadeHost& host, bool openedFromButton) : gameObj(host), fromButton(openedFromButton) {
   // 1-2. The street on the overlay, its foreground at the visible edges.
   clip = rt::Library::global()->createClip(SYMBOL);
   gameObj.gameOverlay()->addChild(clip);

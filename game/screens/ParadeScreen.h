@@ -51,7 +51,7 @@ class ParadeScreen {
   // Builds the street, the groups and the shortened order, records the
   // float count and sends the showman off. Opened from the between-days
   // panel, which it goes back to.
-  explicit ParadeScreen(ParadeHost& host, bool fromButton = true);
+  explicit ParadeScreen(ParadeHost& host, bool openedFromButton = true);
   ~ParadeScreen();
   ParadeScreen(const ParadeScreen&) = delete;
   ParadeScreen& operator=(const ParadeScreen&) = delete;

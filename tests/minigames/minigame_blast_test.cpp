@@ -217,7 +217,9 @@ TEST_F(BlastTest, AFewHitsPayTipsAndNoHitPaysNothing) {
     }
     const double tips = user().totalTips;
     ASSERT_TRUE(reach("showprize", 60) || hits == 0);
-    if (hits) EXPECT_EQ(user().totalTips, tips + 75);
+    if (hits) {
+      EXPECT_EQ(user().totalTips, tips + 75);
+    }
     show->destroy();
   }
 }

@@ -131,8 +131,8 @@ TEST_P(ShowRun, TheBreadsShotToAWinThenToAFewTips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShowRun, ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
 }  // namespace

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PieceDrop,
                                            DropCase{"bottom_just_above_rim", 242, 293.9, false, true},
                                            DropCase{"bottom_on_the_rim", 242, 294, false, false},
                                            DropCase{"topping_20_above", 242, 200, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PieceTest, APieceOverASettledToppingIsLiftedBy40BeforeItFalls) {
   makeStation();

@@ -118,7 +118,9 @@ TEST_F(WorkerEditorKeys, TheCalendarCrossesPastDaysCirclesTodayAndMarksPayday) {
       EXPECT_EQ(cell->child("calx")->visible(), k < c.today);
       EXPECT_EQ(cell->child("circle")->visible(), k == c.today);
       EXPECT_EQ(cell->child("payday")->visible(), k == 6 && c.today != 6);
-      if (k == c.today) EXPECT_EQ(cell->childAs<rt::TextField>("day.day_txt")->text(), std::to_string(int(c.day)));
+      if (k == c.today) {
+        EXPECT_EQ(cell->childAs<rt::TextField>("day.day_txt")->text(), std::to_string(int(c.day)));
+      }
     }
     EXPECT_EQ(stats->childAs<rt::TextField>("payday_txt")->text(), c.payday);
   }

@@ -242,8 +242,8 @@ TEST_P(WorkerEditorRun, FromTheBetweenDaysPanelALookChangeAndARenameReachTheNext
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WorkerEditorRun, ::testing::Values(RunSize{1280, 960}, RunSize{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 }  // namespace
