@@ -226,6 +226,7 @@ void BM_Station_DisplayTree(benchmark::State& state) {
   Scene scene(int(state.range(0)), int(state.range(1)));
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, scene.width, scene.height);
   Renderer renderer;
+  renderer.setIncremental(state.range(2) != 0);
   for (int i = 0; i < 3; ++i) renderer.renderStage(*scene.stage, target);  // warm the cache
   auto before = renderer.cache().stats();
   for (auto _ : state) {
@@ -282,8 +283,82 @@ void BM_PieceIntoBitmap(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Station_DisplayTree)->Args({1280, 960})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+// Third argument: 0 repaints the whole screen every frame, 1 only what changed.
+BENCHMARK(BM_Station_DisplayTree)
+    ->Args({1280, 960, 0})
+    ->Args({1280, 960, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Station_PlainCairo)->Args({1280, 960})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PieceIntoBitmap)->Unit(benchmark::kMicrosecond);
+
+// 1,000 small outlined pieces at 1920 x 1080, each moving and turning a
+// little every frame (pours, sprinkles), over a still backdrop.
+void BM_MovingPieces(benchmark::State& state) {
+  const int w = 1920, h = 1080;
+  auto stage = std::make_shared<Stage>(w, h);
+  Lcg r;
+  auto back = std::make_shared<Shape>();
+  back->graphics().beginFill(0xF4E2C8);
+  back->graphics().drawRect(0, 0, w, h);
+  stage->addChild(back);
+  std::vector<std::shared_ptr<Shape>> pieces;
+  for (int i = 0; i < 1000; ++i) {
+    auto piece = std::make_shared<Shape>();
+    piece->shareGraphics(blob(r, 6 + 4 * r.next(), 4 + 3 * r.next(), 0xCC3355 + (i % 7) * 0x1020));
+    piece->setPosition(r.next() * w, r.next() * h);
+    stage->addChild(piece);
+    pieces.push_back(piece);
+  }
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  Renderer renderer;
+  renderer.setIncremental(state.range(0) != 0);
+  renderer.renderStage(*stage, target);
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      auto& p = pieces[i];
+      p->setY(std::fmod(p->y() + 1.7 + 0.1 * (i % 5), double(h)));
+      p->setRotation(frame * 3.0 + double(i));
+    }
+    renderer.renderStage(*stage, target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MovingPieces)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One 135-pixel bitmap turning on a still 1920 x 1080 screen.
+void BM_TurnedBitmap(benchmark::State& state) {
+  const int w = 1920, h = 1080;
+  auto stage = std::make_shared<Stage>(w, h);
+  auto back = std::make_shared<Shape>();
+  back->graphics().beginFill(0x9AD0E8);
+  back->graphics().drawRect(0, 0, w, h);
+  stage->addChild(back);
+  auto pixels = BitmapData::create(135, 135, true, 0);
+  for (int y = 0; y < 135; ++y)
+    for (int x = 0; x < 135; ++x)
+      if ((x - 67) * (x - 67) + (y - 67) * (y - 67) < 60 * 60)
+        pixels->setPixel32(x, y, 0xFF000000u | uint32_t(x * 0x10203 + y * 0x30201));
+  auto holder = std::make_shared<Sprite>();
+  auto bitmap = std::make_shared<Bitmap>(pixels, PixelSnapping::Auto, true);
+  bitmap->setPosition(-67.5, -67.5);
+  holder->addChild(bitmap);
+  holder->setPosition(900, 500);
+  stage->addChild(holder);
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  Renderer renderer;
+  renderer.setIncremental(state.range(0) != 0);
+  renderer.renderStage(*stage, target);
+  int frame = 0;
+  for (auto _ : state) {
+    holder->setRotation(++frame * 7.0);
+    renderer.renderStage(*stage, target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_TurnedBitmap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     rt::Application app(std::move(platform));
     window->attach(app);
     window->renderer().setBackground(0x4F2C20);
+    window->renderer().setDebugRedraw(std::getenv("SLUSH_DEBUG_REDRAW") && std::getenv("SLUSH_DEBUG_REDRAW")[0] == '1');
 
     rt::SoundMixer::instance().setBackend(rt::makeSdlSoundBackend());
     window->setAudioTick([] { rt::SoundMixer::instance().tick(); });

@@ -372,8 +372,10 @@ TEST(RenderScreen, CachedFramesMatchFreshOnesAndFollowChanges) {
     return worst;
   };
   Renderer screen;
+  // The second frame repaints the art from the cache; the third has nothing to do.
   for (int i = 0; i < 3; ++i) screen.renderStage(*stage, cached);
-  EXPECT_GT(screen.cache().stats().hits, 0u);
+  EXPECT_GT(screen.cache().stats().rasterised, 0u);
+  EXPECT_TRUE(screen.repainted().empty());
   EXPECT_LE(maxDiff(), 2);
 
   // Redrawing a shape's list, moving and turning things: the next frame shows it.

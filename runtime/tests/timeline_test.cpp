@@ -699,3 +699,24 @@ TEST(Timeline, AChildJumpedBeforeItsFirstFrameStillPlaysOn) {
   h.step();
   EXPECT_EQ(inner->currentFrame(), 4);
 }
+
+TEST(TimelineCollection, ACollectionAskedForByAFrameScriptLeavesTheTimelinePassWhole) {
+  Harness h;
+  ClipBuilder("ticker", 5).addTo(h.library());
+  ClipBuilder("collector", 5).addTo(h.library());
+  auto gone = h.library().createClip("ticker");
+  auto collector = h.library().createClip("collector");
+  auto after = h.library().createClip("ticker");
+  // Frame 2 of the collector drops the clip before it and asks for a
+  // collection while the pass is still walking the clips.
+  h.library().registerFrameScript("collector", 2, [&](MovieClip&) {
+    gone.reset();
+    h.app().requestGC();
+  });
+  h.step();
+  EXPECT_EQ(collector->currentFrame(), 2);
+  EXPECT_EQ(after->currentFrame(), 2);
+  h.step();
+  EXPECT_EQ(after->currentFrame(), 3);
+  EXPECT_EQ(FrameDriver::instance().liveClipCount(), 2u);
+}

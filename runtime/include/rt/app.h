@@ -62,6 +62,7 @@ class FrameDriver {
   uint64_t tick_ = 0;
   std::vector<std::weak_ptr<MovieClip>> clips_;
   size_t snapshotSize_ = 0;
+  bool advancing_ = false;  // the timeline pass is walking clips_
   std::vector<std::shared_ptr<DisplayObject>> enterFrame_;
   std::vector<DisplayObject*> pending_;  // registered, not yet taken into enterFrame_
 };

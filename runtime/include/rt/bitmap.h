@@ -163,6 +163,7 @@ class Bitmap : public DisplayObject {
   Rect contentBounds() const override;
   bool hitTestContent(double localX, double localY) const override;
   void paintContent(PaintContext& ctx) const override;
+  uint64_t paintSignature() const override;
 
  private:
   struct Tinted;

@@ -198,6 +198,13 @@ class DisplayObject : public EventDispatcher {
   // Shape-exact test of the own content at a local point.
   virtual bool hitTestContent(double localX, double localY) const { return false; }
   virtual void paintContent(PaintContext& ctx) const {}
+  // For the screen's repaint of what changed: a value that changes whenever
+  // what paintContent() draws could change (the transform and colour aside),
+  // and the local area it can touch. Content that cannot say returns
+  // kAlwaysChanged and is repainted every frame.
+  static constexpr uint64_t kAlwaysChanged = ~uint64_t(0);
+  virtual uint64_t paintSignature() const { return 0; }
+  virtual Rect paintBounds() const { return contentBounds(); }
 
   // --- shape test used by pointer routing and hitTestPoint: the drawn shape
   // of this object and its visible children at a global point, cut by masks;
@@ -355,6 +362,8 @@ class Sprite : public Container {
   Rect contentBounds() const override;
   bool hitTestContent(double localX, double localY) const override;
   void paintContent(PaintContext& ctx) const override;
+  uint64_t paintSignature() const override;
+  Rect paintBounds() const override;
 
  private:
   std::shared_ptr<Graphics> graphics_;
@@ -377,6 +386,8 @@ class Shape : public DisplayObject {
   Rect contentBounds() const override;
   bool hitTestContent(double localX, double localY) const override;
   void paintContent(PaintContext& ctx) const override;
+  uint64_t paintSignature() const override;
+  Rect paintBounds() const override;
 
  private:
   std::shared_ptr<Graphics> graphics_;

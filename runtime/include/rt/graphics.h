@@ -78,6 +78,9 @@ class Graphics {
   const std::vector<GraphicsPath>& paths() const;
   // Bounds in the shape's own space; strokes add half their thickness.
   Rect bounds(bool includeStrokes = true) const;
+  // Everything painting can touch: the paths plus the farthest a stroke's
+  // miters or square caps reach.
+  Rect paintBounds() const;
   // Whether the point (in the shape's own space) lies on a fill or a stroke.
   bool hitTest(double x, double y) const;
   // Changes every time the drawing list changes (render caches key on it).
@@ -97,6 +100,8 @@ class Graphics {
   Point pen_;
   Point subpathStart_;
   uint64_t version_ = 0;
+  mutable uint64_t paintBoundsVersion_ = ~uint64_t(0);
+  mutable Rect paintBounds_;
   mutable std::vector<GraphicsPath> finished_;
   mutable uint64_t finishedVersion_ = ~0ull;
 };

@@ -69,6 +69,7 @@ class RasterCache {
     uint64_t hits = 0;        // painted from the cache
     uint64_t rasterised = 0;  // new entries made
     uint64_t direct = 0;      // left to direct painting
+    uint64_t deferred = 0;    // of those, first sights that are cached when seen again
   };
   Stats stats() const { return stats_; }
 
@@ -119,24 +120,58 @@ struct DrawOptions {
 void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& matrix, const ColorTransform& color,
                        const DrawOptions& options);
 
-// The screen renderer: draws the stage every frame into a surface of
-// stageWidth x stageHeight device pixels, reusing rasterised vector art
-// between frames (RasterCache). Anti-aliasing follows the stage quality
-// ("low" turns it off); nothing else depends on the quality.
+// The screen renderer: draws the stage into a surface of stageWidth x
+// stageHeight device pixels, reusing rasterised vector art between frames
+// (RasterCache). Anti-aliasing follows the stage quality ("low" turns it
+// off); nothing else depends on the quality.
+//
+// Drawing into the same surface frame after frame, it repaints only what
+// changed: the area every object covered when last drawn and covers now,
+// for each object whose transform, colour, visibility, stacking, content
+// (drawing list, pixels, text) or masks changed, merged into a few
+// rectangles. A frame where nothing changed paints nothing. The first frame,
+// a new surface, a new size, background or quality repaint everything.
+class DamageTracker;
 class Renderer {
  public:
   Renderer();
   ~Renderer();
-  // Clears `target` to the background colour and draws the stage's children.
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  // Brings `target` up to date with the stage: the changed areas (or all of
+  // it) are cleared to the background colour and the stage's children drawn
+  // there. Pixels outside those areas are left as the last call made them.
   void renderStage(const Stage& stage, cairo_surface_t* target);
   // 0xRRGGBB shown where nothing is drawn (black by default).
   void setBackground(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
   uint32_t background() const { return background_; }
   RasterCache& cache() { return cache_; }
 
+  // Off: every frame repaints the whole surface (for comparisons).
+  void setIncremental(bool on) { incremental_ = on; }
+  bool incremental() const { return incremental_; }
+  // The next frame repaints everything.
+  void invalidate() { lastTarget_ = nullptr; }
+  // Outlines the repainted rectangles on screen (a debugging aid); the
+  // outlines are painted over on the next frame.
+  void setDebugRedraw(bool on) { debugRedraw_ = on; }
+  // The device-pixel rectangles the last renderStage() repainted: none when
+  // nothing changed, the whole surface on a full repaint.
+  const std::vector<Rect>& repainted() const { return repainted_; }
+
  private:
   RasterCache cache_;
   uint32_t background_ = 0x000000;
+  std::unique_ptr<DamageTracker> damage_;
+  std::vector<Rect> repainted_;
+  std::vector<Rect> outlined_;              // outlines shown on the last frame
+  std::vector<const DisplayObject*> redo_;  // painted provisionally last frame
+  const cairo_surface_t* lastTarget_ = nullptr;
+  int lastWidth_ = 0, lastHeight_ = 0;
+  uint32_t lastBackground_ = 0;
+  bool lastAntialias_ = true;
+  bool incremental_ = true;
+  bool debugRedraw_ = false;
 };
 
 // --- headless pictures (tests, tools) ---------------------------------------

@@ -97,6 +97,7 @@ class SdlPlatform : public Platform {
   int textureW_ = 0, textureH_ = 0;
   bool active_ = true;
   bool minimized_ = false;
+  bool needsPresent_ = true;  // the window must be shown again even if nothing changed
   bool hasFocus_ = true;
   bool drawnThisTick_ = false;
 };

@@ -271,6 +271,7 @@ class TextField : public DisplayObject {
   Rect contentBounds() const override;
   bool hitTestContent(double localX, double localY) const override;
   void paintContent(PaintContext& ctx) const override;
+  uint64_t paintSignature() const override;
 
   // The field's own origin offset: where the box's top-left corner lies.
   Point boxOrigin() const { return origin_; }

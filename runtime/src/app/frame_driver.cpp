@@ -42,7 +42,10 @@ size_t FrameDriver::liveClipCount() {
 }
 
 void FrameDriver::prune() {
-  clips_.erase(std::remove_if(clips_.begin(), clips_.end(), [](auto& w) { return w.expired(); }), clips_.end());
+  // A collection asked for from a frame script leaves the clip list being
+  // walked alone; the next tick drops the clips that are gone.
+  if (!advancing_)
+    clips_.erase(std::remove_if(clips_.begin(), clips_.end(), [](auto& w) { return w.expired(); }), clips_.end());
   std::vector<std::shared_ptr<DisplayObject>> drop;
   auto it = std::stable_partition(enterFrame_.begin(), enterFrame_.end(),
                                   [](auto& o) { return o->hasListener(EventType::ENTER_FRAME); });
@@ -72,7 +75,8 @@ void FrameDriver::beginTick() {
 
 void FrameDriver::advanceTimelines() {
   const size_t n = std::min(snapshotSize_, clips_.size());
-  for (size_t i = 0; i < n; ++i) {
+  advancing_ = true;
+  for (size_t i = 0; i < n && i < clips_.size(); ++i) {
     auto clip = clips_[i].lock();
     if (!clip || !clip->isPlaying()) continue;
     try {
@@ -81,6 +85,7 @@ void FrameDriver::advanceTimelines() {
       logError("clip '" + clip->symbolName() + "': " + e.what());
     }
   }
+  advancing_ = false;
   snapshotSize_ = 0;
 }
 

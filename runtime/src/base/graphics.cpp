@@ -261,6 +261,23 @@ const std::vector<GraphicsPath>& Graphics::paths() const {
   return finished_;
 }
 
+Rect Graphics::paintBounds() const {
+  if (paintBoundsVersion_ == version_) return paintBounds_;
+  Rect b = bounds(false);
+  double reach = 0;
+  for (const auto& p : paths()) {
+    if (!p.line) continue;
+    double factor = 1;
+    if (p.line->joints == JointStyle::Miter) factor = std::max(factor, p.line->miterLimit);
+    if (p.line->caps == CapsStyle::Square) factor = std::max(factor, std::sqrt(2.0));
+    reach = std::max(reach, p.line->thickness / 2 * factor);
+  }
+  if (!b.isEmpty() && reach > 0) b = Rect(b.x - reach, b.y - reach, b.width + 2 * reach, b.height + 2 * reach);
+  paintBounds_ = b;
+  paintBoundsVersion_ = version_;
+  return b;
+}
+
 Rect Graphics::bounds(bool includeStrokes) const {
   double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (auto& path : paths()) {

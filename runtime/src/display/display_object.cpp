@@ -541,6 +541,12 @@ bool Sprite::hitTestContent(double lx, double ly) const {
 void Sprite::paintContent(PaintContext& ctx) const {
   if (!graphics_->empty()) paintGraphics(ctx, *graphics_);
 }
+uint64_t Sprite::paintSignature() const {
+  return graphics_->version();
+}
+Rect Sprite::paintBounds() const {
+  return graphics_->paintBounds();
+}
 
 // --- Shape ------------------------------------------------------------------
 
@@ -568,6 +574,12 @@ bool Shape::hitTestContent(double lx, double ly) const {
 }
 void Shape::paintContent(PaintContext& ctx) const {
   if (!graphics_->empty()) paintGraphics(ctx, *graphics_);
+}
+uint64_t Shape::paintSignature() const {
+  return graphics_->version();
+}
+Rect Shape::paintBounds() const {
+  return graphics_->paintBounds();
 }
 
 // --- SimpleButton -----------------------------------------------------------

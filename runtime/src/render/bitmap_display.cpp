@@ -121,6 +121,12 @@ bool Bitmap::hitTestContent(double localX, double localY) const {
   return contentBounds().contains(localX, localY);
 }
 
+uint64_t Bitmap::paintSignature() const {
+  if (!data_ || data_->disposed()) return 1;
+  // Bitmap versions are unique across all pixel buffers.
+  return (data_->version() << 3) ^ (uint64_t(smoothing_) << 1) ^ (uint64_t(snapping_) << 60) ^ 4;
+}
+
 void Bitmap::paintContent(PaintContext& ctx) const {
   if (!data_ || data_->disposed()) return;
   const ColorTransform& ct = ctx.color;

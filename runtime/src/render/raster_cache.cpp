@@ -167,6 +167,7 @@ bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect&
     if (alpha >= 1 && seen_.find(key) == seen_.end()) {
       seen_.emplace(key, frame_);
       ++stats_.direct;
+      ++stats_.deferred;
       return false;
     }
     Matrix local(m.a, m.b, m.c, m.d, double(fx) / kSubpixelSteps, double(fy) / kSubpixelSteps);

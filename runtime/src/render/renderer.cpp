@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
+#include "render/damage.h"
 #include "rt/bitmap.h"
 #include "rt/display.h"
 #include "rt/render.h"
@@ -23,6 +25,10 @@ struct Walk {
   Matrix rootMatrix;  // root space -> device
   DrawOptions options;
   Rect clip;  // device pixels that can still change (culling)
+  // The screen's repainted rectangles within clip (empty: all of clip).
+  const std::vector<Rect>* areas = nullptr;
+  // Objects painted directly for now, whose cached look comes next frame.
+  std::vector<const DisplayObject*>* provisional = nullptr;
   int maskDepth = 0;
 };
 
@@ -64,10 +70,18 @@ Matrix relativeToRoot(const DisplayObject& obj, const DisplayObject& root) {
 void paintNode(Walk& w, const DisplayObject& o, const Matrix& parentMatrix, const ColorTransform& parentColor,
                bool maskMode);
 
+bool touchesAreas(const Walk& w, const Rect& local, const Matrix& m) {
+  if (!touches(local, m, w.clip)) return false;
+  if (!w.areas || w.areas->size() < 2) return true;
+  for (const Rect& a : *w.areas)
+    if (touches(local, m, a)) return true;
+  return false;
+}
+
 // Paints o's own content and its children; o's matrix and colour are given.
 void paintSubtree(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
   if (!usable(m)) return;
-  if (touches(o.contentBounds(), m, w.clip)) {
+  if (touchesAreas(w, o.contentBounds(), m)) {
     setMatrix(w.cr, m);
     PaintContext ctx;
     ctx.cr = w.cr;
@@ -78,7 +92,13 @@ void paintSubtree(Walk& w, const DisplayObject& o, const Matrix& m, const ColorT
     ctx.smoothing = w.options.smoothing;
     ctx.maskMode = maskMode;
     ctx.cache = maskMode ? nullptr : w.options.cache;
-    o.paintContent(ctx);
+    if (ctx.cache && w.provisional) {
+      uint64_t deferred = ctx.cache->stats().deferred;
+      o.paintContent(ctx);
+      if (ctx.cache->stats().deferred != deferred) w.provisional->push_back(&o);
+    } else {
+      o.paintContent(ctx);
+    }
   }
   for (const auto& child : o.displayChildren())
     if (child) paintNode(w, *child, m, ct, maskMode);
@@ -225,11 +245,78 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
 
 // --- Renderer ---------------------------------------------------------------------
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : damage_(std::make_unique<DamageTracker>()) {}
 Renderer::~Renderer() = default;
 
+namespace {
+
+// Repainting more than this share of the screen costs little more in one piece.
+constexpr double kWholeScreenShare = 0.6;
+
+Rect toRect(const PixelRect& r) {
+  return Rect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+}
+
+void outline(cairo_t* cr, const std::vector<Rect>& rects) {
+  cairo_save(cr);
+  cairo_reset_clip(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_set_line_width(cr, 2);
+  cairo_set_source_rgba(cr, 1, 0, 0.4, 0.9);
+  for (const Rect& r : rects)
+    cairo_rectangle(cr, r.x + 1, r.y + 1, std::max(0.0, r.width - 2), std::max(0.0, r.height - 2));
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
+  int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+  PixelRect screen{0, 0, std::max(0, width), std::max(0, height)};
+  std::unordered_set<const DisplayObject*> redo(redo_.begin(), redo_.end());
+  redo_.clear();
+  std::vector<PixelRect> dirty = damage_->update(stage, screen, redo);
+  bool full = !incremental_ || target != lastTarget_ || width != lastWidth_ || height != lastHeight_ ||
+              background_ != lastBackground_ || stage.antialias() != lastAntialias_;
+  lastTarget_ = target;
+  lastWidth_ = width;
+  lastHeight_ = height;
+  lastBackground_ = background_;
+  lastAntialias_ = stage.antialias();
+
+  std::vector<Rect> outlines;
+  if (debugRedraw_)
+    for (const auto& r : dirty) {
+      PixelRect c = r.intersected(screen);
+      if (!c.empty()) outlines.push_back(toRect(c));
+    }
+  if (!full) {
+    // Last frame's outlines are painted over.
+    if (!outlined_.empty()) {
+      for (const Rect& r : outlined_) dirty.push_back({int(r.x), int(r.y), int(r.right()), int(r.bottom())});
+      dirty = mergeRects(std::move(dirty), DamageTracker::kMaxRects);
+    }
+    int64_t area = 0;
+    for (const auto& r : dirty) area += r.intersected(screen).area();
+    if (area > kWholeScreenShare * double(screen.area())) full = true;
+  }
+  if (full) dirty = {screen};
+  repainted_.clear();
+  for (const auto& r : dirty) {
+    PixelRect c = r.intersected(screen);
+    if (!c.empty()) repainted_.push_back(toRect(c));
+  }
+  if (full) outlines.clear();
+  if (repainted_.empty()) {
+    outlined_.clear();
+    return;
+  }
+
   cairo_t* cr = cairo_create(target);
+  for (const Rect& r : repainted_) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_clip(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0, ((background_ >> 8) & 0xFF) / 255.0,
                        (background_ & 0xFF) / 255.0);
@@ -240,7 +327,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   opts.antialias = stage.antialias();
   opts.smoothing = true;
   opts.cache = &cache_;
-  cache_.fitScreen(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  cache_.fitScreen(width, height);
   cache_.beginFrame();
   // The stage's children are drawn in stage space, one unit per device pixel.
   Walk w;
@@ -248,9 +335,13 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   w.root = &stage;
   w.options = opts;
   w.clip = deviceClip(cr);
+  w.areas = &repainted_;
+  w.provisional = &redo_;
   for (const auto& child : stage.displayChildren())
     if (child) paintNode(w, *child, Matrix(), ColorTransform(), false);
   cache_.endFrame();
+  if (debugRedraw_) outline(cr, outlines);
+  outlined_ = outlines;
   cairo_destroy(cr);
   cairo_surface_flush(target);
 }

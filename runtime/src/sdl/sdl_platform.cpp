@@ -217,6 +217,7 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_EXPOSED:
+          needsPresent_ = true;
           refreshSize(&out);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -291,7 +292,8 @@ void SdlPlatform::present(Stage& stage) {
   if (!drawnThisTick_) render(stage);
   drawnThisTick_ = false;
   int w = cairo_image_surface_get_width(frame_), h = cairo_image_surface_get_height(frame_);
-  if (!texture_ || textureW_ != w || textureH_ != h) {
+  bool fresh = !texture_ || textureW_ != w || textureH_ != h;
+  if (fresh) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!texture_) {
@@ -302,7 +304,21 @@ void SdlPlatform::present(Stage& stage) {
     textureH_ = h;
   }
   cairo_surface_flush(frame_);
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame_), cairo_image_surface_get_stride(frame_));
+  // Only what the renderer repainted goes to the texture; a frame where
+  // nothing changed shows nothing new unless the window needs it.
+  const unsigned char* pixels = cairo_image_surface_get_data(frame_);
+  int stride = cairo_image_surface_get_stride(frame_);
+  if (fresh) {
+    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+  } else {
+    const auto& areas = renderer_.repainted();
+    if (areas.empty() && !needsPresent_) return;
+    for (const Rect& a : areas) {
+      SDL_Rect r{int(a.x), int(a.y), int(a.width), int(a.height)};
+      SDL_UpdateTexture(texture_, &r, pixels + size_t(r.y) * size_t(stride) + size_t(r.x) * 4, stride);
+    }
+  }
+  needsPresent_ = false;
   SDL_RenderClear(sdlRenderer_);
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(sdlRenderer_);

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "text/font_set.h"
@@ -87,6 +88,8 @@ void Layout::update(const Document& doc, const CharFormat& emptyFormat, double w
   wordWrap_ = wordWrap;
   emptyFormat_ = emptyFormat;
   valid_ = true;
+  static std::atomic<uint64_t> revisions{1};
+  revision_ = revisions.fetch_add(1);
 
   const std::u32string& chars = doc.chars();
   std::string utf8;

@@ -32,6 +32,8 @@ class Layout {
   // `wordWrap`). `emptyFormat` gives the line height of an empty document.
   // Does nothing when nothing changed since the last call.
   void update(const Document& doc, const CharFormat& emptyFormat, double width, bool wordWrap);
+  // Changes every time the layout is made again (unique across layouts).
+  uint64_t revision() const { return revision_; }
 
   struct Line {
     size_t begin = 0, end = 0;  // characters, without the line's break
@@ -70,6 +72,7 @@ class Layout {
   double width_ = -1;
   bool wordWrap_ = false;
   bool valid_ = false;
+  uint64_t revision_ = 0;
 
   std::vector<int> charByte_;  // byte offset of each character, plus the end
   struct LineData {

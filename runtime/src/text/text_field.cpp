@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "rt/input.h"
@@ -389,6 +390,31 @@ Rect TextField::contentBounds() const {
 
 bool TextField::hitTestContent(double localX, double localY) const {
   return contentBounds().contains(localX, localY);
+}
+
+uint64_t TextField::paintSignature() const {
+  layoutNow();
+  uint64_t h = state_->layout.revision();
+  auto add = [&h](uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdULL;
+  };
+  auto addDouble = [&add](double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    add(u);
+  };
+  addDouble(origin_.x);
+  addDouble(origin_.y);
+  addDouble(boxW_);
+  addDouble(boxH_);
+  add(uint64_t(background_) | uint64_t(border_) << 1 | uint64_t(backgroundColor_) << 8 | uint64_t(borderColor_) << 32);
+  if (type_ == TextFieldType::Input && hasFocus()) {
+    const auto& ed = state_->editor;
+    add(1 + ed.caret());
+    add(ed.hasSelection() ? 1 + ed.selectionBegin() * 65537 + ed.selectionEnd() : 0);
+  }
+  return h;
 }
 
 void TextField::paintContent(PaintContext& ctx) const {

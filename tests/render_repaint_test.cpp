@@ -1,0 +1,148 @@
+// Scripted runs of real screens (the title, the slot screen, the story
+// intro, day one's order and build stations) drawn every frame twice:
+// by the screen renderer that repaints only what changed and by one that
+// repaints everything. Every frame must match, but for rounding: the
+// rasteriser steps gradients and filtered bitmaps along each row from where
+// the clip starts it, so a row begun at a repainted rectangle's edge can
+// come out a level or two apart from one begun at the screen's edge.
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/Main.h"
+#include "rt/bitmap.h"
+#include "rt/render.h"
+#include "screens/BuildScreen.h"
+#include "screens/IntroScreen.h"
+#include "screens/OrderScreen.h"
+#include "support/ShellFixture.h"
+#include "support/ShotPath.h"
+#include "utils/APIHelper.h"
+
+namespace slush::test {
+namespace {
+
+// Both renderers on every frame the harness draws.
+struct Comparison {
+  rt::Renderer dirty, full;
+  cairo_surface_t* a = nullptr;
+  cairo_surface_t* b = nullptr;
+  int frames = 0, differingFrames = 0, worstLevel = 0;
+  long differingPixels = 0, beyondOneLevel = 0;
+  long comparedPixels = 0;
+  double repaintedShare = 0;  // summed over frames
+  int quietFrames = 0;        // frames that repainted nothing
+
+  Comparison() {
+    dirty.setBackground(0x4F2C20);
+    full.setBackground(0x4F2C20);
+    full.setIncremental(false);
+  }
+  ~Comparison() {
+    if (a) cairo_surface_destroy(a);
+    if (b) cairo_surface_destroy(b);
+  }
+  void frame(rt::Stage& stage) {
+    int w = stage.stageWidth(), h = stage.stageHeight();
+    if (!a) {
+      a = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+      b = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
+    dirty.renderStage(stage, a);
+    full.renderStage(stage, b);
+    ++frames;
+    double area = 0;
+    for (const rt::Rect& r : dirty.repainted()) area += r.width * r.height;
+    repaintedShare += area / (double(w) * h);
+    quietFrames += dirty.repainted().empty();
+    auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a));
+    auto* q = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b));
+    int stride = cairo_image_surface_get_stride(a) / 4, differ = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint32_t u = p[y * stride + x], v = q[y * stride + x];
+        if ((u & 0xFFFFFF) == (v & 0xFFFFFF)) continue;
+        ++differ;
+        int level = 0;
+        for (int s : {0, 8, 16}) level = std::max(level, std::abs(int((u >> s) & 0xFF) - int((v >> s) & 0xFF)));
+        worstLevel = std::max(worstLevel, level);
+        beyondOneLevel += level > 1;
+      }
+    differingPixels += differ;
+    comparedPixels += long(w) * h;
+    differingFrames += differ > 0;
+  }
+  // Writes what both renderers show, for looking at.
+  void shot(const std::string& what) const {
+    if (!a || !std::getenv("SLUSH_SHOTS_DIR")) return;
+    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    cairo_surface_write_to_png(a, shotPath("repaint_" + what, w, h).c_str());
+    cairo_surface_write_to_png(b, shotPath("full_" + what, w, h).c_str());
+  }
+};
+
+class RepaintRun : public ShellTest, public ::testing::WithParamInterface<ShellOptions> {
+ protected:
+  RepaintRun() : ShellTest(GetParam()) {
+    h.app().setRenderer([this](rt::Stage& st) { compare.frame(st); });
+  }
+  std::shared_ptr<Preloader> entry;
+  Comparison compare;
+  GameModule* module() const {
+    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
+    return main ? main->gameModule.get() : nullptr;
+  }
+  bool open(const char* label) const { return module()->apiHelper->api->hasScreen(label); }
+};
+
+TEST_P(RepaintRun, RealScreensLookTheSameRepaintingOnlyWhatChanged) {
+  addWorkerArt(h.library());
+  entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
+  h.stage().addChild(entry);
+  ASSERT_TRUE(stepUntil([&] { return module() != nullptr; }, 60));
+  GameModule& g = *module();
+  h.step(60);  // the title, its clouds moving
+  compare.shot("title");
+  press("play_btn");
+  ASSERT_TRUE(stepUntil([&] { return open("SlotSelect"); }, 60));
+  h.step(30);
+  compare.shot("slots");
+  press("slot1MC", "new_btn");
+  h.step(20);
+  press("dizer_panel", "select_btn");
+  ASSERT_TRUE(stepUntil([&] { return g.introScreen != nullptr; }, 60));
+  h.step(240);  // the story's first pages
+  compare.shot("intro");
+  ASSERT_TRUE(stepUntil([&] { return !g.introScreen; }, 1200));
+  ASSERT_TRUE(stepUntil([&] { return g.startDayScreen == nullptr; }, 200));
+  h.step(60);  // the lobby: customers coming in
+  compare.shot("order");
+  while (g.trainingStep < 4) g.finishTrainingStep(g.trainingStep);
+  press("build_btn");
+  ASSERT_TRUE(stepUntil([&] { return g.buildScreen->isActive; }, 30));
+  h.step(120);  // the machine's needle sweeping
+  compare.shot("build");
+
+  std::printf(
+      "[ repaint  ] %dx%d: %d frames, %d repainted nothing, %.1f%% of the screen repainted on average; "
+      "%d frames differ, %ld pixels (%ld by more than one level), worst by %d levels\n",
+      h.stage().stageWidth(), h.stage().stageHeight(), compare.frames, compare.quietFrames,
+      100 * compare.repaintedShare / std::max(1, compare.frames), compare.differingFrames, compare.differingPixels,
+      compare.beyondOneLevel, compare.worstLevel);
+  EXPECT_GT(compare.frames, 500);
+  // Nothing left behind or missed (that would differ by far more, over
+  // whole areas): rounding only, in a few pixels.
+  EXPECT_LT(compare.beyondOneLevel * 100000, compare.comparedPixels);
+  EXPECT_LT(compare.differingPixels * 10000, compare.comparedPixels);
+  // Far less than the whole screen on average.
+  EXPECT_LT(compare.repaintedShare / compare.frames, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RepaintRun, ::testing::Values(ShellOptions{1280, 960}, ShellOptions{2160, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace slush::test
