@@ -1,6 +1,7 @@
 // Slushmont entry point: opens the game window, reads the art library and
 // starts the entry clip, which brings the game up.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "api/utils/Tracer.h"
@@ -18,7 +19,18 @@ int main(int argc, char** argv) {
   try {
     rt::setAppIdentity(slush::BuildInfo::identity());
     slush::GameLog log(slush::GameLog::fromCommandLine(argc, argv));
-    rt::SdlWindowOptions options;
+    rt::SdlWindowOptions options;  // no size: the largest that fits the display
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--size") != 0) continue;
+      const char* value = i + 1 < argc ? argv[i + 1] : "";
+      if (auto size = rt::parseWindowSize(value)) {
+        options.width = size->width;
+        options.height = size->height;
+      } else {
+        std::fprintf(stderr, "Slushmont: --size wants WIDTHxHEIGHT (e.g. 1024x768), not \"%s\"\n", value);
+        return 2;
+      }
+    }
     auto platform = std::make_unique<rt::SdlPlatform>(options);
     rt::SdlPlatform* window = platform.get();
     rt::Application app(std::move(platform));

@@ -3,6 +3,9 @@
 // bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "api/DovetackAPI.h"
 #include "api/assets/MenuScreen.h"
 #include "api/assets/MessageBar.h"
@@ -13,6 +16,7 @@
 namespace slush {
 namespace {
 
+using test::gameArt;
 using test::MenuFixture;
 
 TEST(DovetackAPIDefinitions, DefaultsAndLookupByFirstLabel) {
@@ -414,5 +418,38 @@ TEST(ClipUtility, MakesClipsWithTheirPointerFlags) {
   EXPECT_FALSE(f.api->util.getNewButton("api_mute_btn")->tabEnabled());
 }
 
+double luminance(uint32_t rgb) {
+  auto channel = [](uint32_t v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+}
+double contrast(uint32_t a, uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// `top` laid over `under` at `alpha`.
+uint32_t blend(uint32_t top, uint32_t under, double alpha) {
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    const double v = alpha * ((top >> shift) & 0xFF) + (1 - alpha) * ((under >> shift) & 0xFF);
+    out |= uint32_t(std::lround(v)) << shift;
+  }
+  return out;
+}
+
+TEST(DovetackAPIScreens, TitlesAreThePaletteTitleColourAndReadableOnTheirHeader) {
+  MenuFixture f;
+  f.define("MainMenu", false, false, "INFO");
+  auto screen = f.open("MainMenu");
+  const auto& palette = gameArt().palette;
+  ASSERT_TRUE(palette.count("title") && palette.count("chocolate") && palette.count("fudge"));
+  EXPECT_EQ(screen->titleField->defaultTextFormat().color.value_or(0), palette.at("title"));
+  // The header is chocolate, darkened with fudge in its top band.
+  const uint32_t title = palette.at("title");
+  EXPECT_GE(contrast(title, palette.at("chocolate")), 4.5);
+  EXPECT_GE(contrast(title, blend(palette.at("fudge"), palette.at("chocolate"), 0.55)), 4.5);
+}
 }  // namespace
 }  // namespace slush

@@ -9,6 +9,7 @@
 #include "rt/bitmap.h"
 #include "rt/render.h"
 #include "support/MenuFixture.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 namespace {
@@ -182,11 +183,10 @@ TEST(MenuScreenLayout, EdgesAreReadOnceAndMissingOnesAreLogged) {
   auto s = f.open("Screen");
   EXPECT_EQ(s->topButton->x(), -88);
   EXPECT_EQ(s->muteButton->x(), 740 - 10 - s->muteButton->width());
-  // A resize after the build moves neither.
-  f.offscreenLeft = -20;
-  f.h.resize(800, 480);
-  f.h.step();
-  EXPECT_EQ(s->topButton->x(), -88);
+  // The game module moves both to the new edges on a resize.
+  EdgeAnchors::instance().apply(-20, 660);
+  EXPECT_EQ(s->topButton->x(), -8);
+  EXPECT_EQ(s->muteButton->x(), 660 - 10 - s->muteButton->width());
 
   f.api->setVisibleEdges(nullptr, nullptr);
   auto plain = f.open("Screen");
@@ -294,7 +294,7 @@ TEST(MenuScreenTitle, SetTitleShowsTextEvenWithoutADefinitionTitle) {
   EXPECT_EQ(s->titleField->text(), "HELLO");
   EXPECT_EQ(s->titleField->boxHeight(), s->titleField->textHeight() + 4);
   EXPECT_EQ(s->titleField->boxWidth(), 640);
-  EXPECT_EQ(s->titleField->getTextFormat().color, 0xAEAEAEu);
+  EXPECT_EQ(s->titleField->getTextFormat().color, 0xFFF4E0u);
   EXPECT_EQ(s->titleField->getTextFormat().size, 30);
 }
 
@@ -441,7 +441,7 @@ TEST(MenuScreenRendering, PanelsTitleAndCaptionsAreDrawn) {
   auto s = f.open("EndOfDay");
   f.h.step(18);
   auto shot = rt::renderStageToBitmap(f.h.stage());
-  EXPECT_GT(pixelsNear(*shot, *s->titleField, 0xAEAEAE, 8), 50) << "the title";
+  EXPECT_GT(pixelsNear(*shot, *s->titleField, 0xFFF4E0, 8), 50) << "the title";
   EXPECT_GT(pixelsNear(*shot, *s->topButton->labelField, 0x972121, 24), 20) << "the red caption";
   EXPECT_GT(pixelsNear(*shot, *s->stripButtons().at(0)->labelField, 0x6E3B0A, 24), 20) << "a strip caption";
   EXPECT_GT(pixelsNear(*shot, *s->largeButton->labelField, 0x333333, 24), 50) << "the disabled caption";

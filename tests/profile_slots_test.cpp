@@ -483,6 +483,10 @@ TEST_F(SlotTest, AnUnreadableFileIsKeptAsideAndTheSlotShowsEmpty) {
   EXPECT_EQ(user().myName, "Nameless");
   std::ifstream in(aside[0], std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+  // The player is told the kept-aside name once a run; other slots have nothing to tell.
+  EXPECT_EQ(user().takeKeptAsideSave(1), aside[0].filename().string());
+  EXPECT_EQ(user().takeKeptAsideSave(1), "");
+  EXPECT_EQ(user().takeKeptAsideSave(2), "");
 }
 
 TEST_F(SlotTest, AReadableEntryWithoutARankIsKeptAsideBeforeANewCareerIsWritten) {

@@ -2,6 +2,8 @@
 // the app going into and coming back from the background.
 #include "support/ShellFixture.h"
 
+#include <cmath>
+
 #include "managers/SoundManager.h"
 #include "rt/stage.h"
 
@@ -37,16 +39,21 @@ TEST_F(DisplayTest, EveryDisplayOfTheTableFitsAsListedInEitherOrientation) {
       else
         h.resize(row.width, row.height);
       g.handleResize();  // also when the size did not change, so no resize event came
-      EXPECT_NEAR(g.upscaleAmount, row.upscale, 0.0001);
-      EXPECT_EQ(g.appLeftOffset, row.offset);
-      EXPECT_EQ(g.OFFSCREEN_LEFT, row.left);
-      EXPECT_EQ(g.OFFSCREEN_RIGHT, row.right);
+      // A portrait window shows the whole design width, centred from top to bottom.
+      const double upscale = portrait ? row.height / 640.0 : row.upscale;
+      const double offset = portrait ? 0 : row.offset;
+      const double top = portrait ? std::floor((row.width - 480 * upscale) / 2 + 0.5) : 0;
+      EXPECT_NEAR(g.upscaleAmount, upscale, 0.0001);
+      EXPECT_EQ(g.appLeftOffset, offset);
+      EXPECT_EQ(g.appTopOffset, top);
+      EXPECT_EQ(g.OFFSCREEN_LEFT, portrait ? 0 : row.left);
+      EXPECT_EQ(g.OFFSCREEN_RIGHT, portrait ? 640 : row.right);
       EXPECT_EQ(g.defaultQuality, row.quality);
       EXPECT_EQ(qualityEntry()->data.get(GameModule::QUALITY_KEY).asString(), row.quality);
       EXPECT_DOUBLE_EQ(g.resizerClip->scaleX(), g.upscaleAmount);
       EXPECT_DOUBLE_EQ(g.resizerClip->scaleY(), g.upscaleAmount);
-      EXPECT_EQ(g.resizerClip->x(), row.offset);
-      EXPECT_EQ(g.resizerClip->y(), 0);
+      EXPECT_EQ(g.resizerClip->x(), offset);
+      EXPECT_EQ(g.resizerClip->y(), top);
       EXPECT_EQ(h.stage().projectionCenter().x, 440);
       EXPECT_EQ(h.stage().projectionCenter().y, 320);
     }

@@ -117,6 +117,13 @@ class TitleHostStandIn : public TitleHost {
   }
 
   void closeSaveSlot() override { calls.push_back("closeSaveSlot"); }
+  std::map<int, std::string> keptAside;  // answered once each
+  std::string takeKeptAsideSave(int slot) override {
+    std::string name = keptAside[slot];
+    keptAside.erase(slot);
+    return name;
+  }
+  void showMessage(const std::string& text) override { calls.push_back("message " + text); }
   std::optional<SlotLabels> loadLabelsForSlot(int slot) override {
     auto it = slots.find(slot);
     if (it == slots.end()) return std::nullopt;

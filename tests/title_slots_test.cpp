@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,24 @@ TEST_F(SlotSelectTest, WithNoStoredSlotsEverySlotIsEmptyWithOnlyItsNewButton) {
   EXPECT_EQ(host.sounds(), std::vector<std::string>{"trayslide.wav"});
   settle();
   EXPECT_EQ(panel("slots")->currentLabel(), "rest");
+}
+
+TEST_F(SlotSelectTest, ADamagedSaveIsToldOnceInTheMessageBar) {
+  host.keptAside[2] = "slot2.json.damaged-20261228-050000";
+  host.keptAside[3] = "slot3.json.damaged-20261228-050001";
+  open();
+  auto told = [&] {
+    return std::count_if(host.calls.begin(), host.calls.end(),
+                         [](const std::string& c) { return c.rfind("message ", 0) == 0; });
+  };
+  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(),
+                      "message The save of slot 2 was damaged and kept aside as slot2.json.damaged-20261228-050000. "
+                      "The save of slot 3 was damaged and kept aside as slot3.json.damaged-20261228-050001."),
+            host.calls.end());
+  EXPECT_EQ(told(), 1);
+  EXPECT_EQ(text(2, "name_txt"), "Empty Slot");
+  screen->getSlotData();  // shown again: told already
+  EXPECT_EQ(told(), 1);
 }
 
 TEST_F(SlotSelectTest, ASavedSlotShowsItsNameRankAndPoints) {

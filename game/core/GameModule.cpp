@@ -1,4 +1,5 @@
 #include "core/GameModule.h"
+#include "utils/EdgeAnchors.h"
 
 #include <algorithm>
 #include <cctype>
@@ -266,16 +267,24 @@ void GameModule::initializeModule() {
 void GameModule::handleResize() {
   rt::Stage* st = displayStage();
   if (!st) return;
-  const double w = std::max(st->stageWidth(), st->stageHeight());
-  const double h = std::min(st->stageWidth(), st->stageHeight());
+  const double w = st->stageWidth();
+  const double h = st->stageHeight();
   // A display of no size (a window folded away) keeps the last good fit.
   if (!(w > 0) || !(h > 0)) {
     Tracer::warn("Ignoring a display of ", w, " by ", h, "; keeping the last fit.");
     return;
   }
 
-  upscaleAmount = h / originalScreenHeight;
+  // The design's height fills the window; a window narrower than 5:4 is
+  // fitted to the band every control lies in (20 to 620), and a portrait
+  // window shows the whole design width, centred from top to bottom.
+  constexpr double kControlBand = 600;
+  if (h > w)
+    upscaleAmount = w / originalScreenWidth;
+  else
+    upscaleAmount = std::min(h / originalScreenHeight, w / kControlBand);
   appLeftOffset = std::floor((w - originalScreenWidth * upscaleAmount) / 2 + 0.5);
+  appTopOffset = std::max(0.0, std::floor((h - originalScreenHeight * upscaleAmount) / 2 + 0.5));
   // Whole design units are reached exactly despite rounding in the division.
   constexpr double kEpsilon = 1e-9;
   OFFSCREEN_LEFT = std::floor(-appLeftOffset / upscaleAmount + kEpsilon) + 0.0;
@@ -288,7 +297,10 @@ void GameModule::handleResize() {
     resizerClip->setScaleX(upscaleAmount);
     resizerClip->setScaleY(upscaleAmount);
     resizerClip->setX(appLeftOffset);
+    resizerClip->setY(appTopOffset);
   }
+  // What the open screens placed against the edges moves to the new ones.
+  EdgeAnchors::instance().apply(OFFSCREEN_LEFT, OFFSCREEN_RIGHT);
 
   const std::string stored = readStoredQuality();
   if (!stored.empty()) {
@@ -296,7 +308,8 @@ void GameModule::handleResize() {
     defaultQuality = stored;
     st->setQuality(stored);
   } else {
-    const std::string chosen = (w <= 1024 && h < 768) ? "low" : "medium";
+    const double longSide = std::max(w, h), shortSide = std::min(w, h);
+    const std::string chosen = (longSide <= 1024 && shortSide < 768) ? "low" : "medium";
     st->setQuality(chosen);
     defaultQuality = chosen;
     setDefaultStageQuality(st->quality());

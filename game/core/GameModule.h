@@ -239,6 +239,7 @@ class GameModule : public rt::MovieClip {
   double originalScreenHeight = 480;
   double upscaleAmount = 1.6;
   double appLeftOffset = 0;
+  double appTopOffset = 0;  // a portrait window centres the design from top to bottom
   double maxScreenOffset = 136.25;
   double OFFSCREEN_LEFT = 0;
   double OFFSCREEN_RIGHT = 640;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -216,6 +217,9 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   void closeSaveSlot();
   // Labels of a stored slot, or nothing for an empty one.
   std::optional<SlotLabels> loadLabelsForSlot(int slot);
+  // The file the slot's damaged save was kept aside as when it was opened this
+  // run, answered once a run ("" after that, and when the save was read).
+  std::string takeKeptAsideSave(int slot);
   // A copy of a stored slot's whole key set, or nothing for an empty one.
   std::optional<rt::Value> loadSlotDataForBackup(int slot);
   // Earned badges wait in memory for the next save.
@@ -367,6 +371,7 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   friend class SlotReader;
 
   std::shared_ptr<rt::StoreEntry> openEntry(int slot) const;
+  std::set<int> keptAsideTold_;  // slots whose kept-aside save the player was told of
   bool validSlot(int slot) const { return slot >= 1 && slot <= NUMBER_OF_SLOTS; }
   void writeSlotKeys(bool creating);
   void writeWorkerKeys();

@@ -443,6 +443,14 @@ void UserData::closeSaveSlot() {
   so = nullptr;
 }
 
+std::string UserData::takeKeptAsideSave(int slot) {
+  if (!validSlot(slot) || keptAsideTold_.count(slot)) return "";
+  std::shared_ptr<rt::StoreEntry> entry = openEntry(slot);
+  if (entry == nullptr || entry->keptAsideAs().empty()) return "";
+  keptAsideTold_.insert(slot);
+  return entry->keptAsideAs();
+}
+
 std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) {
   if (!validSlot(slot)) return std::nullopt;
   std::shared_ptr<rt::StoreEntry> entry = openEntry(slot);

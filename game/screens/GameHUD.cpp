@@ -8,6 +8,7 @@
 #include "rt/library.h"
 #include "rt/text.h"
 #include "screens/HUDHost.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 
@@ -105,9 +106,15 @@ void GameHUD::setupScreen() {
   part("pause_btn")->setX(right - 66);
   part("mute_btn")->setX(right - 35);
   part("unmute_btn")->setX(right - 35);
+  // A resized window keeps them against its new edges.
+  EdgeAnchors& anchors = EdgeAnchors::instance();
+  for (const char* name : {"ticketline_left", "menu_btn"}) anchors.pinLeft(part(name), left);
+  for (const char* name : {"ticketline_right", "photo_btn", "photopopup", "pause_btn", "mute_btn", "unmute_btn"})
+    anchors.pinRight(part(name), right);
 }
 
 void GameHUD::startHUD() {
+  dropMenuRequest();  // a press from before the shift began is never carried into it
   updateMuteButton();
   startTransition(STATION_ORDER, true);
 }
@@ -144,6 +151,7 @@ void GameHUD::startTransition(const std::string& name, bool instant) {
     return;
   }
   if (name == STATION_ENDING) endingAsked_ = true;
+  started_ = true;  // the first fade to a station begins the shift
   beginTransition(name, instant);
 }
 
@@ -182,6 +190,8 @@ void GameHUD::updateHUD() {
     }
   }
 
+  // The shift closed before the menu opened: the press dies with it.
+  if (waitingToOpenMenu && !controlsLive()) dropMenuRequest();
   if (waitingToOpenMenu) {
     if (++waitingToOpenTimer >= MENU_DELAY) {
       try {
@@ -298,8 +308,20 @@ void GameHUD::clickTopping() {
   stationButton(STATION_TOPPING);
 }
 
+bool GameHUD::controlsLive() const {
+  return !destroyed_ && clip && started_ && !endingAsked_;
+}
+
+void GameHUD::dropMenuRequest() {
+  waitingToOpenMenu = false;
+  waitingToOpenTimer = 0;
+  if (clip) part("pausedBG")->setVisible(false);
+}
+
 void GameHUD::clickMenu() {
-  if (waitingToOpenMenu) return;
+  // Before the shift starts (under the start-of-day screens) and from the
+  // day's closing on, the HUD is dead.
+  if (waitingToOpenMenu || !controlsLive()) return;
   host_.playSound("buttonclick.wav");
   part("pausedBG")->setVisible(true);
   waitingToOpenMenu = true;

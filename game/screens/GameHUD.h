@@ -108,6 +108,10 @@ class GameHUD {
   std::string whichContextTraining = "none";
   int timersGoingOff = 0;
   bool waitingToOpenMenu = false;
+  // Whether the HUD's buttons answer: from the shift's start until the day's closing.
+  bool controlsLive() const;
+  // Forgets a menu press that has not opened the menu yet.
+  void dropMenuRequest();
   int waitingToOpenTimer = 0;
 
   // Fades waiting for the running one to end ("giveOrder", "ending").
@@ -133,6 +137,7 @@ class GameHUD {
   std::deque<std::string> queued_;
   std::set<int> blendersRinging_;
   bool endingAsked_ = false;
+  bool started_ = false;  // a fade to a station ran: the shift is on
   bool destroyed_ = false;
 };
 

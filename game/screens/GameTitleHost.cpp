@@ -60,6 +60,12 @@ void GameTitleHost::closeSaveSlot() {
 std::optional<TitleHost::SlotLabels> GameTitleHost::loadLabelsForSlot(int slot) {
   return game_.userData->loadLabelsForSlot(slot);
 }
+std::string GameTitleHost::takeKeptAsideSave(int slot) {
+  return game_.userData->takeKeptAsideSave(slot);
+}
+void GameTitleHost::showMessage(const std::string& text) {
+  if (game_.apiHelper && game_.apiHelper->api) game_.apiHelper->api->showMessageBar(text);
+}
 void GameTitleHost::loadData(int slot) {
   game_.userData->loadData(slot);
 }

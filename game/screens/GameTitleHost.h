@@ -31,6 +31,8 @@ class GameTitleHost : public TitleHost {
 
   void closeSaveSlot() override;
   std::optional<SlotLabels> loadLabelsForSlot(int slot) override;
+  std::string takeKeptAsideSave(int slot) override;
+  void showMessage(const std::string& text) override;
   void loadData(int slot) override;
   void createNewSlot(int slot, const std::string& name, const std::string& character) override;
   void eraseSlot(int slot) override;

@@ -16,6 +16,7 @@
 #include "rt/text.h"
 #include "rt/value.h"
 #include "screens/LobbyEditorHost.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 
@@ -138,8 +139,11 @@ void LobbyEditorScreen::setupScreen() {
   for (const char* name : DESIGN_SCREEN_PARTS) {
     auto child = part(name);
     child->setX(child->x() - left);
+    EdgeAnchors::instance().pinAgainstLeft(child, left);
   }
   part("backtogame_btn")->setX(host_.offscreenRight() - left - 72);
+  EdgeAnchors::instance().pinLeft(clip, left);
+  EdgeAnchors::instance().pinSpan(part("backtogame_btn"), left, host_.offscreenRight());
   pointbarStartX -= left;
   freshbarStartX -= left;
 

@@ -16,6 +16,7 @@
 #include "rt/text.h"
 #include "rt/value.h"
 #include "screens/OrderHost.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 
@@ -69,6 +70,8 @@ void OrderScreen::setupScreen() {
   clip->setX(left);
   offScreenX = right - left;
   part("opensign")->setX(right - left - 145);
+  EdgeAnchors::instance().pinLeft(clip, left);
+  EdgeAnchors::instance().pinSpan(part("opensign"), left, right);
 }
 
 // ---------------------------------------------------------------- the shift

@@ -14,6 +14,7 @@
 #include "rt/random.h"
 #include "screens/DayClips.h"
 #include "screens/ParadeHost.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 
@@ -64,6 +65,8 @@ ParadeScreen::ParadeScreen(ParadeHost& host, bool openedFromButton) : gameObj(ho
   const double left = gameObj.offscreenLeft();
   clip->child("fg_left")->setX(left);
   clip->child("fg_right")->setX(gameObj.offscreenRight());
+  EdgeAnchors::instance().pinLeft(clip->child("fg_left"), left);
+  EdgeAnchors::instance().pinRight(clip->child("fg_right"), gameObj.offscreenRight());
   startX = left - 20;
 
   // 3-4. The groups, the order and the float count; the showman sets off.

@@ -122,6 +122,14 @@ void SlotSelectScreen::showSlots() {
 void SlotSelectScreen::getSlotData() {
   // The rank numbers of an earlier showing go first, so they never pile up.
   removeRankText();
+  std::string notice;
+  for (int n = 1; n <= NUMBER_OF_SLOTS; ++n) {
+    const std::string aside = gameObj.takeKeptAsideSave(n);
+    if (aside.empty()) continue;
+    if (!notice.empty()) notice += " ";
+    notice += "The save of slot " + std::to_string(n) + " was damaged and kept aside as " + aside + ".";
+  }
+  if (!notice.empty()) gameObj.showMessage(notice);
   for (int n = 1; n <= NUMBER_OF_SLOTS; ++n) {
     auto slot = slotClip(n);
     auto textclip = slot->childAs<rt::Container>("textclip");

@@ -60,6 +60,11 @@ class TitleHost {
   virtual void closeSaveSlot() = 0;
   // Labels of a stored slot, or nothing for an empty one.
   virtual std::optional<SlotLabels> loadLabelsForSlot(int slot) = 0;
+  // The file a damaged save of the slot was kept aside as this run, answered
+  // once ("" after that, and for a slot whose save was read).
+  virtual std::string takeKeptAsideSave(int slot) = 0;
+  // Tells the player something in the message bar.
+  virtual void showMessage(const std::string& text) = 0;
   virtual void loadData(int slot) = 0;
   virtual void createNewSlot(int slot, const std::string& name, const std::string& character) = 0;
   virtual void eraseSlot(int slot) = 0;

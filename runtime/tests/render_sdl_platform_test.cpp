@@ -177,3 +177,46 @@ TEST_F(SdlPlatformTest, WaitingKeepsWhatArrivesForTheNextTick) {
   EXPECT_DOUBLE_EQ(events[0].x, 7);
   EXPECT_TRUE(drain().empty());
 }
+
+TEST(SdlWindowSize, TheFirstWindowIsTheLargestFourByThreeThatFitsTheUsableArea) {
+  struct Row {
+    int usableW, usableH, displayW;
+    WindowSize expected;
+  };
+  const Row rows[] = {
+      {800, 480, 800, {640, 480}},     {800, 452, 800, {600, 450}},     {1366, 768, 1366, {1024, 768}},
+      {1366, 728, 1366, {968, 726}},   {1920, 1080, 1920, {1280, 960}}, {1920, 1040, 1920, {1280, 960}},
+      {3840, 2160, 3840, {1280, 960}}, {1600, 1200, 1600, {1024, 768}}, {1024, 768, 1024, {1024, 768}},
+      {600, 1000, 600, {600, 450}},    {0, 0, 0, {1024, 768}},          {3, 2, 3, {3, 2}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.usableW) + "x" + std::to_string(r.usableH));
+    const WindowSize s = firstWindowSize(r.usableW, r.usableH, r.displayW);
+    EXPECT_EQ(s, r.expected);
+    if (r.usableW > 0) {
+      EXPECT_LE(s.width, r.usableW);
+      EXPECT_LE(s.height, r.usableH);
+    }
+  }
+}
+
+TEST(SdlWindowSize, SizesAreReadAsWidthByHeightAndAnythingElseIsRefused) {
+  EXPECT_EQ(parseWindowSize("800x480"), (WindowSize{800, 480}));
+  EXPECT_EQ(parseWindowSize("3440X1440"), (WindowSize{3440, 1440}));
+  for (const char* bad : {"", "800", "x480", "800x", "0x480", "800x-1", "80 0x480", "800x480x2", "99999x1", "axb"})
+    EXPECT_EQ(parseWindowSize(bad), std::nullopt) << bad;
+}
+
+TEST_F(SdlPlatformTest, AWindowWithoutASizeOpensAtTheFirstWindowSizeOfItsDisplay) {
+  platform.reset();
+  SdlWindowOptions o;
+  o.hidden = true;
+  platform = std::make_unique<SdlPlatform>(o);
+  SDL_Rect usable{}, whole{};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  SDL_GetDisplayBounds(0, &whole);
+  const WindowSize expected = firstWindowSize(usable.w, usable.h, whole.w);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(platform->window(), &w, &h);
+  EXPECT_EQ((WindowSize{w, h}), expected);
+}

@@ -191,6 +191,7 @@ TEST_F(StoreTest, UnreadableFileIsKeptAsideAndEntryOpensEmpty) {
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].rfind("sampleentry1.json.unreadable-", 0), 0u) << names[0];
     EXPECT_EQ(readFile(dir / names[0]), c.bytes);
+    EXPECT_EQ(so->keptAsideAs(), names[0]);  // for telling the player
 
     // Saving again writes a fresh file and leaves the damaged one alone.
     so->data.set("rank", 1);

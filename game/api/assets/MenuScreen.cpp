@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "api/assets/SmartButton.h"
 #include "api/utils/MenuTextField.h"
 #include "api/utils/Tracer.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 
@@ -41,7 +43,7 @@ const std::string& MenuScreen::getLabel() const {
 }
 
 rt::TextFormat MenuScreen::getTextFormat() const {
-  rt::TextFormat f(DovetackAPI::BUTTON_FONT_FAMILY, 30, 0xAEAEAE, false, false, false, rt::TextAlign::Center);
+  rt::TextFormat f(DovetackAPI::BUTTON_FONT_FAMILY, 30, 0xFFF4E0, false, false, false, rt::TextAlign::Center);
   f.kerning = true;
   f.letterSpacing = -0.5;
   return f;
@@ -140,7 +142,9 @@ void MenuScreen::placeButtons() {
     const MenuButtonData& record = d.menuButtons[i];
     auto button = makeButton(record);
     if (record.isTopButton) {
-      button->setPosition(readEdge(true, 0) + logoPaddingX, H - t + topButtonPadTop);
+      const double left = readEdge(true, 0);
+      button->setPosition(left + logoPaddingX, H - t + topButtonPadTop);
+      EdgeAnchors::instance().pinLeft(button, left);
       topPanel->addChild(button);
       topButton = button;
     } else if (record.size == MenuButtonData::SIZE_LARGE) {
@@ -234,14 +238,21 @@ void MenuScreen::setupMuteButtons() {
   }
   const double w = muteButton->width();
   double x = 0;
-  if (hasWord(d.mutePosition, "left"))
+  std::optional<double> rightEdge;  // read only for a pair against the right edge
+  if (hasWord(d.mutePosition, "left")) {
     x = mutePadX;
-  else if (hasWord(d.mutePosition, "right"))
-    x = promo ? gameW - mutePadPromoX - w : readEdge(false, gameW) - mutePadX - w;
-  else if (hasWord(d.mutePosition, "center"))
+  } else if (hasWord(d.mutePosition, "right")) {
+    if (!promo) rightEdge = readEdge(false, gameW);
+    x = promo ? gameW - mutePadPromoX - w : *rightEdge - mutePadX - w;
+  } else if (hasWord(d.mutePosition, "center")) {
     x = (gameW - w) / 2;
+  }
   muteButton->setPosition(x, y);
   unmuteButton->setPosition(x, y);
+  if (rightEdge) {
+    EdgeAnchors::instance().pinRight(muteButton, *rightEdge);
+    EdgeAnchors::instance().pinRight(unmuteButton, *rightEdge);
+  }
   if (panel) {
     panel->addChild(unmuteButton);
     panel->addChild(muteButton);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,10 +43,26 @@ struct SdlWindowOptions {
   // Empty: the application identity's window title (rt/identity.h).
   std::string title;
   // The window's size in screen points (HiDPI screens have more pixels).
-  int width = 1024;
-  int height = 768;
+  // Zero: the first-window size for the display (firstWindowSize).
+  int width = 0;
+  int height = 0;
   bool hidden = false;
 };
+
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// The first window for a display: the largest 4:3 size inside the usable
+// area (the display less its panels and docks), at most 1024 x 768, or
+// 1280 x 960 on displays wider than 1600; never larger than the usable area.
+// An unknown area (zero or less) gets 1024 x 768.
+WindowSize firstWindowSize(int usableWidth, int usableHeight, int displayWidth);
+
+// Reads a "WIDTHxHEIGHT" size (e.g. "800x480"); nullopt unless both are
+// whole numbers from 1 to 16384 and nothing else follows.
+std::optional<WindowSize> parseWindowSize(const std::string& text);
 
 class SdlPlatform : public Platform {
  public:

@@ -229,6 +229,9 @@ class StoreEntry : public EventDispatcher {
   // The file could not be opened this run (see StoreReadResult::Unavailable):
   // the entry is empty and protected until the next run.
   bool isUnavailable() const { return unavailable_; }
+  // The file name an unreadable file was kept aside under when the entry was
+  // opened this run ("" when its file was read, missing or left alone).
+  const std::string& keptAsideAs() const { return keptAsideAs_; }
 
  private:
   friend class LocalStore;
@@ -238,6 +241,7 @@ class StoreEntry : public EventDispatcher {
   std::shared_ptr<StoreBackend> backend_;
   bool protected_ = false;
   bool unavailable_ = false;
+  std::string keptAsideAs_;
 };
 
 class LocalStore {

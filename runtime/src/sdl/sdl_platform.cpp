@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "rt/app.h"
@@ -119,9 +120,45 @@ void decodeUtf8(const char* s, std::vector<uint32_t>& out) {
 
 }  // namespace
 
+WindowSize firstWindowSize(int usableWidth, int usableHeight, int displayWidth) {
+  if (usableWidth <= 0 || usableHeight <= 0) return {1024, 768};
+  const int capW = displayWidth > 1600 ? 1280 : 1024;
+  // The largest multiple of 4 x 3 inside both the cap and the usable area.
+  const int unit = std::min({capW / 4, usableWidth / 4, usableHeight / 3});
+  if (unit <= 0) return {std::max(1, usableWidth), std::max(1, usableHeight)};
+  return {unit * 4, unit * 3};
+}
+
+std::optional<WindowSize> parseWindowSize(const std::string& text) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  auto number = [](const std::string& part) -> std::optional<int> {
+    if (part.empty() || part.size() > 5) return std::nullopt;
+    int v = 0;
+    for (char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+      v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > 16384) return std::nullopt;
+    return v;
+  };
+  auto w = number(text.substr(0, x));
+  auto h = number(text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return WindowSize{*w, *h};
+}
+
 SdlPlatform::SdlPlatform(SdlWindowOptions options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw PlatformError(std::string("Cannot start the video system: ") + SDL_GetError());
+  if (options.width <= 0 || options.height <= 0) {
+    SDL_Rect usable{0, 0, 0, 0}, whole{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(0, &whole) != 0) whole = usable;
+    const WindowSize size = firstWindowSize(usable.w, usable.h, whole.w);
+    options.width = size.width;
+    options.height = size.height;
+  }
   Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   window_ = SDL_CreateWindow((options.title.empty() ? appIdentity().windowTitle : options.title).c_str(),

@@ -3,9 +3,14 @@
 // be opened the backend logs once and plays silently through a null backend.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 #include "rt/log.h"
@@ -16,6 +21,37 @@ namespace rt {
 namespace {
 
 constexpr int kDeviceRate = 44100;
+
+// Sound libraries below SDL (ALSA, JACK, PulseAudio) print their own
+// complaints to stderr while a device is looked for; on a machine without a
+// sound card that is several lines at every start. They are hushed while
+// the device opens, and the backend logs one line of its own instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+    }
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 class SdlSoundBackend final : public SoundBackend {
  public:
@@ -106,13 +142,18 @@ class SdlSoundBackend final : public SoundBackend {
   bool ensureOpen() {
     if (tried_) return open_;
     tried_ = true;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failOpen();
-      ownsSubsystem_ = true;
+    bool opened = true;
+    {
+      QuietStderr quiet;
+      if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        ownsSubsystem_ = opened;
+      }
+      // No format changes allowed: SDL converts to the hardware for us, so
+      // every chunk is 16-bit stereo at kDeviceRate.
+      if (opened) opened = Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     }
-    // No format changes allowed: SDL converts to the hardware for us, so
-    // every chunk is 16-bit stereo at kDeviceRate.
-    if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return failOpen();
+    if (!opened) return failOpen();
     int freq = 0, chans = 0;
     Uint16 fmt = 0;
     if (!Mix_QuerySpec(&freq, &fmt, &chans) || freq != kDeviceRate || fmt != AUDIO_S16SYS || chans != 2) {

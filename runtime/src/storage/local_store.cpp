@@ -80,6 +80,7 @@ void StoreEntry::load() {
   const std::string where = backend_->describe(fileName_);
   try {
     std::string aside = backend_->setAside(fileName_);
+    keptAsideAs_ = aside;
     logError("Store entry \"" + name_ + "\": " + where + " " + problem + "; kept aside as " +
              backend_->describe(aside) + ", the entry opens empty");
   } catch (const StoreError& e) {
