@@ -1,6 +1,7 @@
 #include "core/GameMiniGameHost.h"
 
 #include "core/GameModule.h"
+#include "managers/ChallengeManager.h"
 #include "managers/SoundManager.h"
 #include "screens/minigames/MiniGameRegistry.h"
 
@@ -26,6 +27,12 @@ rt::SoundChannelPtr GameMiniGameHost::playSound(const std::string& name, bool lo
 }
 void GameMiniGameHost::switchMusic(const std::string& key) {
   if (game_.soundManager) game_.soundManager->switchMusic(key);
+}
+void GameMiniGameHost::recordTagged(const std::string& tag) {
+  if (game_.challengeManager) game_.challengeManager->recordTagged(tag);
+}
+CustomerData* GameMiniGameHost::customerData() {
+  return game_.customerData.get();
 }
 const MiniGameRegistry& GameMiniGameHost::miniGames() {
   return MiniGameRegistry::builtIn();

@@ -24,6 +24,8 @@ class GameMiniGameHost : public MiniGameHost {
   rt::SoundChannelPtr playSound(const std::string& name, bool loop, double volume) override;
   using MiniGameHost::playSound;
   void switchMusic(const std::string& key) override;
+  void recordTagged(const std::string& tag) override;
+  CustomerData* customerData() override;
   const MiniGameRegistry& miniGames() override;
   void setupGame() override;
 

@@ -17,6 +17,7 @@
 namespace slush {
 
 class ClothingData;
+class CustomerData;
 class GameData;
 class MiniGameRegistry;
 class UserData;
@@ -39,6 +40,10 @@ class MiniGameHost {
   virtual rt::SoundChannelPtr playSound(const std::string& name, bool loop, double volume) = 0;
   rt::SoundChannelPtr playSound(const std::string& name) { return playSound(name, false, -1); }
   virtual void switchMusic(const std::string& key) = 0;
+  // A challenge tally of the game module (a won game's tag); none by default.
+  virtual void recordTagged(const std::string& tag) { (void)tag; }
+  // The customer roster, when the host has one.
+  virtual CustomerData* customerData() { return nullptr; }
 
   // --- the games of this build, by type id
   virtual const MiniGameRegistry& miniGames() = 0;

@@ -53,6 +53,7 @@ class FakeMiniGameHost : public MiniGameHost {
   MiniGameRegistry registry;
   std::vector<std::string> sounds;
   std::vector<std::string> music;
+  std::vector<std::string> tags;
   std::map<std::string, rt::SoundChannelPtr> channels;
   int setups = 0;
   std::function<void()> onSetupGame;
@@ -74,6 +75,8 @@ class FakeMiniGameHost : public MiniGameHost {
   }
   using MiniGameHost::playSound;
   void switchMusic(const std::string& key) override { music.push_back(key); }
+  void recordTagged(const std::string& tag) override { tags.push_back(tag); }
+  CustomerData* customerData() override { return &data.roster; }
   const MiniGameRegistry& miniGames() override { return registry; }
   void setupGame() override {
     ++setups;

@@ -3,6 +3,8 @@
 #include "screens/minigames/MiniGame.h"
 #include "screens/minigames/MiniGameBlast.h"
 #include "screens/minigames/MiniGameMess.h"
+#include "screens/minigames/MiniGamePutt.h"
+#include "screens/minigames/MiniGameRuzevude.h"
 #include "screens/minigames/MiniGameUnbuilt.h"
 
 namespace slush {
@@ -27,6 +29,8 @@ const MiniGameRegistry& MiniGameRegistry::builtIn() {
     MiniGameRegistry r;
     MiniGameMess::join(r);
     MiniGameBlast::join(r);
+    MiniGamePutt::join(r);
+    MiniGameRuzevude::join(r);
     return r;
   }();
   return registry;
