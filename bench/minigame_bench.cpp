@@ -24,6 +24,8 @@
 #include "rt/storage.h"
 #include "screens/MiniGameScreen.h"
 #include "screens/minigames/MiniGameBlast.h"
+#include "screens/minigames/MiniGameHallway.h"
+#include "screens/minigames/MiniGameHotshot.h"
 #include "screens/minigames/MiniGameMess.h"
 
 namespace {
@@ -137,6 +139,57 @@ void BM_MiniGameMess_Sheets(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MiniGameMess_Sheets)->Unit(benchmark::kMillisecond);
+
+// The squirt-gun gallery in its busiest stretch of level 12 (with a wall
+// full of splats), replayed over and over: update, a press and the drawing.
+void BM_MiniGameHotshot_Frame(benchmark::State& state) {
+  Show show("hotshot");
+  auto* hotshot = show.miniGame<slush::MiniGameHotshot>();
+  if (!hotshot) {
+    state.SkipWithError("no game");
+    return;
+  }
+  for (int i = 0; i < 110; ++i) show.h->step();  // past the intro
+  hotshot->whichDifficulty = 12;
+  hotshot->setupEnemies();
+  for (int i = 0; i < 60; ++i) hotshot->addSplat(20 + i * 10, 100 + (i % 7) * 40);
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  int frame = 0;
+  for (auto _ : state) {
+    if (hotshot->gameTimer >= 240 || hotshot->isDone) {
+      hotshot->isDone = false;
+      hotshot->gameTimer = 160;
+      hotshot->setupEnemies();
+    }
+    if (++frame % 10 == 0) show.h->tap(300 + frame % 400, 200);
+    show.h->step();
+    renderer.renderStage(show.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MiniGameHotshot_Frame)->Unit(benchmark::kMillisecond);
+
+// The doors-and-eyes game in the dark with the eyes wandering (the dark is
+// kept going): the update and the drawing.
+void BM_MiniGameHallway_Frame(benchmark::State& state) {
+  Show show("hallway");
+  auto* hallway = show.miniGame<slush::MiniGameHallway>();
+  if (!hallway) {
+    state.SkipWithError("no game");
+    return;
+  }
+  for (int i = 0; i < 130; ++i) show.h->step();
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (auto _ : state) {
+    if (hallway->gameTimer > 200) hallway->gameTimer = 130;
+    show.h->step();
+    renderer.renderStage(show.h->stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MiniGameHallway_Frame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

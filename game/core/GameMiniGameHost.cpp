@@ -22,17 +22,17 @@ ClothingData& GameMiniGameHost::clothingData() {
 WorkerData& GameMiniGameHost::workerData() {
   return *game_.workerData;
 }
+CustomerData& GameMiniGameHost::customerData() {
+  return *game_.customerData;
+}
 rt::SoundChannelPtr GameMiniGameHost::playSound(const std::string& name, bool loop, double volume) {
   return game_.soundManager ? game_.soundManager->playSound(name, loop, volume) : nullptr;
 }
 void GameMiniGameHost::switchMusic(const std::string& key) {
   if (game_.soundManager) game_.soundManager->switchMusic(key);
 }
-void GameMiniGameHost::recordTagged(const std::string& tag) {
-  if (game_.challengeManager) game_.challengeManager->recordTagged(tag);
-}
-CustomerData* GameMiniGameHost::customerData() {
-  return game_.customerData.get();
+void GameMiniGameHost::recordTagged(const std::string& tag, double amount) {
+  if (game_.challengeManager) game_.challengeManager->recordTagged(tag, amount);
 }
 const MiniGameRegistry& GameMiniGameHost::miniGames() {
   return MiniGameRegistry::builtIn();

@@ -21,11 +21,11 @@ class GameMiniGameHost : public MiniGameHost {
   GameData& gameData() override;
   ClothingData& clothingData() override;
   WorkerData& workerData() override;
+  CustomerData& customerData() override;
   rt::SoundChannelPtr playSound(const std::string& name, bool loop, double volume) override;
   using MiniGameHost::playSound;
   void switchMusic(const std::string& key) override;
-  void recordTagged(const std::string& tag) override;
-  CustomerData* customerData() override;
+  void recordTagged(const std::string& tag, double amount) override;
   const MiniGameRegistry& miniGames() override;
   void setupGame() override;
 

@@ -4,4 +4,6 @@ namespace slush {
 
 MiniGameHost::~MiniGameHost() = default;
 
+void MiniGameHost::recordTagged(const std::string&, double) {}
+
 }  // namespace slush

@@ -34,16 +34,16 @@ class MiniGameHost {
   virtual GameData& gameData() = 0;
   virtual ClothingData& clothingData() = 0;
   virtual WorkerData& workerData() = 0;
+  virtual CustomerData& customerData() = 0;
 
   // --- sound: a library sound once or looping at a volume (-1: full); the
   // channel, or null when it cannot be played.
   virtual rt::SoundChannelPtr playSound(const std::string& name, bool loop, double volume) = 0;
   rt::SoundChannelPtr playSound(const std::string& name) { return playSound(name, false, -1); }
   virtual void switchMusic(const std::string& key) = 0;
-  // A challenge tally of the game module (a won game's tag); none by default.
-  virtual void recordTagged(const std::string& tag) { (void)tag; }
-  // The customer roster, when the host has one.
-  virtual CustomerData* customerData() { return nullptr; }
+  // --- badges: counts a tagged deed (a host without badges ignores it)
+  virtual void recordTagged(const std::string& tag, double amount);
+  void recordTagged(const std::string& tag) { recordTagged(tag, 1); }
 
   // --- the games of this build, by type id
   virtual const MiniGameRegistry& miniGames() = 0;

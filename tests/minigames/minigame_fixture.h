@@ -65,6 +65,7 @@ class FakeMiniGameHost : public MiniGameHost {
   GameData& gameData() override { return data.catalogue; }
   ClothingData& clothingData() override { return data.wardrobe; }
   WorkerData& workerData() override { return data.worker; }
+  CustomerData& customerData() override { return data.roster; }
   rt::SoundChannelPtr playSound(const std::string& name, bool loop, double volume) override {
     sounds.push_back(name);
     if (!loop) return nullptr;
@@ -75,8 +76,11 @@ class FakeMiniGameHost : public MiniGameHost {
   }
   using MiniGameHost::playSound;
   void switchMusic(const std::string& key) override { music.push_back(key); }
-  void recordTagged(const std::string& tag) override { tags.push_back(tag); }
-  CustomerData* customerData() override { return &data.roster; }
+  void recordTagged(const std::string& tag, double amount) override {
+    tags.push_back(tag);
+    tagged[tag] += amount;
+  }
+  std::map<std::string, double> tagged;
   const MiniGameRegistry& miniGames() override { return registry; }
   void setupGame() override {
     ++setups;

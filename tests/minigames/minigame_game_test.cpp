@@ -1,11 +1,12 @@
-// The show in the whole game after day one: the game of the coming day
-// (one not in this build ends with nothing won and the slot saved), a won
-// search credited to the stored slot, and the next day set up after it.
+// The show in the whole game after day one: the game of the coming day (the
+// squirt-gun gallery, won and credited to the stored slot), a won search
+// credited to the stored slot, and the next day set up after each.
 #include "api/DovetackAPI.h"
 #include "data/UserData.h"
 #include "models/MessSheets.h"
 #include "rt/bitmap.h"
 #include "screens/MiniGameScreen.h"
+#include "screens/minigames/MiniGameHotshot.h"
 #include "screens/minigames/MiniGameMess.h"
 #include "support/ShellFixture.h"
 #include "utils/APIHelper.h"
@@ -29,16 +30,37 @@ class ShowInTheGame : public ShellTest {
   rt::Value stored(GameModule& g) { return rt::LocalStore::instance().open(g.userData->slotEntryName(1))->data; }
 };
 
-TEST_F(ShowInTheGame, TonightsGameNotInThisBuildEndsWithNothingAndTheNextDayFollows) {
+TEST_F(ShowInTheGame, TonightsSquirtGunGameIsPlayedAndTheNextDayFollows) {
   GameModule& g = afterDayOne(1);
   g.showMiniGameScreen();
   ASSERT_TRUE(g.miniGameScreen);
   EXPECT_EQ(g.miniGameScreen->whichGame, "hotshot");
   ASSERT_TRUE(stepUntil([&] { return label(g) == "waiting"; }, 60));
   press("play_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen == nullptr; }, 400));
+  ASSERT_TRUE(stepUntil([&] { return label(g) == "showgame"; }, 30));
+  auto* hotshot = dynamic_cast<MiniGameHotshot*>(g.miniGameScreen->miniGame.get());
+  ASSERT_TRUE(hotshot);
+  // Every target squirted as soon as it shows above its cover.
+  while (g.miniGameScreen && g.miniGameScreen->miniGame && !hotshot->isDone) {
+    for (auto& e : hotshot->enemies) {
+      if (!e->isActive || e->didHit || !e->clip || e->durationTimer < 4) continue;
+      const rt::Point at = e->type == "chilifeather" ? rt::Point{0, 226} : rt::Point{0, -30};
+      const rt::Point p = e->clip->localToGlobal(at);
+      const rt::Point local = hotshot->clip->globalToLocal(p);
+      if (local.y > 330 || local.y < 45 || local.x < 5 || local.x > 635) continue;
+      h.tap(p.x, p.y);
+      break;
+    }
+    h.step();
+    ASSERT_LT(hotshot->gameTimer, 430);
+  }
+  EXPECT_EQ(hotshot->enemiesHit, 10);
+  ASSERT_TRUE(stepUntil([&] { return label(g) == "showprize"; }, 80));
   EXPECT_EQ(stored(g).get("tickets").asNumber(), 0);
   EXPECT_EQ(stored(g).get("minigamesPlayed").at(2).asNumber(), 1);
+  EXPECT_EQ(stored(g).get("minigamePrizes").at(2).asNumber(), 1);
+  EXPECT_TRUE(g.userData->alreadyOwnsClothing("hat03"));
+  ASSERT_TRUE(stepUntil([&] { return g.miniGameScreen == nullptr; }, 400));
   EXPECT_TRUE(g.apiHelper->api->hasScreen("StartDayPanel"));
   EXPECT_TRUE(h.misses().empty());
 }

@@ -2,6 +2,8 @@
 
 #include "screens/minigames/MiniGame.h"
 #include "screens/minigames/MiniGameBlast.h"
+#include "screens/minigames/MiniGameHallway.h"
+#include "screens/minigames/MiniGameHotshot.h"
 #include "screens/minigames/MiniGameMess.h"
 #include "screens/minigames/MiniGamePutt.h"
 #include "screens/minigames/MiniGameRuzevude.h"
@@ -31,6 +33,8 @@ const MiniGameRegistry& MiniGameRegistry::builtIn() {
     MiniGameBlast::join(r);
     MiniGamePutt::join(r);
     MiniGameRuzevude::join(r);
+    MiniGameHotshot::join(r);
+    MiniGameHallway::join(r);
     return r;
   }();
   return registry;

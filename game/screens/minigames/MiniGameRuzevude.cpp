@@ -31,7 +31,7 @@ std::shared_ptr<rt::MovieClip> MiniGameRuzevude::part(const std::string& name) c
 }
 
 CustomerData* MiniGameRuzevude::roster() const {
-  return screen.gameObj.customerData();
+  return &screen.gameObj.customerData();
 }
 
 void MiniGameRuzevude::playSound(const std::string& name) {
