@@ -27,12 +27,27 @@ asan: deps
 	ctest --preset asan -j $(JOBS)
 
 # Long runs that do not belong in CI: every reader of outside bytes fed 100,000
-# damaged inputs (four shards of 25,000) under the sanitizers.
+# damaged inputs (four shards of 25,000) under the sanitizers, then 30 days
+# played by the player robot at each skill; any sanitizer report, error line
+# of the game, missing symbol or day that does not end fails it.
+SOAK_DAYS ?= 30
 soak: deps
 	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS) --target game_tests
+	@cmake --build --preset asan -j $(JOBS) --target game_tests autoplay
 	SLUSH_FUZZ_ROUNDS=25000 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ./build-asan/tests/game_tests --gtest_filter='*ReaderFuzz*:*DamagedSave*'
+	@for skill in perfect average sloppy; do \
+	  ( dir=$$(mktemp -d); \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	      ./build-asan/tools/autoplay --days $(SOAK_DAYS) --skill $$skill --seed 1 --dir $$dir --check \
+	      >build-asan/soak-$$skill.log 2>&1; \
+	    echo "exit $$?" >>build-asan/soak-$$skill.log; rm -rf $$dir ) & \
+	done; wait
+	@for skill in perfect average sloppy; do \
+	  log=build-asan/soak-$$skill.log; \
+	  if ! grep -q '^exit 0$$' $$log || grep -q 'runtime error\|Sanitizer' $$log; then tail -40 $$log; exit 1; fi; \
+	  grep '^summary' $$log; \
+	done
 
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
