@@ -20,7 +20,7 @@ struct RecordingHost : PreRollHost {
   explicit RecordingHost(rt::Harness& h_) : h(h_), layer(std::make_shared<rt::Sprite>()) { h_.stage().addChild(layer); }
   std::shared_ptr<rt::Container> preRollLayer() override { return layer; }
   void setFrameRate(double fps) override { h.app().setFrameRate(fps); }
-  void showMenuScreen(const std::string& label) override { screens.push_back(label); }
+  void showLibraryScreen(const std::string& label) override { screens.push_back(label); }
   void trackCustomMetric(const std::string& name, const std::string& category) override {
     metrics.push_back(name + "/" + category);
   }

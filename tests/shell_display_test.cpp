@@ -1,5 +1,6 @@
 // Fitting the design area to the display, the display-quality setting and
 // the app going into and coming back from the background.
+#include "core/GameSoundHost.h"
 #include "support/ShellFixture.h"
 
 #include <cmath>
@@ -135,7 +136,7 @@ class BackgroundTest : public ShellTest {
   BackgroundTest() : ShellTest({1024, 768}) {}
   GameModule& withSound() {
     GameModule& g = fittedModule();
-    g.soundManager = std::make_shared<SoundManager>(&g, &library);
+    g.soundManager = std::make_shared<SoundManager>(&g.soundHost(), &library);
     return g;
   }
   rt::EventDispatcher library;

@@ -1,6 +1,7 @@
 // The sound manager: its music loops, the cross-fade rules of switchMusic,
 // muting and the relay with the menu library, effects by name, and the
 // restart of every loop at the start of a shift.
+#include "core/GameSoundHost.h"
 #include "support/ShellFixture.h"
 
 #include "api/DovetackAPI.h"
@@ -18,7 +19,7 @@ class SoundTest : public ShellTest {
   SoundManager& manager() {
     if (!sound_) {
       module_ = std::make_shared<GameModule>();
-      sound_ = std::make_shared<SoundManager>(module_.get(), &library);
+      sound_ = std::make_shared<SoundManager>(&module_->soundHost(), &library);
     }
     return *sound_;
   }

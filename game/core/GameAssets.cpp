@@ -1,6 +1,7 @@
 #include "core/GameAssets.h"
 
 #include "clips/FigureClips.h"
+#include "core/GameFonts.h"
 #include "embedded_assets.h"
 #include "rt/bitmap.h"
 #include "rt/library.h"
@@ -21,6 +22,7 @@ GameAssets::Report GameAssets::load(rt::Library& library) {
 
 GameAssets::Report GameAssets::load(rt::Library& library, const rt::AssetSet& set) {
   Report report;
+  const std::vector<std::string>& fonts = GameFonts::install();  // logged there, once per run
   for (const rt::AssetError& e : set.errors) report.errors.push_back(e.toString());
   rt::installBitmapSymbols(library);
   rt::registerTextFields(library);
@@ -32,6 +34,7 @@ GameAssets::Report GameAssets::load(rt::Library& library, const rt::AssetSet& se
   for (const rt::SymbolDef& def : set.symbols)
     if (def.kind == rt::SymbolKind::Sound && rt::SoundBank::instance().has(def.name)) ++report.sounds;
   for (const std::string& e : report.errors) rt::logError(e);
+  report.errors.insert(report.errors.begin(), fonts.begin(), fonts.end());
   return report;
 }
 

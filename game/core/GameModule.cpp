@@ -10,6 +10,7 @@
 
 #include "api/DovetackAPI.h"
 #include "api/utils/QuadraticEase.h"
+#include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "core/GameCharacterEditorHost.h"
 #include "core/GameCupHost.h"
@@ -19,6 +20,7 @@
 #include "core/GameParadeHost.h"
 #include "core/GameProfileHost.h"
 #include "core/GameShopHost.h"
+#include "core/GameSoundHost.h"
 #include "data/ClothingData.h"
 #include "data/ClothingShopWardrobe.h"
 #include "data/CustomerData.h"
@@ -67,13 +69,8 @@ const std::vector<std::string> GameModule::dependentScreens = {
 
 namespace {
 
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool isQualityName(const std::string& text) {
-  const std::string q = lowerCase(text);
+  const std::string q = StringUtility::toLowerCase(text);
   return q == "low" || q == "medium" || q == "high";
 }
 
@@ -96,7 +93,8 @@ GameModule::GameModule()
       characterEditorHost_(std::make_unique<GameCharacterEditorHost>(*this)),
       paradeHost_(std::make_unique<GameParadeHost>(*this)),
       mainMenuHost_(std::make_unique<GameMainMenuHost>(*this)),
-      miniGameHost_(std::make_unique<GameMiniGameHost>(*this)) {
+      miniGameHost_(std::make_unique<GameMiniGameHost>(*this)),
+      soundHost_(std::make_unique<GameSoundHost>(*this)) {
   cupHost_ = std::make_shared<GameCupHost>(*this);
   heartbeat_ = std::make_shared<rt::Sprite>();
   listeners_ += heartbeat_->listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { releaseRetired(); });
@@ -108,6 +106,9 @@ GameModule::~GameModule() {
   // end of a test, the end of the program) it takes everything down in the
   // reverse order of start-up.
   try {
+    removeSponsorLogoScreen();
+    removeDovetackLogoScreen();
+    loadingScreen.reset();
     removeSplashScreen();
     removeIntroScreen();
     removeStartDayScreen();
@@ -256,7 +257,7 @@ void GameModule::registerScreenClasses() {
 
 void GameModule::initializeModule() {
   if (rt::Stage* st = displayStage()) st->setStageFocusRect(false);
-  soundManager = std::make_shared<SoundManager>(this);
+  soundManager = std::make_shared<SoundManager>(soundHost_.get());
   apiHelper->initMuteListeners(*soundManager);
   apiHelper->initExtensions();
   showSplashScreen(false);
@@ -356,7 +357,7 @@ void GameModule::handleAppDeactivate() {
   rt::Stage* st = displayStage();
   if (st) st->setFrameRate(BACKGROUND_FRAME_RATE);
   if (soundManager && !soundManager->isMute) rt::SoundMixer::instance().setMasterVolume(0);
-  if (st) st->setQuality(lowerCase(st->quality()) == "high" ? "low" : "high");
+  if (st) st->setQuality(StringUtility::toLowerCase(st->quality()) == "high" ? "low" : "high");
 }
 
 void GameModule::handleAppActivate() {
@@ -700,6 +701,29 @@ void GameModule::animateTraining() {
   } catch (const std::exception&) {
     Tracer::error("Error animating training!");
   }
+}
+
+// --- the pre-roll screens ------------------------------------------------------
+
+std::shared_ptr<rt::Container> GameModule::preRollLayer() {
+  return std::static_pointer_cast<rt::Container>(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+}
+
+void GameModule::setFrameRate(double fps) {
+  if (rt::Stage* st = displayStage()) st->setFrameRate(fps);
+}
+
+void GameModule::showLibraryScreen(const std::string& label) {
+  if (apiHelper && apiHelper->api) apiHelper->api->showScreen(label);
+}
+
+void GameModule::trackCustomMetric(const std::string& name, const std::string& category) {
+  if (apiHelper && apiHelper->api) apiHelper->api->trackCustomMetric(name, category);
+}
+
+void GameModule::goToLink(const std::string& url, const std::string& trackingName,
+                          const std::string& trackingCategory) {
+  if (apiHelper && apiHelper->api) apiHelper->api->goToLink(url, trackingName, trackingCategory);
 }
 
 }  // namespace slush

@@ -23,6 +23,7 @@
 #include "rt/display.h"
 #include "rt/events.h"
 #include "rt/log.h"
+#include "screens/PreRollHost.h"
 
 namespace rt {
 class Stage;
@@ -44,6 +45,7 @@ class GameCharacterEditorHost;
 class GameMainMenuHost;
 class GameParadeHost;
 class GameMiniGameHost;
+class GameSoundHost;
 class GameProfileHost;
 class GameShopHost;
 class ToppingData;
@@ -69,7 +71,9 @@ class ParadeScreen;
 class LobbyEditorScreen;
 class MiniGameScreen;
 
-class GameModule : public rt::MovieClip {
+// The game module also carries the pre-roll screens' fields and their show
+// and remove operations (PreRollHost); nothing in the game shows them.
+class GameModule : public rt::MovieClip, public PreRollHost {
  public:
   // The display-quality entry of the local store and its one key.
   static constexpr const char* QUALITY_ENTRY = "QualitySetting";
@@ -265,6 +269,14 @@ class GameModule : public rt::MovieClip {
   GameMainMenuHost& mainMenuHost() { return *mainMenuHost_; }
   // The module as the mini-game show sees it.
   GameMiniGameHost& miniGameHost() { return *miniGameHost_; }
+  GameSoundHost& soundHost() { return *soundHost_; }
+
+  // --- the pre-roll screens (PreRollHost) ---------------------------------------
+  std::shared_ptr<rt::Container> preRollLayer() override;
+  void setFrameRate(double fps) override;
+  void showLibraryScreen(const std::string& label) override;
+  void trackCustomMetric(const std::string& name, const std::string& category) override;
+  void goToLink(const std::string& url, const std::string& trackingName, const std::string& trackingCategory) override;
 
  private:
   bool wasPaused_ = false;
@@ -280,6 +292,7 @@ class GameModule : public rt::MovieClip {
   std::unique_ptr<GameParadeHost> paradeHost_;
   std::unique_ptr<GameMainMenuHost> mainMenuHost_;
   std::unique_ptr<GameMiniGameHost> miniGameHost_;
+  std::unique_ptr<GameSoundHost> soundHost_;
   std::shared_ptr<GameCupHost> cupHost_;
   std::shared_ptr<ClothingShopWardrobe> shopWardrobe_;
   bool loggingInstalled_ = false;

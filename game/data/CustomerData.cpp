@@ -7,6 +7,7 @@
 
 #include "api/utils/ArrayUtility.h"
 #include "api/utils/MathUtility.h"
+#include "api/utils/ParkMillerRandom.h"
 #include "api/utils/Tracer.h"
 #include "data/FoodData.h"
 #include "data/RosterProfile.h"
@@ -448,12 +449,7 @@ void CustomerData::setRandomSeed(std::int64_t seed) {
 
 double CustomerData::randomize(bool seeded) {
   if (!seeded) return MathUtility::random();
-  // Keep the state a whole number in 0 .. modulus - 1 so that the product
-  // below stays exact and every answer stays inside (0, 1).
-  randomSeed %= RANDOM_MODULUS;
-  if (randomSeed < 0) randomSeed += RANDOM_MODULUS;
-  randomSeed = randomSeed * RANDOM_MULTIPLIER % RANDOM_MODULUS;
-  return static_cast<double>(randomSeed) / static_cast<double>(RANDOM_MODULUS) + RANDOM_OFFSET;
+  return ParkMillerRandom::next(randomSeed);
 }
 
 // --- customer figures ---

@@ -34,9 +34,6 @@ class CustomerData {
   static constexpr int CRITIC_INDEX = 1;
   // Stored key of the customer who is shown as the worker's counterpart.
   inline static const std::string SHARED_WORKER_KEY{"VazuzavOrDirev"};
-  static constexpr std::int64_t RANDOM_MODULUS = 2147483647;
-  static constexpr std::int64_t RANDOM_MULTIPLIER = 16807;
-  static constexpr double RANDOM_OFFSET = 0.000000000233;
   // Redraws of the critic's topping pick before it picks among the others.
   static constexpr int CRITIC_REDRAW_LIMIT = 32;
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "api/utils/MathUtility.h"
+#include "api/utils/ParkMillerRandom.h"
 #include "data/ProfileHost.h"
 
 namespace slush {
@@ -87,10 +88,6 @@ const std::vector<std::string> TRAINING_FLAG_NAMES = {"boost",     "closer",    
                                                       "inventory", "poster",      "furni",   "ticket", "cups",
                                                       "toptrim",   "lobbypoints", "minigame"};
 
-constexpr double RANDOM_MODULUS = 2147483647;
-constexpr double RANDOM_MULTIPLIER = 16807;
-constexpr double RANDOM_OFFSET = 2.33e-10;
-
 }  // namespace
 
 UserData::UserData(ProfileHost& gameObj_)
@@ -134,17 +131,13 @@ int UserData::getAwayTeam() {
 }
 
 void UserData::setRandomSeed(double seed) {
-  // Kept a whole number in 0 .. modulus - 1, so every draw stays in (0, 1).
-  double s = std::isfinite(seed) ? std::fmod(std::floor(seed), RANDOM_MODULUS) : 0;
-  if (s < 0) s += RANDOM_MODULUS;
-  randomSeed = s;
+  randomSeed = ParkMillerRandom::fromNumber(seed);
   randomize();
 }
 
 double UserData::randomize(bool seeded) {
   if (!seeded) return MathUtility::random();
-  randomSeed = std::fmod(randomSeed * RANDOM_MULTIPLIER, RANDOM_MODULUS);
-  return randomSeed / RANDOM_MODULUS + RANDOM_OFFSET;
+  return ParkMillerRandom::next(randomSeed);
 }
 
 bool UserData::hasTrained(std::string_view name) const {

@@ -169,7 +169,7 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   double wageIncreasePerRank = 500;
   double whichSlot = 0;
   double numberOfMinigames = NUMBER_OF_MINIGAMES;
-  double randomSeed = 56789;
+  std::int64_t randomSeed = 56789;  // the seeded generator's state (ParkMillerRandom)
   // Per customer index (entry 0 stands for no customer).
   std::vector<double> customersUnlocked;   // unlocked
   std::vector<double> customerStars;       // stars

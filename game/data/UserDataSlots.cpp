@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "data/ClothingData.h"
 #include "data/FurniData.h"
@@ -204,8 +205,7 @@ void UserData::createNewSlot(int slot, std::string name, std::string character) 
 
 void UserData::checkForCheats(const std::string& name) {
   if (!gameObj.isCheatMode()) return;
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = StringUtility::toLowerCase(name);
   static constexpr std::string_view WORD = "cheatrank";
   size_t at = lower.find(WORD);
   if (at != std::string::npos) {

@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "api/DovetackAPI.h"
 #include "api/utils/Tracer.h"
-#include "core/GameModule.h"
+#include "managers/SoundHost.h"
 #include "rt/strict.h"
-#include "screens/BuildScreen.h"
-#include "screens/GameHUD.h"
-#include "screens/MixScreen.h"
-#include "screens/ToppingScreen.h"
-#include "utils/APIHelper.h"
 
 namespace slush {
 
@@ -53,7 +47,7 @@ rt::SoundChannelPtr startLoop(std::string_view className) {
 
 }  // namespace
 
-SoundManager::SoundManager(GameModule* gameObj_, rt::EventDispatcher* libraryEvents) : gameObj(gameObj_) {
+SoundManager::SoundManager(SoundHost* host, rt::EventDispatcher* libraryEvents) : host_(host) {
   // The loops are made on several threads at once rather than one by one.
   std::vector<std::string> loops = {SILENCE_CLASS};
   for (const MusicLoop& loop : kStartOrder) loops.emplace_back(loop.className);
@@ -62,7 +56,7 @@ SoundManager::SoundManager(GameModule* gameObj_, rt::EventDispatcher* libraryEve
   track_none = startLoop(SILENCE_CLASS);
   startMusicLoops();
 
-  if (!libraryEvents && gameObj_ && gameObj_->apiHelper) libraryEvents = gameObj_->apiHelper->api.get();
+  if (!libraryEvents && host_) libraryEvents = host_->libraryEvents();
   if (libraryEvents) {
     libraryListeners_ += libraryEvents->listen(MUTE_REQUEST, [this](rt::Event& e) { apiMutedSound(e); });
     libraryListeners_ += libraryEvents->listen(UNMUTE_REQUEST, [this](rt::Event& e) { apiUnmutedSound(e); });
@@ -192,31 +186,12 @@ void SoundManager::unmuteSound() {
 
 void SoundManager::apiMutedSound(rt::Event&) {
   muteSound();
-  try {
-    if (gameObj && gameObj->hud) gameObj->hud->updateMuteButton();
-  } catch (const std::exception&) {
-  }
+  if (host_) host_->updateMuteButtons();
 }
 
 void SoundManager::apiUnmutedSound(rt::Event&) {
   unmuteSound();
-  try {
-    if (gameObj && gameObj->hud) gameObj->hud->updateMuteButton();
-  } catch (const std::exception&) {
-  }
-}
-
-template <class Station>
-void SoundManager::restoreStation(const std::shared_ptr<Station>& station, const char* name) {
-  if (!station) {
-    Tracer::error(std::string("No ") + name + " Screen to restore its sounds");
-    return;
-  }
-  try {
-    station->restoreSoundAfterAd();
-  } catch (const std::exception& e) {
-    Tracer::error(std::string("Error restoring ") + name + " sounds after ad: " + e.what());
-  }
+  if (host_) host_->updateMuteButtons();
 }
 
 void SoundManager::restoreSoundAfterAd() {
@@ -230,9 +205,10 @@ void SoundManager::restoreSoundAfterAd() {
   for (auto track : kStopOrder) (this->*track).reset();
   startMusicLoops();
 
-  restoreStation(gameObj ? gameObj->buildScreen : nullptr, "Build");
-  restoreStation(gameObj ? gameObj->mixScreen : nullptr, "Mix");
-  restoreStation(gameObj ? gameObj->toppingScreen : nullptr, "Topping");
+  if (host_)
+    host_->restoreStationSounds();
+  else
+    Tracer::error("No stations to restore their sounds");
 }
 
 rt::SoundChannelPtr SoundManager::musicTrack(const std::string& kind) const {

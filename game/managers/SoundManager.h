@@ -22,7 +22,7 @@
 
 namespace slush {
 
-class GameModule;
+class SoundHost;
 
 class SoundManager : public rt::EventDispatcher {
  public:
@@ -34,9 +34,9 @@ class SoundManager : public rt::EventDispatcher {
   static constexpr const char* SILENCE_CLASS = "silence";
 
   // Starts the placeholder and the nine loops, then listens on the library
-  // facade (`libraryEvents`, the game module's apiHelper.api when null is
-  // given) for its mute requests.
-  explicit SoundManager(GameModule* gameObj, rt::EventDispatcher* libraryEvents = nullptr);
+  // facade (`libraryEvents`, the host's when null is given) for its mute
+  // requests. The host (null in some tests) must outlive the manager.
+  explicit SoundManager(SoundHost* host, rt::EventDispatcher* libraryEvents = nullptr);
   ~SoundManager() override;
   SoundManager(const SoundManager&) = delete;
   SoundManager& operator=(const SoundManager&) = delete;
@@ -65,7 +65,6 @@ class SoundManager : public rt::EventDispatcher {
   // True while a fade runs.
   bool isFading() const { return fadeTimer_ != nullptr; }
 
-  GameModule* gameObj;
   rt::SoundChannelPtr track_boombox, track_jukebox, track_phonograph;
   // The loop of a music kind ("jukebox", "phonograph", "boombox"), null for any other.
   rt::SoundChannelPtr musicTrack(const std::string& kind) const;
@@ -79,12 +78,11 @@ class SoundManager : public rt::EventDispatcher {
   double maxVolume = 1;
 
  private:
+  SoundHost* host_;
   void startMusicLoops();
   void stopFade();
   // Sets a channel's volume (clamped to 0..1) and pan, if there is one.
   static void applyVolume(const rt::SoundChannelPtr& channel, double volume, double pan = 0);
-  template <class Station>
-  void restoreStation(const std::shared_ptr<Station>& station, const char* name);
 
   std::shared_ptr<rt::Timer> fadeTimer_;
   rt::ListenerHandle fadeListener_;

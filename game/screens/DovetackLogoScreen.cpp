@@ -17,7 +17,7 @@ void DovetackLogoScreen::onFrame() {
   if (!clip || clip->currentFrame() < clip->labelFrame(STOP_LABEL)) return;
   clip->stop();
   gameObj.setFrameRate(30);
-  gameObj.showMenuScreen("SplashScreen");
+  gameObj.showLibraryScreen("SplashScreen");
   gameObj.trackCustomMetric("SplashScreen", "PreGame");
   gameObj.removeDovetackLogoScreen();
 }

@@ -31,7 +31,7 @@ class PreRollHost {
   virtual void setFrameRate(double fps) = 0;
   // The menu library: opening a menu screen by label, a usage metric and a
   // web link (DovetackAPI.showScreen, trackCustomMetric and goToLink).
-  virtual void showMenuScreen(const std::string& label) = 0;
+  virtual void showLibraryScreen(const std::string& label) = 0;
   virtual void trackCustomMetric(const std::string& name, const std::string& category) = 0;
   virtual void goToLink(const std::string& url, const std::string& trackingName,
                         const std::string& trackingCategory) = 0;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "rt/library.h"
 #include "rt/net.h"
@@ -14,11 +15,6 @@
 namespace slush {
 
 namespace {
-
-std::string lowerCase(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string escapeHtml(const std::string& s) {
   std::string out;
@@ -135,7 +131,7 @@ void SplashScreen::showQualityChoice() {
   const std::string quality = gameObj.defaultQuality();
   auto low = part<rt::MovieClip>("settings.quality_panel.low_btn");
   auto high = part<rt::MovieClip>("settings.quality_panel.high_btn");
-  if (lowerCase(quality) == "low") {
+  if (StringUtility::toLowerCase(quality) == "low") {
     showFrame(low, 1);
     showFrame(high, 2);
   } else {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <sstream>
 
+#include "api/utils/StringUtility.h"
 #include "rt/bitmap.h"
 #include "rt/clock.h"
 #include "rt/library.h"
@@ -97,8 +98,7 @@ std::string AppPromoLoader::iconAddress(int n) const {
 
 bool AppPromoLoader::isPermittedLink(const std::string& link) const {
   if (link.size() > MAX_LINK_LENGTH || link.size() < 8) return false;
-  std::string scheme = link.substr(0, 8);
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string scheme = StringUtility::toLowerCase(link.substr(0, 8));
   return scheme == "https://" && rt::isAllowedLink(link, linkHosts);
 }
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "embedded_assets.h"
+#include "embedded_rt_test_data.h"
 #include "rt/assets.h"
 
 using namespace rt;
@@ -588,7 +588,7 @@ TEST(AssetColors, FormsAndPalette) {
 
 TEST(AssetFolders, ReadFromDiskLikeTheCompiledInCopy) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("slush_assets_test_" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / ("rt_assets_test_" + std::to_string(::getpid()));
   fs::create_directories(dir / "sheets");
   auto put = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
   put("STYLE.md", kStyle);
@@ -606,14 +606,20 @@ TEST(AssetFolders, ReadFromDiskLikeTheCompiledInCopy) {
 }
 
 TEST(AssetLoader, DamagedFilesGiveErrorsNotCrashes) {
-  // Every compiled-in symbol file cut short at many places: each cut is
-  // reported, and loading never fails in any other way.
-  for (const EmbeddedFile& f : slush_embedded_assets()) {
-    if (!f.path.ends_with(".json")) continue;
+  // The tests' own art loads clean whole, and cut short at many places each
+  // cut is reported, and loading never fails in any other way.
+  int files = 0;
+  for (const EmbeddedFile& f : slush_embedded_rt_test_data()) {
+    if (!f.path.starts_with("art/") || !f.path.ends_with(".json")) continue;
+    ++files;
+    AssetSet whole = load({{std::string(f.path), std::string(f.data)}});
+    EXPECT_TRUE(whole.ok()) << whole.errorText();
+    EXPECT_NE(whole.find("banner"), nullptr);
     for (int k = 1; k < 24; ++k) {
       std::string cut(f.data.substr(0, f.data.size() * size_t(k) / 24));
       AssetSet set = load({{std::string(f.path), cut}});
       EXPECT_FALSE(set.ok()) << f.path << " cut at " << cut.size();
     }
   }
+  EXPECT_GT(files, 0);
 }

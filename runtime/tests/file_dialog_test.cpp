@@ -27,7 +27,7 @@ std::string readAll(const fs::path& p) {
 class FileDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "slush-dialog-XXXXXX").string();
+    std::string tmpl = (fs::temp_directory_path() / "rt-dialog-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir = tmpl;
     MainQueue::instance().drain();
@@ -75,21 +75,21 @@ class FileDialogTest : public ::testing::Test {
 TEST_F(FileDialogTest, SavesThePickedFileAndReportsEachOutcomeBetweenFrames) {
   auto dialogs = std::make_shared<ScriptedDialogBackend>();
   auto ref = reference(dialogs);
-  const fs::path target = dir / "slot2.gaffo";
+  const fs::path target = dir / "slot2.sbk";
   std::ofstream(target) << "old";
 
   dialogs->answerNext(DialogAnswer::chosen(target.string()));
-  ref->save(std::string("\x78\x9c\x00new", 6), "slot2.gaffo", {{"Gaffo Backup Files", "*.gaffo"}});
+  ref->save(std::string("\x78\x9c\x00new", 6), "slot2.sbk", {{"Sample Backup Files", "*.sbk"}});
   EXPECT_TRUE(events.empty());  // nothing before the queue is drained
   EXPECT_THROW(ref->browse(), std::logic_error);
   MainQueue::instance().drain();
   ASSERT_EQ(events, std::vector<std::string>{EventType::COMPLETE});
   EXPECT_EQ(readAll(target), std::string("\x78\x9c\x00new", 6));
-  EXPECT_EQ(ref->name(), "slot2.gaffo");
+  EXPECT_EQ(ref->name(), "slot2.sbk");
   ASSERT_EQ(dialogs->requests.size(), 1u);
   EXPECT_TRUE(dialogs->requests[0].save);
-  EXPECT_EQ(dialogs->requests[0].suggestedName, "slot2.gaffo");
-  EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "slot2.gaffo");  // no temporary file left
+  EXPECT_EQ(dialogs->requests[0].suggestedName, "slot2.sbk");
+  EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "slot2.sbk");  // no temporary file left
 
   struct Case {
     DialogAnswer answer;
@@ -98,12 +98,12 @@ TEST_F(FileDialogTest, SavesThePickedFileAndReportsEachOutcomeBetweenFrames) {
   const Case cases[] = {
       {DialogAnswer::cancelled(), FileReference::CANCEL},
       {DialogAnswer::failed("no display"), EventType::IO_ERROR},
-      {DialogAnswer::chosen((dir / "missing" / "x.gaffo").string()), EventType::IO_ERROR},
+      {DialogAnswer::chosen((dir / "missing" / "x.sbk").string()), EventType::IO_ERROR},
   };
   for (const Case& c : cases) {
     events.clear();
     dialogs->answerNext(c.answer);
-    ref->save("bytes", "x.gaffo");
+    ref->save("bytes", "x.sbk");
     MainQueue::instance().drain();
     EXPECT_EQ(events, std::vector<std::string>{c.event});
   }
@@ -113,15 +113,15 @@ TEST_F(FileDialogTest, SavesThePickedFileAndReportsEachOutcomeBetweenFrames) {
 TEST_F(FileDialogTest, OpensAndReadsThePickedFileWithinItsLimit) {
   auto dialogs = std::make_shared<ScriptedDialogBackend>();
   auto ref = reference(dialogs);
-  const fs::path file = dir / "backup.gaffo";
+  const fs::path file = dir / "backup.sbk";
   std::ofstream(file) << "0123456789";
 
   EXPECT_THROW(ref->load(), std::logic_error);  // nothing selected yet
   dialogs->answerNext(DialogAnswer::chosen(file.string()));
-  ref->browse({{"Gaffo Backup Files", "*.gaffo"}});
+  ref->browse({{"Sample Backup Files", "*.sbk"}});
   MainQueue::instance().drain();
   ASSERT_EQ(events, std::vector<std::string>{FileReference::SELECT});
-  EXPECT_EQ(dialogs->requests.at(0).filters.at(0).pattern, "*.gaffo");
+  EXPECT_EQ(dialogs->requests.at(0).filters.at(0).pattern, "*.sbk");
   ref->load();
   MainQueue::instance().drain();
   EXPECT_EQ(events.back(), EventType::COMPLETE);
@@ -133,7 +133,7 @@ TEST_F(FileDialogTest, OpensAndReadsThePickedFileWithinItsLimit) {
   EXPECT_EQ(events, std::vector<std::string>{EventType::IO_ERROR});
   EXPECT_NE(lastError.find("larger than 9"), std::string::npos) << lastError;
 
-  for (const fs::path& bad : {dir, dir / "gone.gaffo"}) {
+  for (const fs::path& bad : {dir, dir / "gone.sbk"}) {
     events.clear();
     dialogs->answerNext(DialogAnswer::chosen(bad.string()));
     ref->browse();
@@ -148,15 +148,15 @@ TEST_F(FileDialogTest, AnAbandonedDialogNeverAnswers) {
   auto dialogs = std::make_shared<ScriptedDialogBackend>();
   auto ref = reference(dialogs);
   dialogs->holdNext();
-  dialogs->answerNext(DialogAnswer::chosen((dir / "late.gaffo").string()));
-  ref->save("late", "late.gaffo");
+  dialogs->answerNext(DialogAnswer::chosen((dir / "late.sbk").string()));
+  ref->save("late", "late.sbk");
   EXPECT_TRUE(ref->busy());
   ref->cancel();
   EXPECT_FALSE(ref->busy());
   dialogs->release();
   MainQueue::instance().drain();
   EXPECT_TRUE(events.empty());
-  EXPECT_FALSE(fs::exists(dir / "late.gaffo"));
+  EXPECT_FALSE(fs::exists(dir / "late.sbk"));
 
   // A reference dropped while its dialog is open is left alone too.
   auto other = std::make_shared<FileReference>(dialogs);
@@ -168,16 +168,16 @@ TEST_F(FileDialogTest, AnAbandonedDialogNeverAnswers) {
 }
 
 TEST_F(FileDialogTest, RunsTheDialogProgramWithAnArgumentVector) {
-  const std::string tricky = "my backup; $(touch pwned) `id`.gaffo";
-  const fs::path picked = dir / "picked.gaffo";
+  const std::string tricky = "my backup; $(touch pwned) `id`.sbk";
+  const fs::path picked = dir / "picked.sbk";
   auto chosen = std::make_shared<SpawnDialogBackend>(fakeProgram(picked.string(), 0));
   auto ref = reference(chosen);
-  ref->save("bytes", tricky, {{"Gaffo Backup Files", "*.gaffo"}});
+  ref->save("bytes", tricky, {{"Sample Backup Files", "*.sbk"}});
   waitForEvent();
   ASSERT_EQ(events, std::vector<std::string>{EventType::COMPLETE}) << lastError;
   EXPECT_EQ(readAll(picked), "bytes");
   EXPECT_EQ(readAll(dir / "args"), "--file-selection\n--save\n--confirm-overwrite\n--title=Save\n--filename=" + tricky +
-                                       "\n--file-filter=Gaffo Backup Files | *.gaffo\n");
+                                       "\n--file-filter=Sample Backup Files | *.sbk\n");
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(fs::exists(dir / "pwned"));
 

@@ -146,7 +146,7 @@ TEST_F(LinkTest, MapsStoreAddressesAndPassesOneArgument) {
 }
 
 TEST_F(LinkTest, RealOpenerGetsAddressAsOneArgumentWithoutShell) {
-  char tmpl[] = "/tmp/slush-opener-XXXXXX";
+  char tmpl[] = "/tmp/rt-opener-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   fs::path dir = tmpl;
   fs::path script = dir / "fake-opener";

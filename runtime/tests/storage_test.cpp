@@ -68,7 +68,7 @@ Value saveSlotLike() {
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/slush-store-XXXXXX";
+    char tmpl[] = "/tmp/rt-store-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     LocalStore::instance().setRoot(dir);

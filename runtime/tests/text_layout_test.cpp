@@ -53,15 +53,41 @@ std::vector<unsigned char> render(const Layout& l, int w, int h, double scale = 
 
 }  // namespace
 
-TEST(TextFonts, GameFamiliesResolveToTheShippedFaces) {
+TEST(TextFonts, RegisteredFamiliesResolveToTheFilesFontconfigFound) {
+  // The set-up registered these from the installed fonts (font_setup.cpp).
   FontRegistry& fonts = FontRegistry::instance();
-  EXPECT_TRUE(endsWith(fonts.fileFor("Liberation Sans"), "/liberation2/LiberationSans-Regular.ttf"));
-  EXPECT_TRUE(endsWith(fonts.fileFor("Liberation Sans", true), "/liberation2/LiberationSans-Bold.ttf"));
+  const std::string regular = findSystemFontFile("Liberation Sans");
+  ASSERT_TRUE(endsWith(regular, "LiberationSans-Regular.ttf")) << regular;
+  EXPECT_EQ(fonts.fileFor("Liberation Sans"), regular);
+  EXPECT_TRUE(endsWith(fonts.fileFor("Liberation Sans", true), "LiberationSans-Bold.ttf"));
+  EXPECT_TRUE(endsWith(fonts.fileFor("Liberation Sans", false, true), "LiberationSans-Italic.ttf"));
   EXPECT_TRUE(endsWith(fonts.fileFor("Liberation Sans", true, true), "LiberationSans-BoldItalic.ttf"));
-  EXPECT_TRUE(endsWith(fonts.fileFor("Archivo Black Regular"), "/RobotoTTF/Roboto-Black.ttf"));
+  EXPECT_TRUE(endsWith(fonts.fileFor("Archivo Black Regular"), "Roboto-Black.ttf"));
   EXPECT_TRUE(fonts.hasFamily("archivo black regular"));
   std::vector<std::string> fams = fonts.families();
   EXPECT_EQ(fams, (std::vector<std::string>{"Liberation Sans", "Archivo Black Regular"}));
+}
+
+TEST(TextFonts, SystemLookupFindsOnlyTheFamilyAskedFor) {
+  struct Case {
+    const char* family;
+    bool bold, italic;
+    const char* fileEnd;  // "" when nothing may be found
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"Liberation Sans", false, false, "LiberationSans-Regular.ttf"},
+           {"liberation sans", true, true, "LiberationSans-BoldItalic.ttf"},
+           {"Roboto Black", false, false, "Roboto-Black.ttf"},
+           {"Roboto Black", false, true, "Roboto-BlackItalic.ttf"},
+           {"No Such Family Anywhere", false, false, ""},  // no stand-in from another family
+           {"", false, false, ""},
+       }) {
+    const std::string file = findSystemFontFile(c.family, c.bold, c.italic);
+    if (*c.fileEnd)
+      EXPECT_TRUE(endsWith(file, c.fileEnd)) << c.family << ": " << file;
+    else
+      EXPECT_EQ(file, "") << c.family;
+  }
 }
 
 TEST(TextFonts, OtherFamiliesAreDrawnInTheSansAndReportedOnce) {

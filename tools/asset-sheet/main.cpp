@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../sheet_caption.h"
+#include "core/GameFonts.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
@@ -146,6 +147,7 @@ void expand(const rt::AssetSet& set, const std::string& item, std::vector<Cell>&
 }  // namespace
 
 int main(int argc, char** argv) {
+  slush::GameFonts::install();  // the game's fonts, before any text
   std::string out = "sheet.png", dir, title;
   double scale = 1, sheetWidth = 1400;
   bool bare = false;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameFonts.h"
 #include "data/GameData.h"
 #include "rt/bitmap.h"
 #include "rt/render.h"
@@ -113,6 +114,7 @@ void makeSheet(const Sheet& s, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  slush::GameFonts::install();  // the game's fonts, before any text
   std::string dir = argc > 1 ? argv[1] : "assets/bitmaps";
   try {
     const uint32_t ink = 0x4F2C20, cream = 0xFFF4E0, vanilla = 0xFFD36E, white = 0xFFFFFF, sky = 0xA7D8F0;

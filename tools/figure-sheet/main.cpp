@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../sheet_caption.h"
+#include "core/GameFonts.h"
 #include "data/CustomerData.h"
 #include "data/GameData.h"
 #include "embedded_assets.h"
@@ -120,6 +121,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  slush::GameFonts::install();  // the game's fonts, before any text
   std::string dir, mode, out, label = "portrait", themes, only;
   double scale = 0.5, upscale = 2, width = 1600;
   bool outfit = false;

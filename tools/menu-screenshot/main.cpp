@@ -24,6 +24,7 @@
 #include "api/HostedScreen.h"
 #include "api/utils/APIUtility.h"
 #include "api/utils/MenuTextField.h"
+#include "core/GameFonts.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
@@ -84,6 +85,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  slush::GameFonts::install();  // the game's fonts, before any text
   int width = 1280, height = 960, frames = 30;
   bool muted = false, enable = false, hasTitle = false;
   std::string label = "MainMenu", title, out;

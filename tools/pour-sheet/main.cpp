@@ -24,6 +24,7 @@
 #include "../pour_script.h"
 #include "../sheet_caption.h"
 #include "api/utils/Tracer.h"
+#include "core/GameFonts.h"
 #include "embedded_assets.h"
 #include "models/CupTopper.h"
 #include "models/toppings/Topping.h"
@@ -154,6 +155,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  slush::GameFonts::install();  // the game's fonts, before any text
   std::string dir, what, out, size = "medium", only;
   uint64_t seed = 7;
   double scale = 2;

@@ -35,6 +35,7 @@
 
 #include "../sheet_caption.h"
 #include "clips/FigureClips.h"
+#include "core/GameFonts.h"
 #include "data/CustomerData.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
@@ -403,6 +404,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  slush::GameFonts::install();  // the game's fonts, before any text
   std::string dir, mode, out, customer = "Barnaby", rig = "customerMC", label = "walk";
   double scale = 0.45, ground = 0;
   int frames = 30, step = 1;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/GameFonts.h"
 #include "rt/bitmap.h"
 #include "rt/headless.h"
 #include "rt/render.h"
@@ -44,6 +45,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  slush::GameFonts::install();  // the game's fonts, before any text
   int width = 1280, height = 960, frames = 0;
   double scale = 0;
   std::string symbol, label, out;

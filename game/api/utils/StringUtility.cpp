@@ -7,6 +7,13 @@
 
 namespace slush {
 
+std::string StringUtility::toLowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 namespace {
 
 std::string twoDigits(std::int64_t n) {

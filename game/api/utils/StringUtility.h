@@ -11,6 +11,10 @@ class StringUtility {
  public:
   StringUtility() = delete;
 
+  // ASCII letters A-Z lowered, every other byte (UTF-8 included) kept: the
+  // same answer in every locale.
+  static std::string toLowerCase(std::string_view text);
+
   // Thousands commas: 1234 -> "1,234", -100000 -> "-100,000".
   static std::string addCommasToNumber(std::int64_t number);
 

@@ -5,10 +5,10 @@
 //   ref->listen(rt::EventType::COMPLETE, ...);        // written
 //   ref->listen(rt::FileReference::CANCEL, ...);       // the player closed the dialog
 //   ref->listen(rt::EventType::IO_ERROR, ...);         // rt::ErrorEvent
-//   ref->save(bytes, "backup.gaffo");
+//   ref->save(bytes, "backup.sbk");
 //
 //   ref->listen(rt::FileReference::SELECT, [&](rt::Event&) { ref->load(); });
-//   ref->browse({{"Gaffo Backup Files", "*.gaffo"}}); // then COMPLETE: ref->data()
+//   ref->browse({{"Sample Backup Files", "*.sbk"}}); // then COMPLETE: ref->data()
 //
 // Every answer arrives through rt::MainQueue, so on the main thread between
 // frames. The desktop's dialog program (zenity unless set otherwise) is
@@ -29,7 +29,7 @@
 
 namespace rt {
 
-// One entry of a dialog's file-type list: "Gaffo Backup Files", "*.gaffo".
+// One entry of a dialog's file-type list: "Sample Backup Files", "*.sbk".
 struct FileFilter {
   std::string description;
   std::string pattern;

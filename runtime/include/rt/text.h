@@ -92,16 +92,15 @@ class TextRestrict {
   std::vector<Item> items_;
 };
 
-// The game's private font set. Text is laid out only with fonts registered
-// here, never with the user's installed fonts. The build registers the two
-// game families from files it found: "Liberation Sans" (regular, bold,
-// italic, bold italic) and "Archivo Black Regular", served by a heavy display
-// sans registered under that family name. A family that is not registered is
-// drawn in "Liberation Sans" and the substitution is logged once per family.
+// The program's private font set. Text is laid out only with fonts
+// registered here, never with the user's installed fonts: the program
+// registers its font files (addFont, with findSystemFontFile to locate them)
+// before it lays out its first text. A family that is not registered is drawn
+// in SANS_FAMILY, the default family of text formats, and the substitution is
+// logged once per family.
 class FontRegistry {
  public:
   static constexpr const char* SANS_FAMILY = "Liberation Sans";
-  static constexpr const char* DISPLAY_FAMILY = "Archivo Black Regular";
 
   static FontRegistry& instance();
 
@@ -127,6 +126,13 @@ class FontRegistry {
   ~FontRegistry();
   std::unique_ptr<Impl> impl_;
 };
+
+// The file of an installed font, looked up through the system's fontconfig:
+// the face of `family` (matched without regard to case) in the given weight
+// and slant. Empty when no installed face carries that family name in that
+// style: a look-alike of another family is never offered instead. "Roboto
+// Black" names the heavy face of Roboto, as fontconfig lists it.
+std::string findSystemFontFile(std::string_view family, bool bold = false, bool italic = false);
 
 enum class TextFieldType { Dynamic, Input };
 enum class TextAutoSize { None, Left, Center, Right };

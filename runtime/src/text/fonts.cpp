@@ -71,13 +71,6 @@ void FontRegistry::Impl::init() {
   cairo_font_options_destroy(opts);
   pango_cairo_context_set_resolution(context, 72);
   pango_context_set_round_glyph_positions(context, FALSE);
-
-  const Face builtIn[] = {
-      {SANS_FAMILY, SLUSH_FONT_SANS_REGULAR, false, false}, {SANS_FAMILY, SLUSH_FONT_SANS_BOLD, true, false},
-      {SANS_FAMILY, SLUSH_FONT_SANS_ITALIC, false, true},   {SANS_FAMILY, SLUSH_FONT_SANS_BOLD_ITALIC, true, true},
-      {DISPLAY_FAMILY, SLUSH_FONT_DISPLAY, false, false},
-  };
-  for (const Face& f : builtIn) add(f);
 }
 
 bool FontRegistry::Impl::add(const Face& face) {
@@ -162,6 +155,66 @@ std::string FontRegistry::fileFor(std::string_view family, bool bold, bool itali
 
 uint64_t FontRegistry::generation() const {
   return impl_->generation;
+}
+
+std::string findSystemFontFile(std::string_view family, bool bold, bool italic) {
+  // A configuration of its own, read from the system's files and dropped
+  // again: the private set the text is drawn with never sees the user's fonts.
+  FcConfig* system = FcInitLoadConfigAndFonts();
+  if (!system) {
+    logError("text: the system's font configuration cannot be read");
+    return {};
+  }
+  const std::string name(family);
+  const int weight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+  const int slant = italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;
+  FcPattern* want = FcPatternCreate();
+  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddInteger(want, FC_WEIGHT, weight);
+  FcPatternAddInteger(want, FC_SLANT, slant);
+  FcObjectSet* fields = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_FILE, nullptr);
+  FcFontSet* listed = FcFontList(system, want, fields);
+  std::string file;
+  // Among the faces that carry the family name, the one closest to the asked
+  // style: a family whose only face is heavier ("Roboto Black") still counts
+  // as regular when nothing else carries the name.
+  if (listed) {
+    for (int i = 0; i < listed->nfont && file.empty(); ++i) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(listed->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+        file = reinterpret_cast<const char*>(path);
+    }
+    FcFontSetDestroy(listed);
+  }
+  if (file.empty()) {
+    FcPattern* byName = FcPatternCreate();
+    FcPatternAddString(byName, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(byName, FC_SLANT, slant);
+    FcConfigSubstitute(system, byName, FcMatchPattern);
+    FcDefaultSubstitute(byName);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(system, byName, &result);
+    if (match) {
+      bool named = false;
+      FcChar8* got = nullptr;
+      for (int k = 0; FcPatternGetString(match, FC_FAMILY, k, &got) == FcResultMatch; ++k)
+        named = named || text::equalsIgnoreCase(reinterpret_cast<const char*>(got), family);
+      int gotSlant = FC_SLANT_ROMAN;
+      FcPatternGetInteger(match, FC_SLANT, 0, &gotSlant);
+      int gotWeight = FC_WEIGHT_REGULAR;
+      FcPatternGetInteger(match, FC_WEIGHT, 0, &gotWeight);
+      FcChar8* path = nullptr;
+      if (named && gotSlant == slant && (!bold || gotWeight >= FC_WEIGHT_BOLD) &&
+          FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+        file = reinterpret_cast<const char*>(path);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(byName);
+  }
+  FcObjectSetDestroy(fields);
+  FcPatternDestroy(want);
+  FcConfigDestroy(system);
+  return file;
 }
 
 namespace text {
