@@ -1,6 +1,10 @@
-// The runtime tests' font set, registered before any test runs: the sans in
-// its four styles and a heavy display face under the family name the tests'
-// text asks for, each file found through fontconfig.
+// The runtime tests' font set, registered before the first test runs: the
+// sans in its four styles and a heavy display face under the family name the
+// tests' text asks for, each file found through fontconfig. It is done in a
+// test environment rather than at load, so that only listing the tests (as
+// the build does to find them) never opens the system's font configuration.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "rt/text.h"
@@ -20,13 +24,18 @@ constexpr TestFace kFaces[] = {
     {"Archivo Black Regular", "Roboto Black", false, false},
 };
 
-const bool kFontsRegistered = [] {
-  for (const TestFace& f : kFaces) {
-    std::string file = rt::findSystemFontFile(f.installed, f.bold, f.italic);
-    if (file.empty() || !rt::FontRegistry::instance().addFont(f.family, file, f.bold, f.italic))
-      std::fprintf(stderr, "runtime tests: font \"%s\" is not installed (run scripts/install-deps)\n", f.installed);
+class TestFontsEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    for (const TestFace& f : kFaces) {
+      std::string file = rt::findSystemFontFile(f.installed, f.bold, f.italic);
+      if (file.empty() || !rt::FontRegistry::instance().addFont(f.family, file, f.bold, f.italic))
+        std::fprintf(stderr, "runtime tests: font \"%s\" is not installed (run scripts/install-deps)\n", f.installed);
+    }
   }
-  return true;
-}();
+};
+
+[[maybe_unused]] ::testing::Environment* const kFonts =
+    ::testing::AddGlobalTestEnvironment(new TestFontsEnvironment);  // gtest owns its environments
 
 }  // namespace
