@@ -6,6 +6,8 @@
 // objects.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -30,34 +32,15 @@
 
 namespace {
 
-struct Show {
-  std::unique_ptr<rt::Harness> h;
-  std::shared_ptr<slush::GameModule> game;
-
+struct Show : slush::bench::BenchGame {
   explicit Show(const char* type) {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.strict = false;
-    h = std::make_unique<rt::Harness>(options);
-    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
-    slush::Preloader::registerClasses(h->library());
-    game = std::make_shared<slush::GameModule>();
-    h->stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
     game->userData->createNewSlot(1, "Sam", "dizer");
     game->userData->currentDay = 2;
     game->userData->totalTickets = 1;
     game->showMiniGameScreen(type);
-    for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h->step();
+    for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h.step();
     game->miniGameScreen->clickPlay();
-    for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h->step();
-  }
-  ~Show() {
-    game.reset();
-    h->stage().removeChildren();
+    for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h.step();
   }
   template <class T>
   T* miniGame() {
@@ -83,13 +66,13 @@ void BM_MiniGameBlast_Frame(benchmark::State& state) {
     state.SkipWithError("no game");
     return;
   }
-  for (int i = 0; i < 100; ++i) show.h->step();  // past the intro
+  for (int i = 0; i < 100; ++i) show.h.step();  // past the intro
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
   for (auto _ : state) {
     keepFlying(*blast);
-    show.h->step();
-    renderer.renderStage(show.h->stage(), target);
+    show.h.step();
+    renderer.renderStage(show.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
@@ -106,8 +89,8 @@ void BM_MiniGameMess_Frame(benchmark::State& state) {
   rt::Renderer renderer;
   for (auto _ : state) {
     mess->currTime = mess->maxTime;  // the countdown never runs out
-    show.h->step();
-    renderer.renderStage(show.h->stage(), target);
+    show.h.step();
+    renderer.renderStage(show.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
@@ -116,13 +99,13 @@ BENCHMARK(BM_MiniGameMess_Frame)->Unit(benchmark::kMillisecond);
 void BM_MiniGameMess_StillFrame(benchmark::State& state) {
   Show show("mess");
   auto* mess = show.miniGame<slush::MiniGameMess>();
-  for (int i = 0; i < 40; ++i) show.h->step();
+  for (int i = 0; i < 40; ++i) show.h.step();
   mess->isRunning = false;
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
   for (auto _ : state) {
-    show.h->step();
-    renderer.renderStage(show.h->stage(), target);
+    show.h.step();
+    renderer.renderStage(show.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
@@ -149,7 +132,7 @@ void BM_MiniGameHotshot_Frame(benchmark::State& state) {
     state.SkipWithError("no game");
     return;
   }
-  for (int i = 0; i < 110; ++i) show.h->step();  // past the intro
+  for (int i = 0; i < 110; ++i) show.h.step();  // past the intro
   hotshot->whichDifficulty = 12;
   hotshot->setupEnemies();
   for (int i = 0; i < 60; ++i) hotshot->addSplat(20 + i * 10, 100 + (i % 7) * 40);
@@ -162,9 +145,9 @@ void BM_MiniGameHotshot_Frame(benchmark::State& state) {
       hotshot->gameTimer = 160;
       hotshot->setupEnemies();
     }
-    if (++frame % 10 == 0) show.h->tap(300 + frame % 400, 200);
-    show.h->step();
-    renderer.renderStage(show.h->stage(), target);
+    if (++frame % 10 == 0) show.h.tap(300 + frame % 400, 200);
+    show.h.step();
+    renderer.renderStage(show.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
@@ -179,13 +162,13 @@ void BM_MiniGameHallway_Frame(benchmark::State& state) {
     state.SkipWithError("no game");
     return;
   }
-  for (int i = 0; i < 130; ++i) show.h->step();
+  for (int i = 0; i < 130; ++i) show.h.step();
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   rt::Renderer renderer;
   for (auto _ : state) {
     if (hallway->gameTimer > 200) hallway->gameTimer = 130;
-    show.h->step();
-    renderer.renderStage(show.h->stage(), target);
+    show.h.step();
+    renderer.renderStage(show.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }

@@ -4,6 +4,8 @@
 // of the right-ticket game with a customer walking in and tickets sliding.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -26,33 +28,15 @@
 namespace {
 
 // The whole game with the show open on a game of a type, its play pressed.
-struct Show {
-  std::unique_ptr<rt::Harness> h;
-  std::shared_ptr<slush::GameModule> game;
+struct Show : slush::bench::BenchGame {
   explicit Show(const char* type) {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.strict = false;
-    h = std::make_unique<rt::Harness>(options);
-    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
-    slush::Preloader::registerClasses(h->library());
-    game = std::make_shared<slush::GameModule>();
-    h->stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
     game->userData->createNewSlot(1, "Sam", "dizer");
     game->userData->currentDay = 2;
     game->userData->totalTickets = 1;
     game->showMiniGameScreen(type);
-    for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h->step();
+    for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h.step();
     game->miniGameScreen->clickPlay();
-    for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h->step();
-  }
-  ~Show() {
-    game.reset();
-    h->stage().removeChildren();
+    for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h.step();
   }
 };
 
@@ -71,8 +55,8 @@ void BM_MiniGameRuzevude_Frame(benchmark::State& state) {
       game->canClick = false;
       game->clip->child("customerholder")->setX(game->offScreenRight);
     }
-    show.h->step();
-    renderer.renderStage(show.h->stage(), target);
+    show.h.step();
+    renderer.renderStage(show.h.stage(), target);
   }
   cairo_surface_destroy(target);
 }
