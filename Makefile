@@ -1,8 +1,9 @@
 # make run   - build and play
 # make test  - build and run every test through CTest
 # make bench - build and run the benchmarks
+# make sheets - draw every contact sheet in assets/sheets again
 # make soak  - long fuzzing of every reader under the sanitizers (not in CI)
-.PHONY: run test bench deps build asan soak clean
+.PHONY: run test bench deps build asan soak sheets clean
 
 JOBS ?= $(shell nproc)
 
@@ -48,6 +49,14 @@ soak: deps
 	  if ! grep -q '^exit 0$$' $$log || grep -q 'runtime error\|Sanitizer' $$log; then tail -40 $$log; exit 1; fi; \
 	  grep '^summary' $$log; \
 	done
+
+# The contact sheets in assets/sheets and their manifest sheets.json, which the
+# test Sheets.UpToDate checks against the art (tools/sheets/sheets.py).
+SHEET_TOOLS = asset-sheet figure-sheet rig-sheet pour-sheet worker-sheet contact-sheet sheet-pack desktop-sheet game_tests
+sheets: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS) --target $(SHEET_TOOLS)
+	python3 tools/sheets/sheets.py make $(RECIPES)
 
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

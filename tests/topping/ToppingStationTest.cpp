@@ -2,8 +2,6 @@
 // throw-away and serving, the pour requests, the pour sound, the training
 // rules and what the station does when it is left, paused or destroyed
 // while something is held.
-#include "rt/render.h"
-#include "support/ShotPath.h"
 #include "topping/ToppingFixture.h"
 
 namespace slush::test {
@@ -274,18 +272,6 @@ TEST_F(StationTest, DestroyTakesDownTheCupsPiecesAndBottlesAndIsIdempotent) {
   EXPECT_EQ(station->clip->parent(), nullptr);
   station->destroy();
   h.step(3);
-}
-
-// Every topping unlocked, a large cup with a bottle hovering over it: the
-// station's whole layout, drawn when $SLUSH_SHOTS_DIR is set.
-TEST_F(StationTest, PictureOfTheFullyStockedStation) {
-  if (!std::getenv("SLUSH_SHOTS_DIR")) GTEST_SKIP() << "pictures are drawn only when SLUSH_SHOTS_DIR is set";
-  makeStation();
-  auto cup = cupOnCounter("large");
-  cup->increaseIceCreamAmount(0);
-  chooseAndWait(bottle("blueberrytop"));
-  frame(8);
-  rt::writePNG(*rt::renderStageToBitmap(h.stage(), 0xFFFFFF), shotPath("topping_fully_stocked", 640, 480));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "../stage_find.h"
 #include "api/DovetackAPI.h"
 #include "api/assets/MenuScreen.h"
 #include "api/assets/SmartButton.h"
@@ -50,15 +51,7 @@ namespace slush::autoplay {
 
 namespace {
 
-std::shared_ptr<rt::DisplayObject> deepFind(const rt::DisplayObject& root, const std::string& name) {
-  auto* c = dynamic_cast<const rt::Container*>(&root);
-  if (!c) return nullptr;
-  for (const auto& child : c->children()) {
-    if (child->name() == name && child->visible()) return child;
-    if (auto found = deepFind(*child, name)) return found;
-  }
-  return nullptr;
-}
+using tools::deepFind;
 
 bool shownOnStage(const rt::DisplayObject& obj) {
   for (const rt::DisplayObject* at = &obj; at; at = at->parent())

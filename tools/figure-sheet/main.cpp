@@ -2,14 +2,15 @@
 // puts it together, for looking at it.
 //
 //   figure-sheet [--dir assets] customers OUT.png [--label portrait] [--scale 0.5] [--only Rari,Vasco] [--outfit]
-//   figure-sheet [--dir assets] portraits OUT.png [--upscale 2]
-//   figure-sheet [--dir assets] furniture OUT.png [--themes gFB...]
+//   figure-sheet [--dir assets] portraits OUT.png [--upscale 2] [--scale 2] [--gender male|female]
+//   figure-sheet [--dir assets] furniture OUT.png [--themes gFB...] [--scale 1]
 //   figure-sheet [--dir assets] toppings OUT.png
 //
 // customers: every clip name the roster can answer (the 79 stored ones and
 // the two faces of the shared worker slot) assembled on customerMC and
 // stopped at a label; --outfit shows everyone's second outfit. portraits: the roster's portrait sheet as drawn at a
-// display scale. furniture: the lobby catalogue theme by theme (furniture,
+// display scale (--upscale), shown at --scale (2 unless given), for a male
+// and a female worker (or the one --gender names). furniture: the lobby catalogue theme by theme (furniture,
 // posters, then the wallpaper and flooring frames), with the theme icon.
 // toppings: the placeable pieces, as drawn and as cached at 1.6x.
 // --dir reads the art from a folder (default: the compiled-in library).
@@ -111,10 +112,10 @@ std::vector<std::string> rosterClipNames(slush::CustomerData& roster) {
 }
 
 int usage() {
-  std::fprintf(
-      stderr,
-      "usage: figure-sheet [--dir assets] customers|portraits|furniture|toppings OUT.png\n"
-      "                    [--label L] [--scale S] [--upscale U] [--themes LETTERS] [--only A,B] [--width W]\n");
+  std::fprintf(stderr,
+               "usage: figure-sheet [--dir assets] customers|portraits|furniture|toppings OUT.png\n"
+               "                    [--label L] [--scale S] [--upscale U] [--themes LETTERS] [--only A,B] [--width W]\n"
+               "                    [--gender male|female]\n");
   return 2;
 }
 
@@ -122,8 +123,9 @@ int usage() {
 
 int main(int argc, char** argv) {
   slush::GameFonts::install();  // the game's fonts, before any text
-  std::string dir, mode, out, label = "portrait", themes, only;
+  std::string dir, mode, out, label = "portrait", themes, only, genders;
   double scale = 0.5, upscale = 2, width = 1600;
+  bool scaleGiven = false;
   bool outfit = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
     else if (a == "--label")
       label = next();
     else if (a == "--scale")
-      scale = std::atof(next().c_str());
+      scale = std::atof(next().c_str()), scaleGiven = true;
     else if (a == "--upscale")
       upscale = std::atof(next().c_str());
     else if (a == "--themes")
@@ -145,6 +147,8 @@ int main(int argc, char** argv) {
       only = "," + next() + ",";
     else if (a == "--outfit")
       outfit = true;
+    else if (a == "--gender")
+      genders = next();
     else if (a == "--width")
       width = std::atof(next().c_str());
     else if (mode.empty())
@@ -194,14 +198,20 @@ int main(int argc, char** argv) {
       slush::CustomerData roster;
       roster.setDisplayScaleSource([upscale] { return upscale; });
       for (const char* gender : {"male", "female"}) {
+        if (!genders.empty() && genders != gender) continue;
         roster.setWorkerGenderSource([gender] { return std::optional<std::string>(gender); });
         roster.generateCustomerBitmap();
-        auto big = rt::BitmapData::create(roster.thumbBMP->width() * 2, roster.thumbBMP->height() * 2, true, 0);
-        big->draw(*roster.thumbBMP, rt::Matrix::scaling(2, 2));
-        sections.push_back({std::string("portrait sheet, worker ") + gender + " (shown at 2x)", {{big, ""}}});
+        const double zoom = scaleGiven ? scale : 2;  // shown larger than drawn, to look at the pixels
+        auto big = rt::BitmapData::create(roster.thumbBMP->width() * zoom, roster.thumbBMP->height() * zoom, true, 0);
+        big->draw(*roster.thumbBMP, rt::Matrix::scaling(zoom, zoom));
+        char shown[32];
+        std::snprintf(shown, sizeof shown, " (shown at %gx)", zoom);
+        sections.push_back({std::string("portrait sheet, worker ") + gender + shown, {{big, ""}}});
       }
+      if (sections.empty()) return usage();  // --gender named neither
       rt::writePNG(*layout(sections, std::max(width, double(sections[0].cells[0].pic->width() + 40)), 60), out);
     } else if (mode == "furniture") {
+      const double furnitureScale = scaleGiven ? scale : 1;  // the game's size unless asked
       slush::GameData catalogue;
       std::map<std::string, Section> byTheme;
       std::vector<std::string> order;
@@ -212,7 +222,7 @@ int main(int argc, char** argv) {
           byTheme[row.theme].title = "Theme " + row.theme;
           auto icon = lib->createClip("lobby_theme_icon");
           icon->gotoAndStop(row.theme);
-          byTheme[row.theme].cells.push_back({picture(*icon, 1.5), "theme icon " + row.theme});
+          byTheme[row.theme].cells.push_back({picture(*icon, 1.5 * furnitureScale), "theme icon " + row.theme});
         }
         std::shared_ptr<rt::DisplayObject> art;
         std::string what = row.tag;
@@ -230,7 +240,7 @@ int main(int argc, char** argv) {
           art = lib->create(row.tag);
           if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(art)) clip->stop();
         }
-        byTheme[row.theme].cells.push_back({picture(*art, 1), row.title});
+        byTheme[row.theme].cells.push_back({picture(*art, furnitureScale), row.title});
       }
       for (auto& t : order) sections.push_back(std::move(byTheme[t]));
       rt::writePNG(*layout(sections, width, 120), out);

@@ -6,7 +6,7 @@
 //             [--frames N] [--step K] [--scale S] [--ground SPEED]
 //   rig-sheet [--dir assets] poses OUT.png --customer NAME [--rig R] --label L1[+N],L2[+N],... [--scale S]
 //   rig-sheet [--dir assets] lobby OUT.png [--frames N]
-//   rig-sheet [--dir assets] sheets [DIR]
+//   rig-sheet [--dir assets] sheets [DIR] [--scale S]
 //
 // labels: every label of customerMC as the customer plays it, one cell per
 // label at its key pose (a loop a few frames in, a one-shot at its held end),
@@ -23,7 +23,8 @@
 // sheets: writes the rig sheets kept in assets/sheets (into DIR, default
 // assets/sheets): label sheets of a regular, a huge and an outfitted
 // customer, strips of the walk, a reaction and the parade walk, the lobby
-// and six hand-over reactions.
+// and six hand-over reactions (--scale: the figures' scale in the label
+// sheets and strips, 0.42 unless given).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "../contact_sheet.h"
 #include "../sheet_caption.h"
 #include "clips/FigureClips.h"
 #include "core/GameFonts.h"
@@ -407,6 +409,7 @@ int main(int argc, char** argv) {
   slush::GameFonts::install();  // the game's fonts, before any text
   std::string dir, mode, out, customer = "Barnaby", rig = "customerMC", label = "walk";
   double scale = 0.45, ground = 0;
+  bool scaleGiven = false;
   int frames = 30, step = 1;
   bool outfit = false;
   Box box;
@@ -429,7 +432,7 @@ int main(int argc, char** argv) {
     else if (a == "--step")
       step = std::max(1, std::atoi(next().c_str()));
     else if (a == "--scale")
-      scale = std::atof(next().c_str());
+      scale = std::atof(next().c_str()), scaleGiven = true;
     else if (a == "--ground")
       ground = std::atof(next().c_str());
     else if (a == "--outfit")
@@ -458,15 +461,16 @@ int main(int argc, char** argv) {
     } else if (mode == "sheets") {
       const std::string to = out.empty() ? std::string(SLUSH_ASSET_DIR) + "/sheets" : out;
       const double floorSpeed = 4 / 0.6;
-      rt::writePNG(*studio.labels("Barnaby", false, 0.42), to + "/rigs_labels_regular.png");
-      rt::writePNG(*studio.labels("Rivudo", false, 0.42), to + "/rigs_labels_huge.png");
-      rt::writePNG(*studio.labels("CaptainRiza", true, 0.42), to + "/rigs_labels_outfit.png");
-      rt::writePNG(*studio.strip("customerMC", "Barnaby", "walk", 30, 1, 0.42, floorSpeed), to + "/rigs_walk.png");
-      rt::writePNG(*studio.strip("customerMC", "Marisol", "lookoverjoyed1", 48, 2, 0.42, 0), to + "/rigs_reaction.png");
+      const double s = scaleGiven ? scale : 0.42;  // the figures' scale in the label sheets and strips
+      rt::writePNG(*studio.labels("Barnaby", false, s), to + "/rigs_labels_regular.png");
+      rt::writePNG(*studio.labels("Rivudo", false, s), to + "/rigs_labels_huge.png");
+      rt::writePNG(*studio.labels("CaptainRiza", true, s), to + "/rigs_labels_outfit.png");
+      rt::writePNG(*studio.strip("customerMC", "Barnaby", "walk", 30, 1, s, floorSpeed), to + "/rigs_walk.png");
+      rt::writePNG(*studio.strip("customerMC", "Marisol", "lookoverjoyed1", 48, 2, s, 0), to + "/rigs_reaction.png");
       // the parade's stride: the floats carry walkers a little faster still (see tools/figure-art/rig/walking.py)
-      rt::writePNG(*studio.strip("customerParadeMC", "Rivudo", "walk", 30, 1, 0.42, 110.0 / 15),
+      rt::writePNG(*studio.strip("customerParadeMC", "Rivudo", "walk", 30, 1, s, 110.0 / 15),
                    to + "/rigs_parade_walk.png");
-      rt::writePNG(*studio.lobby(45), to + "/rigs_lobby.png");
+      rt::writePNG(*sheet::shrink(*studio.lobby(45), std::min(1.0, s / 0.4)), to + "/rigs_lobby.png");
       rt::writePNG(*studio.handover({{"Marisol", "lookoverjoyed1"},
                                      {"Barnaby", "lookhappy1"},
                                      {"Orrin", "lookdecent2"},
