@@ -1,6 +1,10 @@
 // The menu library: building a skinned button, and opening, sliding in and
 // removing a whole menu screen from the game's definitions, with the game's
-// own art.
+// own art; and a frame (update and draw at 1920 x 1080) of the information
+// menu and of the between-days panel standing over a shift's HUD:
+//
+//   MenuOverShiftFrame     the menu open during a shift, its buttons enabled;
+//   DayPanelOverHudFrame   the between-days panel over the next day's HUD.
 #include <benchmark/benchmark.h>
 
 #include "api/DovetackAPI.h"
@@ -13,6 +17,8 @@
 #include "rt/headless.h"
 #include "rt/text.h"
 #include "utils/APIHelper.h"
+
+#include "bench_game.h"
 
 namespace {
 
@@ -70,6 +76,34 @@ void BM_MenuScreenOpenSettleRemove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuScreenOpenSettleRemove)->Unit(benchmark::kMillisecond);
+
+void frames(benchmark::State& state, bench::BenchGame& g) {
+  g.warm();
+  for (auto _ : state) {
+    g.h.step();
+    g.draw();
+  }
+}
+
+void BM_MenuOverShiftFrame(benchmark::State& state) {
+  bench::BenchGame g;
+  g.newCareer(2);
+  g.startShiftAt("order");
+  g.game->showMenuScreen();
+  g.step(30);
+  frames(state, g);
+}
+BENCHMARK(BM_MenuOverShiftFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DayPanelOverHudFrame(benchmark::State& state) {
+  bench::BenchGame g;
+  UserData& u = g.newCareer(2);
+  u.playedALevel = true;
+  g.game->setupGame();
+  g.step(40);
+  frames(state, g);
+}
+BENCHMARK(BM_DayPanelOverHudFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

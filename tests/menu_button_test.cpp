@@ -4,6 +4,7 @@
 
 #include "api/assets/SmartButton.h"
 #include "api/events/MenuButtonEvent.h"
+#include "rt/render.h"
 #include "support/MenuFixture.h"
 
 namespace slush {
@@ -73,20 +74,120 @@ TEST(SmartButton, PiecesSitInWholeUnitsUnderTheCaption) {
   EXPECT_TRUE(f.h.misses().empty());
 }
 
+// Where the caption's letters are drawn, in the button's space.
+rt::Rect captionInk(const SmartButton& b) {
+  const rt::TextField& field = *b.labelField;
+  rt::Rect first = field.getCharBoundaries(0).value();
+  rt::Rect last = field.getCharBoundaries(field.length() - 1).value();
+  return {field.x() + first.x, field.y() + first.y, last.right() - first.x, first.height};
+}
+
 TEST(SmartButton, ArrowOnlyOnLargeCaptionsEndingInGreaterThan) {
   MenuFixture f;
   EXPECT_EQ(SmartButton::create("CONTINUE >", "small")->arrow, nullptr);
   EXPECT_EQ(SmartButton::create("Continue", "large")->arrow, nullptr);
   auto b = SmartButton::create("Continue >", "large", "button", "clickContinue");
   ASSERT_NE(b->arrow, nullptr);
-  rt::Rect last = b->labelField->getCharBoundaries(b->labelField->length() - 1).value();
-  EXPECT_EQ(b->arrow->x(), b->labelField->x() + last.x);
-  EXPECT_EQ(b->arrow->y(), b->labelField->y() + last.y);
+  EXPECT_EQ(b->getLabel(), "Continue >");  // the menu still finds it by its whole caption
+  EXPECT_EQ(b->labelField->text(), "Continue");
   EXPECT_EQ(b->arrow->currentFrame(), 1);
   // Child order: skin, caption, arrow.
   EXPECT_EQ(b->childAt(0), b->skinParts_mc);
   EXPECT_EQ(b->childAt(1), b->labelField);
   EXPECT_EQ(b->childAt(2), b->arrow);
+}
+
+// The caption's room leaves out the arrow: the words end before the arrow
+// begins, both lie inside the side margins, the pair is centred, and a
+// caption too long for a fixed width shrinks (never below 10) rather than
+// running into the arrow or off the button.
+TEST(SmartButton, TheCaptionsRoomLeavesOutTheArrow) {
+  MenuFixture f;
+  struct Case {
+    const char* label;
+    double fixedWidth;
+    bool raised;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"Continue >", -1, false, false},          {"Back to Game >", -1, false, false},
+      {"Leave Shop >", -1, false, false},        {"Continue >", -1, true, false},
+      {"Open the Shop Today >", -1, true, true}, {"Back to the Game Now >", 161, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto b =
+        SmartButton::create(c.label, "large", "button", "go", "", false, c.raised, false, nullptr, false, c.fixedWidth);
+    ASSERT_NE(b->arrow, nullptr);
+    const rt::Rect words = captionInk(*b);
+    const rt::Rect arrow = b->arrow->bounds(b.get());
+    EXPECT_GE(arrow.left() - words.right(), SmartButton::ARROW_GAP - 1) << "the words run into the arrow";
+    EXPECT_GE(words.left(), b->insidePaddingX);
+    EXPECT_LE(arrow.right(), b->buttonWidth - b->insidePaddingX);
+    EXPECT_NEAR(words.left(), b->buttonWidth - arrow.right(), 4) << "the caption and arrow are centred";
+    EXPECT_EQ(b->captionSize() < 24, c.shrinks) << b->captionSize();
+    EXPECT_GE(b->captionSize(), SmartButton::MIN_CAPTION_SIZE);
+    // The arrow stands level with the letters.
+    EXPECT_NEAR(arrow.y + arrow.height / 2, words.y + words.height / 2, words.height * 0.2);
+  }
+}
+
+TEST(SmartButton, ALongCaptionShrinksToItsFixedWidthAndKeepsItsSize) {
+  MenuFixture f;
+  auto b = SmartButton::create("LONG CAPTION", "small", "button", "go", "", false, false, false, nullptr, false, 96);
+  EXPECT_LT(b->captionSize(), 12);
+  EXPECT_LE(b->labelField->textWidth(), b->captionRoom(96, 0) + 0.01);
+  const rt::Rect words = captionInk(*b);
+  EXPECT_GE(words.left(), b->insidePaddingX);
+  EXPECT_LE(words.right(), 96 - b->insidePaddingX);
+  for (int i = 0; i < 2; ++i) {
+    i ? b->enable() : b->disable();
+    EXPECT_EQ(b->labelField->getTextFormat().size, b->captionSize()) << "a new look keeps the shrunk size";
+  }
+  // A caption that fits keeps the size of its kind.
+  EXPECT_EQ(
+      SmartButton::create("GO", "small", "button", "go", "", false, false, false, nullptr, false, 80)->captionSize(),
+      12);
+}
+
+// Drawn at the scales of common windows and at uneven offsets, the columns
+// where the skin pieces overlap show the colours of the middle beside them:
+// no seam.
+TEST(SmartButton, SkinPiecesMeetWithoutASeamAtAnyScale) {
+  MenuFixture f;
+  for (double scale : {1.0, 1.6, 2.0, 2.25, 2.7, 3.0}) {
+    SCOPED_TRACE(scale);
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->setScaleX(scale);
+    holder->setScaleY(scale);
+    holder->setPosition(10.37, 7.71);
+    auto b = SmartButton::create("", "large", "button", "go", "", false, false, false, nullptr, false, 161);
+    holder->addChild(b);
+    f.h.stage().addChild(holder);
+    auto shot = rt::renderStageToBitmap(f.h.stage());
+    f.h.stage().removeChild(*holder);
+    const double u = b->largeSkinWidths, h = 42;
+    const int n = SmartButton::middleUnits(b->buttonWidth, u);
+    auto px = [&](double ux) { return holder->x() + ux * scale; };
+    // A seam is a column that differs all the way down; a lone pixel where
+    // two bands of colour meet is not.
+    double worst = 0;
+    int where = 0;
+    for (double joint : {u, (n + 1) * u}) {
+      const double inside = joint == u ? joint + 3 : joint - 3;  // in the middle piece alone
+      for (int x = static_cast<int>(px(joint - 2)); x <= static_cast<int>(px(joint + 2)); ++x) {
+        double sum = 0;
+        int rows = 0;
+        for (int y = static_cast<int>(holder->y() + 3 * scale); y < holder->y() + (h - 3) * scale; ++y, ++rows) {
+          const uint32_t p = shot->getPixel(x, y), q = shot->getPixel(px(inside), y);
+          for (int shift : {16, 8, 0})
+            sum += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
+        }
+        if (sum / rows > worst) worst = sum / rows, where = x;
+      }
+    }
+    EXPECT_LE(worst, 2) << "seam in column " << where;
+  }
 }
 
 TEST(SmartButton, FlasherStaysHiddenAboveTheCaption) {

@@ -121,7 +121,8 @@ TEST_P(DesktopSizeTest, EveryShownControlOfTheTitleTheHudAndTheMenuLiesInsideThe
   h.step(20);
   expectAllReachable("the slot screen");
   press("slot1MC", "new_btn");
-  h.step(20);
+  h.step(40);  // the slot cards have gone and the character cards stand
+  shot("the character choice");
   press("dizer_panel", "select_btn");
   ASSERT_TRUE(stepUntil([&] { return title.introScreen != nullptr; }, 60));
   h.step(40);
@@ -193,6 +194,61 @@ TEST(EdgeAnchorsTest, PinnedObjectsFollowTheirEdgesAndDestroyedOnesDropOut) {
   anchors.apply(20, 620);
   EXPECT_EQ(left->x(), 29);
 }
+
+// A screen shown over a shift's HUD covers it: with the HUD hidden the
+// window shows exactly the same picture, headers and panels' edges included.
+class HudCoverTest : public DesktopTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  HudCoverTest() : DesktopTest(ShellOptions{GetParam().width, GetParam().height}) {}
+  // Pixels that change when the HUD is hidden, and where the first one is.
+  std::pair<int, std::string> showingThrough(GameHUD& hud, const std::string& what) {
+    shot(what + " over the HUD");
+    auto with = rt::renderStageToBitmap(h.stage());
+    hud.clip->setVisible(false);
+    auto without = rt::renderStageToBitmap(h.stage());
+    hud.clip->setVisible(true);
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < with->height(); ++y)
+      for (int x = 0; x < with->width(); ++x)
+        if (with->getPixel(x, y) != without->getPixel(x, y) && count++ == 0)
+          first = std::to_string(x) + "," + std::to_string(y);
+    return {count, first};
+  }
+};
+
+TEST_P(HudCoverTest, TheMenuAndTheStartOfDayScreensCoverTheHud) {
+  addWorkerArt(h.library());
+  GameModule& g = startGame();
+  g.userData->createNewSlot(1, "Sam", "dizer");
+  g.removeSplashScreen();
+  g.setupGame();  // day one: the start-of-day screen over the HUD
+  h.step(40);
+  ASSERT_TRUE(g.hud && g.startDayScreen);
+  auto [dayOne, at1] = showingThrough(*g.hud, "the start of day one");
+  EXPECT_EQ(dayOne, 0) << "the HUD shows through the start of day one at " << at1;
+  g.removeStartDayScreen();
+  g.startGame();
+  h.step(3);
+  g.showMenuScreen();
+  h.step(30);
+  auto [menu, at2] = showingThrough(*g.hud, "the menu");
+  EXPECT_EQ(menu, 0) << "the HUD shows through the menu at " << at2;
+  g.removeMenuScreen();
+  h.step(30);
+
+  g.userData->currentDay = 2;
+  g.userData->playedALevel = true;
+  g.setupGame();  // a later day: the between-days panel over the HUD
+  h.step(40);
+  ASSERT_TRUE(g.apiHelper->api->hasScreen("StartDayPanel"));
+  auto [panel, at3] = showingThrough(*g.hud, "the between-days panel");
+  EXPECT_EQ(panel, 0) << "the HUD shows through the between-days panel at " << at3;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudCoverTest,
+                         ::testing::Values(WindowSize{1280, 960}, WindowSize{2160, 1080}, WindowSize{3440, 1440}),
+                         [](const auto& info) { return sizeName(info.param); });
 
 using DeadHudTest = DesktopTest;
 

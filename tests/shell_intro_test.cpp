@@ -189,6 +189,39 @@ TEST_F(IntroTest, EveryPlacementShowsTheFigureOnScreen) {
   }
 }
 
+// On the widest windows the street reaches both edges: after the street's pan
+// the pavement, not the sky, lies under the houses at either side, and the
+// crowd of the first rush stands on it. The pictures go to $SLUSH_SHOTS_DIR.
+class IntroWideTest : public IntroTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  IntroWideTest() { h.resize(GetParam().first, GetParam().second); }
+};
+
+TEST_P(IntroWideTest, ThePavementReachesBothEdgesOfTheWindow) {
+  intro();
+  const char* dir = std::getenv("SLUSH_SHOTS_DIR");
+  const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+  for (int f : {199, 700}) {
+    SCOPED_TRACE(f);
+    stepToFrame(f);
+    auto shot = rt::renderStageToBitmap(h.stage());
+    if (dir && *dir) rt::writePNG(*shot, std::string(dir) + "/intro_wide_" + std::to_string(f) + "_" + size + ".png");
+    if (f != 199) continue;  // the rush comes in through the shop's doors, which cover the street's ends
+    const rt::MovieClip& layer = *game->resizerClip;
+    for (double x : {std::max(game->OFFSCREEN_LEFT, -137.0) + 3, std::min(game->OFFSCREEN_RIGHT, 777.0) - 3}) {
+      const uint32_t p = shot->getPixel(layer.x() + x * layer.scaleX(), layer.y() + 400 * layer.scaleY());
+      EXPECT_NE(p & 0xFFFFFF, 0xA7D8F0u) << "sky under the street at x " << x;
+      EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0xC2, 12) << "not the pavement at x " << x;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, IntroWideTest,
+                         ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}, std::pair{3440, 1440}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 TEST(IntroWithoutFigures, TheStoryStillPlaysWithoutTheWorkersArt) {
   // A library of all the art except the worker figure clip.
   rt::AssetSet art = GameAssets::compiledIn();

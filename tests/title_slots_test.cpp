@@ -215,8 +215,8 @@ TEST_F(SlotSelectTest, ANewSlotShowsTheCharacterChoiceWithFourStillPreviews) {
     std::string_view gender;
   } figures[] = {{screen->workerRuruv.get(), "dizer_panel", 134, true, WorkerData::GENDER_MALE},
                  {screen->workerRavov.get(), "zizu_panel", 42, false, WorkerData::GENDER_FEMALE},
-                 {screen->workerCustom1.get(), "custom_panel", 92, true, WorkerData::GENDER_MALE},
-                 {screen->workerCustom2.get(), "custom_panel", 83, false, WorkerData::GENDER_FEMALE}};
+                 {screen->workerCustom1.get(), "custom_panel.sample1_stand", 92, true, WorkerData::GENDER_MALE},
+                 {screen->workerCustom2.get(), "custom_panel.sample2_stand", 83, false, WorkerData::GENDER_FEMALE}};
   for (const Expect& e : figures) {
     SCOPED_TRACE(e.panel + std::string(" ") + std::to_string(e.x));
     ASSERT_TRUE(e.figure);
@@ -229,6 +229,15 @@ TEST_F(SlotSelectTest, ANewSlotShowsTheCharacterChoiceWithFourStillPreviews) {
     EXPECT_EQ(e.figure->workerData().gender, e.gender);
     EXPECT_NE(&e.figure->workerData(), &host.look);
   }
+  // The two samples of a worker of your own stand side by side on their card,
+  // not one over the other.
+  const rt::Rect left = screen->workerCustom1->clip()->bounds(character.get());
+  const rt::Rect right = screen->workerCustom2->clip()->bounds(character.get());
+  EXPECT_LT(left.x + left.width / 2, right.x + right.width / 2);
+  EXPECT_LE(std::max(0.0, left.right() - right.left()), 0.2 * std::min(left.width, right.width));
+  const rt::Rect card = character->child("custom_panel")->bounds(character.get());
+  EXPECT_GE(left.left(), card.left());
+  EXPECT_LE(right.right(), card.right());
   // The samples of a worker of your own.
   const WorkerData& male = screen->workerCustom1->workerData();
   EXPECT_EQ(male.skinTone, 0xCE9255u);

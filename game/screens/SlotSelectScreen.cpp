@@ -255,17 +255,22 @@ void SlotSelectScreen::buildPreviews() {
   lookCustom2_.eyeHeight = 4;
   lookCustom2_.mouthHeight = 3;
 
-  auto make = [&](const char* panel, WorkerData& look, double x, bool mirrored) {
-    auto figure = std::make_unique<Worker>(services, character->childAs<rt::Container>(panel), look, x, 70,
-                                           PREVIEW_SCALE, false, mirrored);
+  // A card that shows two figures gives each a stand of its own, so that the
+  // pair, placed nine units apart, stand side by side rather than one over
+  // the other.
+  auto make = [&](const char* panel, WorkerData& look, double x, bool mirrored, const char* stand = nullptr) {
+    auto holder = character->childAs<rt::Container>(panel);
+    if (stand)
+      if (auto own = holder->findChildAs<rt::Container>(stand)) holder = own;
+    auto figure = std::make_unique<Worker>(services, holder, look, x, 70, PREVIEW_SCALE, false, mirrored);
     // Worker has no stop of its own: the preview holds its first standing frame.
     if (figure->clip()) figure->clip()->gotoAndStop("stand");
     return figure;
   };
   workerRuruv = make("dizer_panel", lookRuruv_, 134, true);
   workerRavov = make("zizu_panel", lookRavov_, 42, false);
-  workerCustom1 = make("custom_panel", lookCustom1_, 92, true);
-  workerCustom2 = make("custom_panel", lookCustom2_, 83, false);
+  workerCustom1 = make("custom_panel", lookCustom1_, 92, true, "sample1_stand");
+  workerCustom2 = make("custom_panel", lookCustom2_, 83, false, "sample2_stand");
 }
 
 void SlotSelectScreen::destroyPreviews() {

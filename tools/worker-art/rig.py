@@ -18,8 +18,11 @@ FOREARM = 22
 FOOT = {"front": (-10, -2), "back": (10, -3)}
 
 # Head oval inside head.inside: the face sits on its left (the worker looks left).
-HEAD_C = (-1, -35)
-HEAD_R = (32, 34)
+# It reaches far enough forward that the near eye (whose white spans x -34 to
+# -20 at y -23) and the mouth with its nose (x -25 to -9 at y -9) lie inside
+# the outline, even in a close-up.
+HEAD_C = (-4, -35)
+HEAD_R = (35, 34)
 
 
 def head_skin():

@@ -56,6 +56,10 @@ double SmartButton::layoutWidth(double textWidth, const std::string& size, doubl
   return std::ceil(natural / unit) * unit;
 }
 
+double SmartButton::captionRoom(double width, double arrowRoom) const {
+  return width - 2 * insidePaddingX - 4 - arrowRoom;
+}
+
 int SmartButton::middleUnits(double width, double unit) {
   return std::max(0, static_cast<int>(std::ceil(width / unit)) - 2);
 }
@@ -72,6 +76,12 @@ rt::TextFormat SmartButton::getTextFormat(bool disabled) const {
   return f;
 }
 
+rt::TextFormat SmartButton::captionFormat(bool disabled) const {
+  rt::TextFormat f = getTextFormat(disabled);
+  if (captionSize_ > 0) f.size = captionSize_;
+  return f;
+}
+
 void SmartButton::setupButton() {
   if (isRaised) fixedWidth = RAISED_WIDTH;
 
@@ -82,10 +92,39 @@ void SmartButton::setupButton() {
   setTabEnabled(false);
   pressHandle_ = listen(rt::EventType::POINTER_DOWN, [this](rt::Event& e) { onClickButton(e); });
 
-  labelField = MenuTextField::create(getTextFormat(disabledAtStart), label);
-  buttonWidth = layoutWidth(labelField->textWidth(), size, fixedWidth, isRaised);
-  labelField->setBoxSize(buttonWidth, labelField->boxHeight());
-  labelField->setPosition(0, size == MenuButtonData::SIZE_LARGE ? textPaddingTopLarge : textPaddingTopSmall);
+  // A large caption that ends in ">" shows the arrow in the place of that
+  // character: the caption keeps the words, and the arrow takes a room of its
+  // own after them, so the two never run into each other.
+  const bool large = size == MenuButtonData::SIZE_LARGE;
+  std::string caption = label;
+  if (large && !caption.empty() && caption.back() == '>') {
+    arrow = ClipUtility::getNewClip(ARROW_NAME);
+    caption.pop_back();
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  }
+  const rt::Rect arrowArt = arrow ? arrow->localBounds() : rt::Rect();
+  const double arrowRoom = arrow ? ARROW_GAP + arrowArt.width : 0;
+
+  captionSize_ = getTextFormat().size.value_or(DovetackAPI::SMALL_BUTTON_FONT_SIZE);
+  labelField = MenuTextField::create(captionFormat(disabledAtStart), caption);
+  const double rowHeight = labelField->boxHeight();
+  buttonWidth = layoutWidth(labelField->textWidth() + arrowRoom, size, fixedWidth, isRaised);
+  // A caption too long for a button of fixed width shrinks until it fits
+  // between the side margins (and the arrow's room), down to the smallest
+  // legible size.
+  const double room = captionRoom(buttonWidth, arrowRoom);
+  while (labelField->textWidth() > room + 0.01 && captionSize_ > MIN_CAPTION_SIZE) {
+    captionSize_ = std::max(MIN_CAPTION_SIZE, captionSize_ - 1);
+    labelField->setDefaultTextFormat(captionFormat(disabledAtStart));
+    labelField->setTextFormat(captionFormat(disabledAtStart));
+  }
+  // The caption, and the arrow after it, are centred over the whole button; a
+  // smaller caption keeps the row's middle and shrinks its arrow alike.
+  const double shrink = captionSize_ / getTextFormat().size.value_or(captionSize_);
+  labelField->setBoxSize(buttonWidth, labelField->textHeight() + 4);
+  const double shownArrowRoom = arrow ? ARROW_GAP + arrowArt.width * shrink : 0;
+  labelField->setPosition(-shownArrowRoom / 2, (large ? textPaddingTopLarge : textPaddingTopSmall) +
+                                                   (rowHeight - labelField->boxHeight()) / 2);
 
   skinParts_mc = std::make_shared<rt::MovieClip>();
   overlayParts_mc = std::make_shared<rt::MovieClip>();
@@ -100,7 +139,6 @@ void SmartButton::setupButton() {
     addChild(flashParts_mc);
   }
 
-  const bool large = size == MenuButtonData::SIZE_LARGE;
   const SkinNames& skins = isRed ? redSkins : (large ? largeSkins : smallSkins);
   const SkinNames& overlays = isRed ? redOverlaySkins : (large ? largeOverlaySkins : smallOverlaySkins);
   const double unit = isRed || !large ? smallSkinWidths : largeSkinWidths;
@@ -110,10 +148,14 @@ void SmartButton::setupButton() {
   if (isFlashing && large)
     addSkinPieces(*flashParts_mc->childAs<rt::Container>("inside"), largeOverlaySkins, unit, n, false, nullptr);
 
-  if (large && !label.empty() && label.back() == '>') {
-    arrow = ClipUtility::getNewClip(ARROW_NAME);
-    rt::Rect box = labelField->getCharBoundaries(labelField->length() - 1).value_or(rt::Rect());
-    arrow->setPosition(labelField->x() + box.x, labelField->y() + box.y);
+  if (arrow) {
+    const double textRight = labelField->x() + (buttonWidth + labelField->textWidth()) / 2;
+    arrow->setScaleX(shrink);
+    arrow->setScaleY(shrink);
+    // Level with the caption's letters: the art is drawn for a 24-unit row.
+    const double rowMiddle = labelField->y() + labelField->boxHeight() / 2;
+    arrow->setPosition(textRight + ARROW_GAP - arrowArt.x * shrink,
+                       rowMiddle - (arrowArt.y + arrowArt.height / 2) * shrink + ARROW_DROP * shrink);
     arrow->gotoAndStop(disabledAtStart ? 2 : 1);
     addChildAt(arrow, childIndex(*labelField) + 1);
   }
@@ -145,7 +187,7 @@ void SmartButton::setPieceFrames(const char* frame) {
 
 void SmartButton::enable() {
   isEnabled = true;
-  if (labelField) labelField->setTextFormat(getTextFormat(false));
+  if (labelField) labelField->setTextFormat(captionFormat(false));
   setPieceFrames(FRAME_UP);
   if (arrow) arrow->gotoAndStop(1);
 }
@@ -153,7 +195,7 @@ void SmartButton::enable() {
 void SmartButton::disable() {
   isEnabled = false;
   if (overlayParts_mc) overlayParts_mc->setVisible(false);
-  if (labelField) labelField->setTextFormat(getTextFormat(true));
+  if (labelField) labelField->setTextFormat(captionFormat(true));
   setPieceFrames(FRAME_DISABLED);
   if (arrow) arrow->gotoAndStop(2);
 }

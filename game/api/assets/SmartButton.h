@@ -1,8 +1,11 @@
 // The menu library's text button: a three-piece skin from the art library,
 // stretched sideways in whole skin units to fit its caption, with the caption
-// over it. A press on an enabled button sends a bubbling MenuButtonEvent named
-// by the button ("button"), opens an address ("link") or does nothing
-// ("custom"). A disabled button still takes presses and ignores them.
+// over it. A large caption ending in ">" shows an arrow in that character's
+// place, in a room of its own after the words; a caption too long for a
+// button of fixed width shrinks to fit. A press on an enabled button sends a
+// bubbling MenuButtonEvent named by the button ("button"), opens an address
+// ("link") or does nothing ("custom"). A disabled button still takes presses
+// and ignores them.
 //
 //   auto ok = SmartButton::create(record);                        // from a definition
 //   auto yes = SmartButton::create("YES", "small", "button", "clickYesQuit", "", false, false, false,
@@ -39,6 +42,13 @@ class SmartButton : public rt::MovieClip {
   static constexpr const char* FLASHER_NAME = "api_button_flasher";
   static constexpr const char* ARROW_NAME = "playArrow";
   static constexpr int RAISED_WIDTH = 184;
+  // Between a caption's last letter and its arrow.
+  static constexpr double ARROW_GAP = 5;
+  // The arrow sits this much below the middle of the caption's row, level
+  // with the capitals rather than with the descenders' room.
+  static constexpr double ARROW_DROP = 1;
+  // A caption too long for its button shrinks no further than this.
+  static constexpr double MIN_CAPTION_SIZE = 10;
 
   // The whole button is complete when these return. A skin, overlay, flasher
   // or arrow symbol the library lacks throws.
@@ -70,6 +80,12 @@ class SmartButton : public rt::MovieClip {
 
   // The caption format for the enabled or disabled look.
   rt::TextFormat getTextFormat(bool disabled = false) const;
+  // The width a caption may take in a button of that width: the button less
+  // both side margins, the field's gutters and the arrow's room.
+  double captionRoom(double width, double arrowRoom) const;
+  // The size the caption is shown at (below the format's when it had to
+  // shrink to fit).
+  double captionSize() const { return captionSize_; }
 
   // Told when the platform refuses a "link" button's address (the menu
   // screen shows the message bar); without it the refusal is only logged.
@@ -100,6 +116,7 @@ class SmartButton : public rt::MovieClip {
   bool isEnabled = true;
   bool isFlashing = false;
   std::shared_ptr<rt::MovieClip> flashParts_mc;
+  // Drawn after a large caption that ends in ">", in that character's place.
   std::shared_ptr<rt::MovieClip> arrow;
 
  private:
@@ -107,9 +124,12 @@ class SmartButton : public rt::MovieClip {
   void addSkinPieces(rt::Container& holder, const SkinNames& names, double unit, int n, bool stretchOverlap,
                      const char* frame);
   void setPieceFrames(const char* label);
+  // getTextFormat at the size the caption is shown at.
+  rt::TextFormat captionFormat(bool disabled) const;
   void onClickButton(rt::Event& e);
   rt::ListenerHandle pressHandle_;
   bool destroyed_ = false;
+  double captionSize_ = 0;
 };
 
 }  // namespace slush
