@@ -3,7 +3,7 @@
 // drawing of the screen), a frame of the hidden-object search with its
 // countdown running and one with nothing changing, and the search's set-up,
 // which draws its picture sheet and colour-key map from the scene's 74
-// objects.
+// objects; a frame of the batting game with a pitch on its way.
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
@@ -27,6 +27,7 @@
 #include "screens/MiniGameScreen.h"
 #include "screens/minigames/MiniGameBlast.h"
 #include "screens/minigames/MiniGameHallway.h"
+#include "screens/minigames/MiniGameHomeRun.h"
 #include "screens/minigames/MiniGameHotshot.h"
 #include "screens/minigames/MiniGameMess.h"
 
@@ -173,6 +174,28 @@ void BM_MiniGameHallway_Frame(benchmark::State& state) {
   cairo_surface_destroy(target);
 }
 BENCHMARK(BM_MiniGameHallway_Frame)->Unit(benchmark::kMillisecond);
+
+// The batting game pitch after pitch (each wound up again before it reaches
+// the batter, so no miss ends the game), both figures animating: the update
+// and the drawing.
+void BM_MiniGameHomeRun_Frame(benchmark::State& state) {
+  Show show("homerun");
+  auto* homerun = show.miniGame<slush::MiniGameHomeRun>();
+  if (!homerun) {
+    state.SkipWithError("no game");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) show.h.step();  // the first pitch is in the air
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  rt::Renderer renderer;
+  for (auto _ : state) {
+    if (homerun->isBallThrown && homerun->ballZ < 10) homerun->windup();  // before it passes: no misses
+    show.h.step();
+    renderer.renderStage(show.h.stage(), target);
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_MiniGameHomeRun_Frame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // What the mini-game show (MiniGameScreen) and the games it hosts need of the
 // game around them: the overlay layer, the profile, the furniture and
-// clothing catalogues, the worker's look (its gender picks gendered prizes),
-// sound channels that stay adjustable while they play, the games this build
+// clothing catalogues, the worker's look (its gender picks gendered prizes)
+// and what worker figures are built from, sound channels that stay adjustable while they play, the games this build
 // holds and the step on to the next day.
 //
 // The game module answers every call (GameMiniGameHost adapts it); tests
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "models/Worker.h"
 #include "rt/display.h"
 #include "rt/sound.h"
 
@@ -35,6 +36,9 @@ class MiniGameHost {
   virtual ClothingData& clothingData() = 0;
   virtual WorkerData& workerData() = 0;
   virtual CustomerData& customerData() = 0;
+  // What a game's worker figures are built from: by default the global art
+  // library and the wardrobe above, and no rebuilds on a changed look.
+  virtual Worker::Services workerServices();
 
   // --- sound: a library sound once or looping at a volume (-1: full); the
   // channel, or null when it cannot be played.

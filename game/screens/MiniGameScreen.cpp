@@ -196,6 +196,7 @@ void MiniGameScreen::startMiniGame() {
   shouldPlayMusic = true;
   try {
     miniGame = gameObj.miniGames().create(whichGame, *this, holder());
+    if (!miniGame) gameFailed("its set-up", "this build has no such game");
   } catch (const std::exception& e) {
     if (miniGame) miniGame->destroy();
     miniGame.reset();

@@ -288,8 +288,9 @@ TEST_F(MiniGameShowTest, AGameNotInThisBuildEndsWithNothingWon) {
   user().totalTickets = 1;
   open("hotshot");
   play();
-  ASSERT_TRUE(reach("showgame", 30));
-  ASSERT_TRUE(show->miniGame);
+  ASSERT_TRUE(reach("finishgame", 30));
+  EXPECT_FALSE(show->miniGame);
+  EXPECT_TRUE(trace.contains("The mini-game \"hotshot\" failed in its set-up: this build has no such game"));
   ASSERT_TRUE(reach("fadeout", 200));
   EXPECT_FALSE(show->wonPrizeSKU);
   EXPECT_EQ(user().minigamesPlayed[2], 1);

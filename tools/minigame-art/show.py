@@ -272,17 +272,6 @@ def training():
                                        multiline=True)}]}
 
 
-def unbuilt():
-    return {"name": "minigameUnbuiltMC", "about": "Tonight's game is still being set up: a sign on the stage.",
-            "draw": [rect(-137, 0, 914, 480, fill="vanilla"),
-                     rrect(150, 150, 340, 180, 14, fill="cream", style="outline"),
-                     rect(150, 190, 340, 6, fill="caramel")],
-            "children": [{"text": display_text([160, 160, 320, 28], "COMING SOON", size=22)},
-                         {"text": text([170, 210, 300, 100], "Tonight's game is still being set up behind the "
-                                       "curtain. Come back another night!", size=15, bold=True, wrap=True,
-                                       multiline=True)}]}
-
-
 def keyall(children):
     return [keyed(c) for c in children]
 
@@ -315,7 +304,7 @@ def screen():
 
 
 symbols = [ticket_icon(), star_clip(), stage_bg(), fantasmo(), logo()] + buttons() + hud() + panels() + \
-          [training(), unbuilt(), screen()]
+          [training(), screen()]
 write("minigames/show.json", "The mini-game show.", symbols, """
 The mini-game show between two days: the stage, Fantasmo the showman, the
 sign of tonight's game, Play and Skip, the ticket bar with the game's title

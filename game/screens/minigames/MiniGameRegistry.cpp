@@ -3,11 +3,11 @@
 #include "screens/minigames/MiniGame.h"
 #include "screens/minigames/MiniGameBlast.h"
 #include "screens/minigames/MiniGameHallway.h"
+#include "screens/minigames/MiniGameHomeRun.h"
 #include "screens/minigames/MiniGameHotshot.h"
 #include "screens/minigames/MiniGameMess.h"
 #include "screens/minigames/MiniGamePutt.h"
 #include "screens/minigames/MiniGameRuzevude.h"
-#include "screens/minigames/MiniGameUnbuilt.h"
 
 namespace slush {
 
@@ -22,7 +22,7 @@ bool MiniGameRegistry::has(const std::string& type) const {
 std::unique_ptr<MiniGame> MiniGameRegistry::create(const std::string& type, MiniGameScreen& screen,
                                                    std::shared_ptr<rt::MovieClip> holder) const {
   auto at = factories_.find(type);
-  if (at == factories_.end()) return MiniGame::create<MiniGameUnbuilt>(screen, std::move(holder));
+  if (at == factories_.end()) return nullptr;
   return at->second(screen, std::move(holder));
 }
 
@@ -35,6 +35,7 @@ const MiniGameRegistry& MiniGameRegistry::builtIn() {
     MiniGameRuzevude::join(r);
     MiniGameHotshot::join(r);
     MiniGameHallway::join(r);
+    MiniGameHomeRun::join(r);
     return r;
   }();
   return registry;

@@ -1,7 +1,6 @@
 // The games the show can host, by type id. Each game joins from its own file
 // (a static join(MiniGameRegistry&) that adds its factory); builtIn() holds
-// every game of this build. A type with no game here gets MiniGameUnbuilt,
-// which shows a sign for a moment and ends with nothing won.
+// every game of this build, which holds all seven.
 #pragma once
 
 #include <functional>
@@ -23,8 +22,8 @@ class MiniGameRegistry {
   // Adds or replaces the game of a type.
   void add(const std::string& type, Factory factory);
   bool has(const std::string& type) const;
-  // The game of the type, set up in the holder; MiniGameUnbuilt for a type
-  // that has none.
+  // The game of the type, set up in the holder; null for a type that has
+  // none (the show then ends the play with nothing won).
   std::unique_ptr<MiniGame> create(const std::string& type, MiniGameScreen& screen,
                                    std::shared_ptr<rt::MovieClip> holder) const;
 
