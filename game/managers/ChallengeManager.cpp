@@ -31,48 +31,42 @@ std::string wholeText(double n) {
 }  // namespace
 
 std::vector<Challenge> ChallengeManager::parseBadgeTable(std::string_view json, const std::string& source) {
-  std::string error;
-  rt::Value root = rt::Value::fromJson(json, &error);
-  if (!root.isArray())
-    throw CatalogReader::Error(source + ": not a JSON array of badge rows" + (error.empty() ? "" : ": " + error));
-  std::vector<Challenge> rows;
+  const CatalogReader reader(source, json);
   const auto& types = Challenge::allTypes();
-  for (size_t i = 0; i < root.size(); ++i) {
-    const rt::Value& row = root.at(i);
-    std::string where = source + ", row " + std::to_string(i);
-    auto fail = [&](const std::string& message) { throw CatalogReader::Error(where + ": " + message); };
-    if (!row.isObject()) fail("not an object");
-    const rt::Value& type = row.get("type");
-    if (!type.isString() || std::find(types.begin(), types.end(), type.getString()) == types.end())
-      fail("'type' is not a badge kind");
-    std::vector<std::string_view> own = Challenge::parameterKeys(type.getString());
-    for (const std::string& key : row.keys()) {
+  constexpr double MAX = 1e9;  // far above any count, score or amount of money
+  return reader.readRows<Challenge>([&](CatalogReader::Row& row) {
+    const std::string type = row.requireString("type");
+    if (std::find(types.begin(), types.end(), type) == types.end())
+      row.failField("type", "\"" + type + "\" is not a badge kind");
+    const std::vector<std::string_view> own = Challenge::parameterKeys(type);
+    for (const std::string& key : row.value().keys())
       if (COMMON_KEYS.count(key) == 0 && std::find(own.begin(), own.end(), key) == own.end())
-        fail("key '" + key + "' does not belong to a " + type.getString() + " badge");
-    }
-    if (!row.get("targetAmount").isNumber()) fail("'targetAmount' must be a number");
-    for (const char* key : {"title", "description"})
-      if (!row.get(key).isString()) fail(std::string("'") + key + "' must be a text");
-    for (const char* key : {"rewardMoney", "tickets", "score", "percentQuality", "month"}) {
-      const rt::Value& v = row.get(key);
-      if (!v.isUndefined() && !(v.isNumber() && std::isfinite(v.getNumber()) && v.getNumber() >= 0))
-        fail(std::string("'") + key + "' must be a number of at least 0");
-    }
-    if (!row.get("showTally").isUndefined() && !row.get("showTally").isBool())
-      fail("'showTally' must be true or false");
+        row.failField(key, "does not belong to a " + type + " badge");
+    row.requireNumber("targetAmount", 0, MAX);
+    const std::string title = row.requireText("title");
+    if (!title.empty()) row.setLabel(title);
+    row.requireText("description");
+    row.numberOr("rewardMoney", 0, 0, MAX);
+    row.numberOr("tickets", 0, 0, MAX);
+    row.boolOr("showTally", false);
+    // The kind's own parameters: counts of at least 0, or a text or a list
+    // of texts (ids, names, "any").
     for (const std::string_view key : own) {
-      const rt::Value& v = row.get(key);
-      if (v.isUndefined() || v.isNumber()) continue;
-      bool ok = v.isString();
-      if (v.isArray()) {
-        ok = v.size() > 0;
-        for (const rt::Value& item : v.getArray()) ok = ok && item.isString();
+      if (key == "score" || key == "percentQuality" || key == "month") {
+        row.numberOr(key, 0, 0, key == "percentQuality" ? 100 : key == "month" ? 12 : MAX);
+        continue;
       }
-      if (!ok) fail("'" + std::string(key) + "' must be a text or a list of texts");
+      const rt::Value* v = row.raw(key);
+      if (!v || v->isNumber()) continue;
+      bool ok = v->isString();
+      if (v->isArray()) {
+        ok = v->size() > 0;
+        for (const rt::Value& item : v->getArray()) ok = ok && item.isString();
+      }
+      if (!ok) row.failField(key, "must be a text or a list of texts");
     }
-    rows.emplace_back(type.getString(), row);
-  }
-  return rows;
+    return Challenge(type, row.value());
+  });
 }
 
 const std::vector<Challenge>& ChallengeManager::badgeTable() {

@@ -10,15 +10,15 @@
 namespace slush {
 namespace {
 
-[[noreturn]] void fault(const std::string& source, const std::string& where, const std::string& what) {
-  throw CatalogReader::Error(source + ": " + where + ": " + what);
-}
-
-double readNumber(const rt::Value& v, const std::string& source, const std::string& where, double min, double max) {
-  if (!v.isNumber() || !std::isfinite(v.getNumber())) fault(source, where, "expected a number");
-  const double d = v.getNumber();
-  if (d < min || d > max) fault(source, where, "out of range");
-  return d;
+// A coordinate of one item of a list field: item[at] must be a number
+// from min to max.
+double coordinate(CatalogReader::Row& row, const std::string& key, const rt::Value& item, size_t at, double min,
+                  double max) {
+  const rt::Value& v = item.at(at);
+  if (!v.isNumber() || !std::isfinite(v.getNumber()) || v.getNumber() < min || v.getNumber() > max)
+    row.failField(key, "coordinate " + std::to_string(at) + " must be a number from " + rt::Value(min).toJson() +
+                           " to " + rt::Value(max).toJson());
+  return v.getNumber();
 }
 
 // The field the ball rolls in, with a little room for art beyond it.
@@ -46,74 +46,66 @@ int PuttCourse::bumperIndex(const std::string& kind) {
 }
 
 std::vector<PuttCourse> PuttCourse::parseTable(std::string_view json, const std::string& source) {
-  std::string error;
-  const rt::Value doc = rt::Value::fromJson(json, &error);
-  if (!doc.isArray()) fault(source, "table", error.empty() ? "expected an array of courses" : error);
-  if (doc.size() != COURSE_COUNT) fault(source, "table", "expected 14 courses");
-  std::vector<PuttCourse> out;
-  for (size_t i = 0; i < doc.size(); ++i) {
-    const rt::Value& row = doc.at(i);
-    const std::string where = "course " + std::to_string(i + 1);
-    if (!row.isObject()) fault(source, where, "expected an object");
-    for (const std::string& key : row.keys())
-      if (key != "course" && key != "par" && key != "start" && key != "hole" && key != "grid" && key != "fences" &&
-          key != "bumpers")
-        fault(source, where, "unknown field '" + key + "'");
+  const CatalogReader reader(source, json);
+  if (reader.size() != COURSE_COUNT) reader.fail("expected 14 courses");
+  int listed = 0;
+  return reader.readRows<PuttCourse>([&](CatalogReader::Row& row) {
     PuttCourse c;
-    c.number = static_cast<int>(readNumber(row.get("course"), source, where + " course", 1, COURSE_COUNT));
-    if (c.number != static_cast<int>(i) + 1) fault(source, where, "courses must be listed in order");
-    c.par = static_cast<int>(readNumber(row.get("par"), source, where + " par", 1, 8));
-    auto point = [&](const rt::Value& v, const std::string& what, double& px, double& py) {
-      if (!v.isArray() || v.size() != 2) fault(source, where + " " + what, "expected [x, y]");
-      px = readNumber(v.at(0), source, where + " " + what, FIELD_MIN, FIELD_MAX_X);
-      py = readNumber(v.at(1), source, where + " " + what, FIELD_MIN, FIELD_MAX_Y);
+    row.setLabel("course " + std::to_string(++listed));
+    c.number = row.requireInt("course", 1, COURSE_COUNT);
+    if (c.number != listed) row.failField("course", "courses must be listed in order");
+    c.par = row.requireInt("par", 1, 8);
+    auto point = [&](const char* key, double& px, double& py) {
+      const rt::Value* v = row.raw(key);
+      if (!v || !v->isArray() || v->size() != 2) row.failField(key, "expected [x, y]");
+      px = coordinate(row, key, *v, 0, FIELD_MIN, FIELD_MAX_X);
+      py = coordinate(row, key, *v, 1, FIELD_MIN, FIELD_MAX_Y);
     };
-    point(row.get("start"), "start", c.startX, c.startY);
-    point(row.get("hole"), "hole", c.holeX, c.holeY);
-    const rt::Value& grid = row.get("grid");
-    if (!grid.isArray() || grid.size() != GRID_HEIGHT) fault(source, where + " grid", "expected 7 rows");
+    point("start", c.startX, c.startY);
+    point("hole", c.holeX, c.holeY);
+    const rt::Value* grid = row.raw("grid");
+    if (!grid || !grid->isArray() || grid->size() != GRID_HEIGHT) row.failField("grid", "expected 7 rows");
     for (size_t r = 0; r < GRID_HEIGHT; ++r) {
-      const rt::Value& line = grid.at(r);
-      if (!line.isString() || line.getString().size() != GRID_WIDTH)
-        fault(source, where + " grid row " + std::to_string(r), "expected 10 tile codes");
+      const rt::Value& line = grid->at(r);
+      const std::string key = "grid[" + std::to_string(r) + "]";
+      if (!line.isString() || line.getString().size() != GRID_WIDTH) row.failField(key, "expected 10 tile codes");
       for (size_t col = 0; col < GRID_WIDTH; ++col) {
         const char ch = line.getString()[col];
-        if (ch < '0' || ch > '5') fault(source, where + " grid row " + std::to_string(r), "tile codes are 0 to 5");
+        if (ch < '0' || ch > '5') row.failField(key, "tile codes are 0 to 5");
         c.tileGrid[r][col] = ch - '0';
       }
     }
-    const rt::Value& fences = row.get("fences");
-    if (!fences.isArray()) fault(source, where + " fences", "expected a list");
-    for (size_t f = 0; f < fences.size(); ++f) {
-      const rt::Value& v = fences.at(f);
-      const std::string at = where + " fence " + std::to_string(f + 1);
-      if (!v.isArray() || v.size() != 5 || !v.at(0).isString()) fault(source, at, "expected [kind, x1, y1, x2, y2]");
+    const rt::Value* fences = row.raw("fences");
+    if (!fences || !fences->isArray()) row.failField("fences", "expected a list");
+    for (size_t f = 0; f < fences->size(); ++f) {
+      const rt::Value& v = fences->at(f);
+      const std::string key = "fences[" + std::to_string(f) + "]";
+      if (!v.isArray() || v.size() != 5 || !v.at(0).isString()) row.failField(key, "expected [kind, x1, y1, x2, y2]");
       Fence fence{v.at(0).getString()};
       if (std::find_if(FENCE_KINDS.begin(), FENCE_KINDS.end(), [&](const char* k) { return fence.kind == k; }) ==
           FENCE_KINDS.end())
-        fault(source, at, "unknown fence kind '" + fence.kind + "'");
-      fence.x1 = readNumber(v.at(1), source, at, FIELD_MIN, FIELD_MAX_X);
-      fence.y1 = readNumber(v.at(2), source, at, FIELD_MIN, FIELD_MAX_Y);
-      fence.x2 = readNumber(v.at(3), source, at, FIELD_MIN, FIELD_MAX_X);
-      fence.y2 = readNumber(v.at(4), source, at, FIELD_MIN, FIELD_MAX_Y);
-      if (fence.x1 == fence.x2 && fence.y1 == fence.y2) fault(source, at, "a fence needs two different points");
+        row.failField(key, "unknown fence kind '" + fence.kind + "'");
+      fence.x1 = coordinate(row, key, v, 1, FIELD_MIN, FIELD_MAX_X);
+      fence.y1 = coordinate(row, key, v, 2, FIELD_MIN, FIELD_MAX_Y);
+      fence.x2 = coordinate(row, key, v, 3, FIELD_MIN, FIELD_MAX_X);
+      fence.y2 = coordinate(row, key, v, 4, FIELD_MIN, FIELD_MAX_Y);
+      if (fence.x1 == fence.x2 && fence.y1 == fence.y2) row.failField(key, "a fence needs two different points");
       c.fences.push_back(fence);
     }
-    const rt::Value& bumpers = row.get("bumpers");
-    if (!bumpers.isArray()) fault(source, where + " bumpers", "expected a list");
-    for (size_t b = 0; b < bumpers.size(); ++b) {
-      const rt::Value& v = bumpers.at(b);
-      const std::string at = where + " bumper " + std::to_string(b + 1);
-      if (!v.isArray() || v.size() != 3 || !v.at(0).isString()) fault(source, at, "expected [kind, x, y]");
+    const rt::Value* bumpers = row.raw("bumpers");
+    if (!bumpers || !bumpers->isArray()) row.failField("bumpers", "expected a list");
+    for (size_t b = 0; b < bumpers->size(); ++b) {
+      const rt::Value& v = bumpers->at(b);
+      const std::string key = "bumpers[" + std::to_string(b) + "]";
+      if (!v.isArray() || v.size() != 3 || !v.at(0).isString()) row.failField(key, "expected [kind, x, y]");
       Bumper bumper{v.at(0).getString()};
-      if (bumperIndex(bumper.kind) < 0) fault(source, at, "unknown bumper kind '" + bumper.kind + "'");
-      bumper.x = readNumber(v.at(1), source, at, FIELD_MIN, FIELD_MAX_X);
-      bumper.y = readNumber(v.at(2), source, at, FIELD_MIN, FIELD_MAX_Y);
+      if (bumperIndex(bumper.kind) < 0) row.failField(key, "unknown bumper kind '" + bumper.kind + "'");
+      bumper.x = coordinate(row, key, v, 1, FIELD_MIN, FIELD_MAX_X);
+      bumper.y = coordinate(row, key, v, 2, FIELD_MIN, FIELD_MAX_Y);
       c.bumpers.push_back(bumper);
     }
-    out.push_back(std::move(c));
-  }
-  return out;
+    return c;
+  });
 }
 
 const std::vector<PuttCourse>& PuttCourse::table() {

@@ -204,3 +204,34 @@ TEST(Clocks, RandomSourceIsUniformSeedableAndReplaceable) {
   EXPECT_EQ(randomUniform(), 0.0);
   setRandomSource({});
 }
+
+// The dragged object follows the pointer after the timelines and the
+// enter-frame pass: whatever a frame script or a handler did to it or to its
+// parent that tick, it is drawn under the pointer.
+TEST(Tick, DragsUpdateAfterTheTimelinesAndEnterFrame) {
+  Harness h;
+  auto layer = std::make_shared<Sprite>();
+  h.stage().addChild(layer);
+  auto piece = std::make_shared<Sprite>();
+  layer->addChild(piece);
+  ClipBuilder("shifter", 4).addTo(h.library());
+  for (int f = 1; f <= 4; ++f)
+    h.library().registerFrameScript("shifter", f, [&](MovieClip&) {
+      layer->setX(layer->x() + 10);
+      piece->setY(500);
+    });
+  auto shifter = h.library().createClip("shifter");
+  auto ef = layer->listen(EventType::ENTER_FRAME, [&](Event&) { layer->setY(layer->y() + 7); });
+  std::vector<Point> drawn;
+  h.app().setRenderer([&](Stage&) { drawn.push_back(piece->localToGlobal({0, 0})); });
+  h.move(50, 60);
+  piece->startDrag(true);
+  h.step(3);
+  ASSERT_EQ(drawn.size(), 3u);
+  for (const Point& p : drawn) {
+    EXPECT_DOUBLE_EQ(p.x, 50);
+    EXPECT_DOUBLE_EQ(p.y, 60);
+  }
+  EXPECT_DOUBLE_EQ(layer->x(), 40) << "the timeline did move the parent (frame 1 at construction, then 3 ticks)";
+  EXPECT_DOUBLE_EQ(layer->y(), 21);
+}

@@ -308,6 +308,26 @@ TEST(Display, EnterFrameRunsOnASnapshotOfListeners) {
   EXPECT_TRUE(a->hasListener(EventType::ENTER_FRAME));
 }
 
+// An object further along the pass that already listens keeps to the
+// listeners it had when the pass began: one added to it meanwhile, by an
+// earlier object, first runs on the next tick.
+TEST(Display, AListenerAddedToALaterObjectDuringThePassWaitsATick) {
+  Harness h;
+  std::vector<std::string> log;
+  auto first = std::make_shared<Sprite>(), later = std::make_shared<Sprite>();
+  ListenerHandle added;
+  auto a = first->listen(EventType::ENTER_FRAME, [&](Event&) {
+    log.push_back("first");
+    if (!added.active()) added = later->listen(EventType::ENTER_FRAME, [&](Event&) { log.push_back("added"); });
+  });
+  auto b = later->listen(EventType::ENTER_FRAME, [&](Event&) { log.push_back("later"); });
+  h.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "later"}));
+  log.clear();
+  h.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "later", "added"}));
+}
+
 TEST(Display, ListeningKeepsAnObjectAliveUntilItStops) {
   Harness h;
   std::weak_ptr<Sprite> watch;

@@ -60,6 +60,31 @@ void binWithHitArea(Stage& s) {
   s.addChild(bin);
 }
 
+// "button" (0, 0, 100, 40) with a wider "label" (10, 10, 200, 20) whose
+// mouse input is off, over "under".
+void buttonWithWideLabel(Stage& s, bool labelShown) {
+  s.addChild(box("under", 0, 0, 400, 400));
+  auto button = box("button", 0, 0, 100, 40);
+  auto label = box("label", 10, 10, 200, 20);
+  label->setMouseEnabled(false);
+  label->setVisible(labelShown);
+  button->addChild(label);
+  s.addChild(button);
+}
+
+// "keyboard" holding a "key" (0, 0, 40, 40) under a strip of "labels"
+// (0, 0, 200, 40) with mouse input off, over "under".
+void keyboardWithLabels(Stage& s) {
+  s.addChild(box("under", 0, 0, 400, 400));
+  auto keyboard = std::make_shared<Sprite>();
+  keyboard->setName("keyboard");
+  keyboard->addChild(box("key", 0, 0, 40, 40));
+  auto labels = box("labels", 0, 0, 200, 40);
+  labels->setMouseEnabled(false);
+  keyboard->addChild(labels);
+  s.addChild(keyboard);
+}
+
 std::string targetName(Harness& h, double x, double y) {
   auto t = h.stage().input().targetAt({x, y});
   return t.get() == &h.stage() ? "stage" : t->name();
@@ -132,6 +157,50 @@ TEST(Input, PointerTargetRules) {
          s.addChild(holder);
        },
        5, 5, "holder"},
+      {"a label with mouse input off is part of its button", [](Stage& s) { buttonWithWideLabel(s, true); }, 150, 15,
+       "button"},
+      {"so is an icon whose own children take no input",
+       [](Stage& s) {
+         auto button = box("button", 0, 0, 100, 40);
+         auto icon = std::make_shared<Sprite>();
+         icon->setName("icon");
+         icon->setMouseEnabled(false);
+         auto glyph = std::make_shared<Sprite>();
+         glyph->setMouseEnabled(false);
+         glyph->addChild(shapeBox(30, 30));
+         glyph->setPosition(120, 0);
+         icon->addChild(glyph);
+         button->addChild(icon);
+         s.addChild(button);
+       },
+       130, 10, "button"},
+      {"a child taking input of its own stays the target inside such a label",
+       [](Stage& s) {
+         auto button = box("button", 0, 0, 100, 40);
+         auto label = box("label", 0, 0, 100, 40);
+         label->setMouseEnabled(false);
+         label->addChild(box("link", 50, 0, 20, 20));
+         button->addChild(label);
+         s.addChild(button);
+       },
+       55, 5, "link"},
+      {"a layer of labels with mouse input off lets presses reach the keys beneath it", keyboardWithLabels, 20, 20,
+       "key"},
+      {"and between the keys the press goes to the keyboard", keyboardWithLabels, 100, 20, "keyboard"},
+      {"under a parent that takes no input, such a child lets the press through",
+       [](Stage& s) {
+         s.addChild(box("under", 0, 0, 400, 400));
+         auto layer = std::make_shared<Sprite>();
+         layer->setName("layer");
+         layer->setMouseEnabled(false);
+         auto label = box("label", 10, 10, 200, 20);
+         label->setMouseEnabled(false);
+         layer->addChild(label);
+         s.addChild(layer);
+       },
+       50, 15, "under"},
+      {"a hidden child with mouse input off is no part of the hit area",
+       [](Stage& s) { buttonWithWideLabel(s, false); }, 150, 15, "under"},
       {"a ring misses in its hole",
        [](Stage& s) {
          s.addChild(box("under", 0, 0, 200, 200));
@@ -187,6 +256,44 @@ TEST(Input, PressesBubbleToTheStageAndReleasesGoToWhatIsUnderThePoint) {
   h.release(400, 400);  // over nothing: the stage alone
   EXPECT_EQ(log, (std::vector<std::string>{"mouseDown:a<a@10", "mouseDown:game<a@10", "mouseDown:stage<a@10",
                                            "mouseUp:game<b@20", "mouseUp:stage<b@20", "mouseUp:stage<stage@400"}));
+}
+
+// A handler may take an ancestor of the target off the stage while the
+// press bubbles: the press still reaches every object that was on its way
+// when it started, each alive until the press is done, and nothing after.
+TEST(Input, AnAncestorRemovedWhileAPressBubblesThroughIt) {
+  Harness h;
+  auto outer = box("outer", 0, 0, 200, 200);
+  std::weak_ptr<Sprite> midWatch, btnWatch;
+  std::vector<std::string> log;
+  auto note = [&](DisplayObject& o) {
+    o.listen(EventType::POINTER_DOWN, [&log, &o](Event&) { log.push_back(o.name() + (o.stage() ? "" : " (off)")); });
+  };
+  {
+    auto mid = box("mid", 0, 0, 100, 100);
+    auto btn = box("btn", 10, 10, 40, 40);
+    midWatch = mid;
+    btnWatch = btn;
+    mid->addChild(btn);
+    outer->addChild(mid);
+    // The button's handler drops the panel it sits in, the panel's only owner.
+    btn->listen(EventType::POINTER_DOWN, [&outer](Event& e) {
+      auto* self = e.currentTargetAs<DisplayObject>();
+      outer->removeChild(*self->parent());
+    });
+    note(*btn);
+    note(*mid);
+  }
+  note(*outer);
+  note(h.stage());
+  h.stage().addChild(outer);
+  h.press(20, 20);
+  EXPECT_EQ(log, (std::vector<std::string>{"btn (off)", "mid (off)", "outer", "stage"}));
+  EXPECT_TRUE(midWatch.expired()) << "released once the press is over";
+  EXPECT_TRUE(btnWatch.expired());
+  log.clear();
+  h.press(20, 20);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer", "stage"})) << "the next press finds the panel gone";
 }
 
 TEST(Input, RollOverAndOutDoNotBubbleAndButtonsFollowThePointer) {

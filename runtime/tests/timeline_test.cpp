@@ -720,3 +720,104 @@ TEST(TimelineCollection, ACollectionAskedForByAFrameScriptLeavesTheTimelinePassW
   EXPECT_EQ(after->currentFrame(), 3);
   EXPECT_EQ(FrameDriver::instance().liveClipCount(), 2u);
 }
+
+// Whatever sends the clip to another frame (a data action, a symbol's frame
+// script, or a child's first frame built on the way) ends the frame it left:
+// the actions still queued for that frame never run.
+TEST(Timeline, AJumpAwayEndsTheFramesOtherActions) {
+  Harness h;
+  std::vector<std::string> log;
+  auto note = [&](std::string what) { return [&log, what](MovieClip&) { log.push_back(what); }; };
+  h.library().registerScript("noted", note("named script"));
+  ClipBuilder("hops", 1).addTo(h.library());
+  h.library().registerFrameScript("hops", 1, [](MovieClip& c) {
+    if (auto* parent = dynamic_cast<MovieClip*>(c.parent())) parent->gotoAndStop(6);
+  });
+  ClipBuilder("jumper", 8)
+      // Frame 2: a data action jumps between two others.
+      .action(2, setValue("before", 1))
+      .action(2, gotoPlayFrame(6))
+      .action(2, setValue("after", 1))
+      .action(2, script("noted"))
+      // Frame 4: the data actions run, then the first script jumps.
+      .action(4, setValue("data4", 1))
+      // Frame 5: the only child built here sends its parent on.
+      .place("hopper", "hops", 5, 5)
+      .action(5, setValue("data5", 1))
+      .addTo(h.library());
+  h.library().registerFrameScript("jumper", 2, note("script 2"));
+  h.library().registerFrameScript("jumper", 4, [](MovieClip& c) { c.gotoAndStop(7); });
+  h.library().registerFrameScript("jumper", 4, note("second script 4"));
+  h.library().registerFrameScript("jumper", 5, note("script 5"));
+  h.library().registerFrameScript("jumper", 6, note("script 6"));
+  h.library().registerFrameScript("jumper", 7, note("script 7"));
+  struct Case {
+    const char* what;
+    int from;
+    std::vector<std::string> log;
+    int frame;
+    std::vector<const char*> set, unset;
+  };
+  const Case cases[] = {
+      {"a data jump skips the data actions and scripts after it", 2, {"script 6"}, 6, {"before"}, {"after"}},
+      {"a script's jump skips the scripts after it", 4, {"script 7"}, 7, {"data4"}, {}},
+      {"a child's jump while the frame is built skips all of the frame's actions", 5, {"script 6"}, 6, {}, {"data5"}},
+  };
+  for (const Case& c : cases) {
+    auto clip = h.library().createClip("jumper");
+    log.clear();
+    clip->gotoAndStop(c.from);
+    EXPECT_EQ(log, c.log) << c.what;
+    EXPECT_EQ(clip->currentFrame(), c.frame) << c.what;
+    for (const char* key : c.set) EXPECT_TRUE(clip->prop(key).isNumber()) << c.what << ": " << key;
+    for (const char* key : c.unset) EXPECT_TRUE(clip->prop(key).isUndefined()) << c.what << ": " << key;
+  }
+  // An instance's own frame script comes last and is skipped the same way.
+  auto clip = h.library().createClip("jumper");
+  clip->addFrameScript(4, note("instance script 4"));
+  log.clear();
+  clip->gotoAndStop(4);
+  EXPECT_EQ(log, std::vector<std::string>{"script 7"});
+  EXPECT_TRUE(h.misses().empty());
+}
+
+// Colour, alpha and visibility set by code stay as code left them while the
+// timeline goes on driving the child's position, and each is taken over on
+// its own.
+TEST(Timeline, ColourAndVisibilitySetByCodeStaySet) {
+  Harness h;
+  ClipBuilder("part", 1).addTo(h.library());
+  Keyframe first = key(1, 0, 0, true), last = key(5, 40, 0);
+  first.alpha = 1;
+  last.alpha = 0.2;
+  last.visible = false;
+  last.color.redOffset = 80;
+  ClipBuilder("fade", 6).place("kid", "part", 1, 6, {first, last}).addTo(h.library());
+  auto clip = h.library().createClip("fade");
+  clip->stop();
+  auto kid = clip->child("kid");
+
+  clip->gotoAndStop(3);
+  EXPECT_DOUBLE_EQ(kid->x(), 20);
+  EXPECT_NEAR(kid->alpha(), 0.6, 1e-9) << "the timeline drives it until code takes over";
+
+  kid->setAlpha(0.9);
+  kid->setVisible(true);
+  clip->gotoAndStop(5);
+  EXPECT_DOUBLE_EQ(kid->x(), 40) << "position is still the timeline's";
+  EXPECT_DOUBLE_EQ(kid->alpha(), 0.9);
+  EXPECT_TRUE(kid->visible()) << "the keyframe hides it, but code showed it";
+  EXPECT_DOUBLE_EQ(kid->colorTransform().redOffset, 40) << "alpha set by code keeps the whole colour it had";
+
+  ColorTransform tint;
+  tint.blueOffset = 30;
+  clip->gotoAndStop(1);
+  kid->setColorTransform(tint);
+  kid->setVisible(false);
+  clip->gotoAndPlay(2);
+  h.step(2);
+  EXPECT_EQ(clip->currentFrame(), 4);
+  EXPECT_DOUBLE_EQ(kid->colorTransform().blueOffset, 30);
+  EXPECT_FALSE(kid->visible());
+  EXPECT_DOUBLE_EQ(kid->x(), 30);
+}

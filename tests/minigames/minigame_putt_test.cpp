@@ -81,14 +81,15 @@ TEST(PuttCourse, ABadTableNamesTheCourseAndField) {
     t.replace(t.find(from), from.size(), to);
     return t;
   };
-  refused(replaced("\"1300000021\"", "\"1300000027\""), "course 1 grid row 1");
-  refused(replaced("\"1300000021\"", "\"130000002\""), "course 1 grid row 1");
-  refused(replaced("\"fence2\"", "\"fence9\""), "course 1 fence 1");
-  refused(replaced("\"cherry\"", "\"plum\""), "course 1 bumper 2");
-  refused(replaced("\"par\": 2", "\"par\": 0"), "course 1 par");
-  refused(replaced("\"par\": 2", "\"parr\": 2"), "unknown field 'parr'");
+  refused(replaced("\"1300000021\"", "\"1300000027\""), "row 0 (course 1): field 'grid[1]': tile codes are 0 to 5");
+  refused(replaced("\"1300000021\"", "\"130000002\""), "(course 1): field 'grid[1]': expected 10 tile codes");
+  refused(replaced("\"fence2\"", "\"fence9\""), "(course 1): field 'fences[0]': unknown fence kind 'fence9'");
+  refused(replaced("\"cherry\"", "\"plum\""), "(course 1): field 'bumpers[1]': unknown bumper kind 'plum'");
+  refused(replaced("\"par\": 2", "\"par\": 0"), "(course 1): field 'par' must be a whole number from 1 to 8");
+  refused(replaced("\"par\": 2", "\"parr\": 2"), "(course 1): missing field 'par'");
+  refused(replaced("\"par\": 2", "\"par\": 2, \"parr\": 2"), "(course 1): unknown field 'parr'");
   refused("[]", "expected 14 courses");
-  refused("{", "table");
+  refused("{", "putt_courses.json: not valid JSON");
   EXPECT_EQ(PuttCourse::parseTable(good, "x").size(), 14u);
 }
 
@@ -295,7 +296,9 @@ TEST_F(PuttTest, TheResultTable) {
     EXPECT_EQ(host->played(c.sound), 1) << c.strokes;
     EXPECT_EQ(host->tags.size(), c.amount == 1 ? 1u : 0u);
     EXPECT_EQ(game.clip->childAs<rt::MovieClip>("score.inside")->currentFrame(), c.frame) << c.strokes;
-    if (c.sku == "shirt_07") EXPECT_TRUE(game.skuIsClothing);
+    if (c.sku == "shirt_07") {
+      EXPECT_TRUE(game.skuIsClothing);
+    }
   }
 }
 

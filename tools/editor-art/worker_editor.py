@@ -17,6 +17,10 @@ and at the editor in play with
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generated_by import first_line  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "workereditor.json")
 
@@ -449,6 +453,7 @@ def compact(v, indent=0, width=118):
 def main():
     doc = {"about": "The worker editor and its on-screen keyboard.", "symbols": symbols()}
     with open(OUT, "w") as f:
+        f.write(first_line())
         f.write("// The worker editor and its keyboard, written by tools/editor-art/worker_editor.py.\n")
         f.write(compact(doc) + "\n")
     print("wrote", os.path.normpath(OUT))

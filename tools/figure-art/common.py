@@ -2,6 +2,9 @@
 output, shape shorthands and polygon and polyline clipping."""
 import json, os, re, sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generated_by import first_line  # noqa: E402
+
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
 def out_path(default):
@@ -35,6 +38,7 @@ def dumps(obj, indent=0):
 
 def write(path, header, doc):
     with open(path, 'w') as f:
+        f.write(first_line())
         for line in header.strip('\n').split('\n'):
             f.write('// ' + line + '\n' if line else '//\n')
         f.write(dumps(doc) + '\n')

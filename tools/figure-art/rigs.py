@@ -4,7 +4,7 @@ import sys
 
 import json
 
-from common import out_path
+from common import first_line, out_path
 from rig import customer, parade, table
 
 HEADER = """
@@ -33,6 +33,7 @@ def main():
         parade.bleachers_rig(),
     ]
     with open(out_path("customers/rigs.json"), "w") as f:
+        f.write(first_line())
         for line in HEADER.strip("\n").split("\n"):
             f.write("// " + line + "\n" if line else "//\n")
         f.write('{"about": "Customer figure rigs: customerMC, customerParadeMC and customerBleachersMC.",\n"symbols": [\n')

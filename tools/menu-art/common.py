@@ -10,6 +10,7 @@ ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "a
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from art_shapes import circle, ellipse, line, path, poly, r, rect, rrect  # noqa: E402,F401
+from generated_by import first_line  # noqa: E402
 
 
 def text(box, value, size=14, font="Liberation Sans", color="ink", align="center", **more):
@@ -53,10 +54,9 @@ def write(relative, about, symbols, header):
     target = os.path.join(ASSETS, relative)
     os.makedirs(os.path.dirname(target), exist_ok=True)
     comment = "".join("// " + l + "\n" if l else "//\n" for l in header.strip("\n").split("\n"))
-    script = os.path.basename(sys.argv[0])
     with open(target, "w", encoding="utf-8") as f:
+        f.write(first_line())
         f.write(comment)
-        f.write("// Written by tools/menu-art/" + script + "; edit the script, not this file.\n")
         f.write('{"about": ' + json.dumps(about) + ',\n"symbols": [\n')
         f.write(",\n".join(json.dumps(s, separators=(",", ":"), ensure_ascii=False) for s in symbols))
         f.write("\n]}\n")

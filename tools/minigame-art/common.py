@@ -10,6 +10,7 @@ ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "a
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from art_shapes import circle, ellipse, line, path, poly, r, rect, rrect  # noqa: E402,F401
+from generated_by import first_line  # noqa: E402
 
 
 def text(box, value, size=14, font="Liberation Sans", color="ink", align="center", **more):
@@ -57,8 +58,8 @@ def write(relative, about, symbols, header, families=None):
     body = body.replace(',{"name"', ',\n{"name"')
     comment = "".join("// " + l + "\n" if l else "//\n" for l in header.strip("\n").split("\n"))
     with open(target, "w", encoding="utf-8") as f:
+        f.write(first_line())
         f.write(comment)
-        f.write("// Written by tools/minigame-art/" + os.path.basename(sys.argv[0]) + "; edit the script, not this file.\n")
         f.write(body)
         f.write("\n")
     print("wrote", target, len(symbols), "symbols", os.path.getsize(target), "bytes")

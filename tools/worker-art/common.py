@@ -2,6 +2,10 @@
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generated_by import first_line  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "worker")
 
@@ -129,6 +133,7 @@ def write(name, doc):
     os.makedirs(OUT, exist_ok=True)
     path = os.path.join(OUT, name)
     with open(path, "w") as f:
+        f.write(first_line())
         about = doc.pop("//", None)
         if about:
             for line in about.strip().splitlines():

@@ -102,6 +102,10 @@ void MenuScreen::setupScreen() {
 
   titleField = MenuTextField::create(getTextFormat(), d.showTitle ? d.titleLabel : "", gameW);
   titleField->setPosition(0, H - t + titlePaddingTop);
+  // The title's box spans the game's width and, on a screen without a top
+  // strip, hangs below the panel over the screen's own controls: with no
+  // title to show it is hidden, so that it takes none of their presses.
+  titleField->setVisible(!titleField->text().empty());
   topPanel->addChild(titleField);
 
   buttonStrip = std::make_shared<rt::Sprite>();
@@ -436,6 +440,7 @@ void MenuScreen::animatePanels() {
 void MenuScreen::setTitle(const std::string& title) {
   if (!titleField) return;
   MenuTextField::setText(*titleField, title);
+  titleField->setVisible(!title.empty());
 }
 
 void MenuScreen::disableButtons(const ButtonTexts& buttonTexts, bool large, bool top) {

@@ -29,10 +29,12 @@ class CustomerRosterTable {
   // What was wrong with the compiled-in table; empty for a good one.
   static const std::vector<std::string>& problems();
 
-  // Parses a table's text; a syntax error or a top level that is not a
-  // list is reported and gives an empty list.
+  // Parses a table's text with the catalogue's table reader; a syntax
+  // error or a top level that is not a list of objects is reported and
+  // gives an empty list.
   static rt::ValueArray parse(std::string_view json, std::vector<std::string>& problems);
-  // Checks every row; each problem names the row (customer index) and field.
+  // Checks every row (the first fault of each); each problem names the
+  // file, the row with its customer index and name, and the field.
   static std::vector<std::string> validate(const rt::ValueArray& rows);
   // The card colours the customer cards have frames for.
   static const std::vector<std::string>& colorLabels();

@@ -11,6 +11,8 @@
 // - an object with mouseChildren off is the target for any hit inside it;
 // - a hit on a non-interactive object (Shape, Bitmap) goes to its parent
 //   when the parent takes input;
+// - so does a hit on a child with mouseEnabled off (a button's label), when
+//   nothing of the parent beneath that child takes the press;
 // - a visible object that takes input blocks what lies beneath it, even with
 //   no listener; where nothing is hit, the stage is the target.
 // Presses ("mouseDown"), releases ("mouseUp") and moves ("mouseMove") bubble

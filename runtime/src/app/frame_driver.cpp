@@ -75,7 +75,13 @@ void FrameDriver::beginTick() {
 
 void FrameDriver::advanceTimelines() {
   const size_t n = std::min(snapshotSize_, clips_.size());
-  advancing_ = true;
+  // Even a frame script that throws something other than an exception must
+  // not leave the list marked as walked, or it would never be pruned again.
+  struct Walking {
+    bool& flag;
+    explicit Walking(bool& f) : flag(f) { flag = true; }
+    ~Walking() { flag = false; }
+  } walking(advancing_);
   for (size_t i = 0; i < n && i < clips_.size(); ++i) {
     auto clip = clips_[i].lock();
     if (!clip || !clip->isPlaying()) continue;
@@ -85,7 +91,6 @@ void FrameDriver::advanceTimelines() {
       logError("clip '" + clip->symbolName() + "': " + e.what());
     }
   }
-  advancing_ = false;
   snapshotSize_ = 0;
 }
 

@@ -16,43 +16,65 @@ bool takesInput(const DisplayObject& o) {
   return true;
 }
 
-// The pointer target inside `o` (not the stage), or nullptr when the point
-// passes through. `toGlobal` is o's local-to-stage matrix.
-DisplayObject* pick(DisplayObject& o, const Matrix& toGlobal, Point g) {
-  if (!o.visible() || o.isMaskObject() || o.isHitAreaObject()) return nullptr;
-  if (o.mask() && !o.mask()->hitsShape(g, true)) return nullptr;
+struct Pick {
+  DisplayObject* target = nullptr;  // what takes the press
+  bool lent = false;                // no target, but o's art is under the point and counts for its parent
+};
+
+// The pointer target inside `o` (not the stage). Art that takes no input of
+// its own (a shape, a bitmap, or an object with mouse input turned off, such
+// as a button's label) is part of its parent's hit area: a shape blocks what
+// lies beneath it at once, while an object with mouse input off lets the
+// press reach its siblings beneath and lands on the parent only when none of
+// them takes it. `claimed` says whether the caller would take such art
+// (nothing needs to be tested for a parent that would not). `toGlobal` is
+// o's local-to-stage matrix.
+Pick pick(DisplayObject& o, const Matrix& toGlobal, Point g, bool claimed) {
+  if (!o.visible() || o.isMaskObject() || o.isHitAreaObject()) return {};
+  if (o.mask() && !o.mask()->hitsShape(g, true)) return {};
   const bool enabled = takesInput(o);
+  // A disabled button lends nothing: presses pass through it.
+  const bool lends = claimed && (!o.isInteractive() || !o.mouseEnabled());
+  auto hit = [&](bool under) -> Pick {
+    if (!under) return {};
+    if (enabled) return {&o, false};
+    return {nullptr, lends};
+  };
   auto* c = dynamic_cast<Container*>(&o);
   auto* s = dynamic_cast<Sprite*>(&o);
   if (s && s->hitArea()) {
-    if (!s->hitArea()->hitsShape(g, true)) return nullptr;
+    if (!s->hitArea()->hitsShape(g, true)) return {};
     if (c->mouseChildren()) {
       const auto& kids = c->children();
       for (size_t i = kids.size(); i-- > 0;) {
         DisplayObject& k = *kids[i];
         if (k.isInteractive() && &k != s->hitArea().get())
-          if (DisplayObject* t = pick(k, k.matrix().then(toGlobal), g)) return t;
+          if (Pick p = pick(k, k.matrix().then(toGlobal), g, false); p.target) return p;
       }
     }
-    return enabled ? &o : nullptr;
+    return hit(true);
   }
-  if (!c || !c->mouseChildren()) return enabled && shapeHitAt(o, toGlobal, g, false) ? &o : nullptr;
+  const bool wantsArt = enabled || lends;
+  if (!c || !c->mouseChildren()) return wantsArt ? hit(shapeHitAt(o, toGlobal, g, false)) : Pick{};
   const auto& kids = c->children();
+  bool lent = false;
   for (size_t i = kids.size(); i-- > 0;) {
     // Keep the child alive and the list stable for this step.
     DisplayObject& k = *kids[i];
-    Matrix m = k.matrix().then(toGlobal);
-    if (DisplayObject* t = pick(k, m, g)) return t;
-    if (!k.isInteractive() && enabled && !k.isMaskObject() && shapeHitAt(k, m, g, false)) return &o;
+    const Pick p = pick(k, k.matrix().then(toGlobal), g, wantsArt);
+    if (p.target) return p;
+    if (!p.lent) continue;
+    if (enabled && !k.isInteractive()) return {&o, false};
+    lent = true;
   }
-  if (enabled) {
+  if (!lent && wantsArt) {
     Matrix inv = toGlobal;
     if (inv.invert()) {
       Point l = inv.transformPoint(g);
-      if (o.hitTestContent(l.x, l.y)) return &o;
+      lent = o.hitTestContent(l.x, l.y);
     }
   }
-  return nullptr;
+  return hit(lent);
 }
 
 }  // namespace
@@ -64,7 +86,7 @@ std::shared_ptr<DisplayObject> InputRouter::targetAt(Point p) const {
   const auto& kids = stage_.children();
   for (size_t i = kids.size(); i-- > 0;) {
     DisplayObject& k = *kids[i];
-    if (DisplayObject* t = pick(k, k.matrix(), p)) return t->self();
+    if (Pick t = pick(k, k.matrix(), p, false); t.target) return t.target->self();
   }
   return stage_.self();
 }
