@@ -4,6 +4,7 @@
 // the window.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <functional>
@@ -19,14 +20,35 @@
 #include "rt/sound.h"
 #include "rt/storage.h"
 #include "screens/GameHUD.h"
+#include "screens/MiniGameScreen.h"
 
 namespace slush::bench {
+
+// A headless window of that size that lets the game ask for what the art
+// may lack (a benchmark measures, it does not check).
+inline rt::Harness::Options headlessOptions(int width, int height) {
+  rt::Harness::Options o;
+  o.width = width;
+  o.height = height;
+  o.strict = false;
+  return o;
+}
+
+// The game's entry clip on the stage of a fresh harness, with the game's art
+// in its library: the program as it starts, before its first frame.
+inline std::shared_ptr<Preloader> startEntry(rt::Harness& h, const rt::AssetSet& art = GameAssets::compiledIn()) {
+  GameAssets::load(h.library(), art);
+  Preloader::registerClasses(h.library());
+  auto entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
+  h.stage().addChild(entry);
+  return entry;
+}
 
 class BenchGame {
  public:
   static constexpr int WIDTH = 1920, HEIGHT = 1080;
 
-  BenchGame() : h(options()) {
+  BenchGame() : h(headlessOptions(WIDTH, HEIGHT)) {
     rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
     rt::SoundMixer::instance().setBackend(nullptr);
     GameAssets::load(h.library());
@@ -75,20 +97,37 @@ class BenchGame {
       draw();
     }
   }
+  // The measured frames, after a warm-up: what the benchmark does to keep
+  // the screen busy (`each`, told the frame's number), a tick and a draw.
+  void frames(benchmark::State& state, const std::function<void(int)>& each = {}) {
+    warm();
+    int frame = 0;
+    for (auto _ : state) {
+      if (each) each(frame++);
+      h.step();
+      draw();
+    }
+  }
+
+  // The mini-game show of a day-two career open on a game of that type,
+  // Play pressed with the one ticket.
+  void openMiniGame(const std::string& type) {
+    newCareer(2).totalTickets = 1;
+    game->showMiniGameScreen(type);
+    stepUntil([&] { return game->miniGameScreen->clip->currentLabel() == "waiting"; }, 40);
+    game->miniGameScreen->clickPlay();
+    stepUntil([&] { return game->miniGameScreen->miniGame != nullptr; }, 20);
+  }
+  // The show's game, when it is a T.
+  template <class T>
+  T* miniGame() {
+    return game->miniGameScreen ? dynamic_cast<T*>(game->miniGameScreen->miniGame.get()) : nullptr;
+  }
 
   rt::Harness h;
   std::shared_ptr<GameModule> game;
   rt::Renderer renderer;
   cairo_surface_t* target = nullptr;
-
- private:
-  static rt::Harness::Options options() {
-    rt::Harness::Options o;
-    o.width = WIDTH;
-    o.height = HEIGHT;
-    o.strict = false;
-    return o;
-  }
 };
 
 }  // namespace slush::bench

@@ -60,20 +60,10 @@ void frames(benchmark::State& state, bool dragging) {
     e.editor->clickSectionCustomize();
     e.editor->clickSlider("headforward");
   }
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (int i = 0; i < 3; ++i) {
-    e.h.step();
-    renderer.renderStage(e.h.stage(), target);  // warm the cache
-  }
-  int n = 0;
-  for (auto _ : state) {
+  e.frames(state, [&](int n) {
     // A finger sweeping to and fro along the slider.
-    if (dragging) e.h.move(900 + 200 * ((n++ / 30) % 2 ? 30 - n % 30 : n % 30) / 30.0, 400);
-    e.h.step();
-    renderer.renderStage(e.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+    if (dragging) e.h.move(900 + 200 * ((n / 30) % 2 ? 30 - (n + 1) % 30 : (n + 1) % 30) / 30.0, 400);
+  });
 }
 
 void BM_WorkerEditor_Frame(benchmark::State& state) {

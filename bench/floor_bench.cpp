@@ -6,46 +6,21 @@
 // drawing of the screen.
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
+#include "bench_game.h"
 
 #include <memory>
 
-#include "core/GameAssets.h"
 #include "core/GameModule.h"
-#include "core/Preloader.h"
 #include "data/UserData.h"
-#include "embedded_assets.h"
 #include "managers/CustomerManager.h"
 #include "models/Customer.h"
-#include "rt/assets.h"
-#include "rt/headless.h"
-#include "rt/render.h"
-#include "rt/sound.h"
-#include "rt/storage.h"
 #include "screens/GameHUD.h"
 
 namespace {
 
-struct BusyFloor {
-  std::unique_ptr<rt::Harness> h;
-  std::shared_ptr<slush::GameModule> game;
-
+struct BusyFloor : slush::bench::BenchGame {
   BusyFloor() {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.strict = false;
-    h = std::make_unique<rt::Harness>(options);
-    slush::GameAssets::load(h->library(), rt::loadAssets(slush_embedded_assets()));
-    slush::Preloader::registerClasses(h->library());
-    game = std::make_shared<slush::GameModule>();
-    h->stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
-    slush::UserData& u = *game->userData;
-    u.createNewSlot(1, "Sam", "dizer");
-    u.currentDay = 12;
+    slush::UserData& u = newCareer(12);
     u.myRank = 10;  // eight customers a day
     u.lobbyPlacement = {
         {"poster_window", 0, 1},     {"poster_coconuts", 4, 1},       {"poster_surfshack", 7, 4},
@@ -58,21 +33,17 @@ struct BusyFloor {
     game->startGame();
     slush::CustomerManager& m = *game->customerManager;
     while (m.totalCustomers < static_cast<int>(m.customerLineup.size())) m.spawnCustomer();
-    for (int i = 0; i < 240; ++i) h->step();
+    step(240);
     for (int i = 0; i < 3 && !m.orderline.empty(); ++i) {
       m.orderline.front()->moveToTakeOrder();
       m.orderline.front()->moveToLeaveLine();
     }
-    for (int i = 0; i < 400; ++i) h->step();
+    step(400);
     // Back at the order station, so everyone who stands takes a pose.
     game->hud->startTransition("build");
-    for (int i = 0; i < 15; ++i) h->step();
+    step(15);
     game->hud->startTransition("order");
-    for (int i = 0; i < 15; ++i) h->step();
-  }
-  ~BusyFloor() {
-    game.reset();
-    h->stage().removeChildren();
+    step(15);
   }
   int onTheFloor() const {
     const slush::CustomerManager& m = *game->customerManager;
@@ -82,7 +53,7 @@ struct BusyFloor {
 
 void BM_OrderStation_Update(benchmark::State& state) {
   BusyFloor floor;
-  for (auto _ : state) floor.h->step();
+  for (auto _ : state) floor.h.step();
   state.counters["customers"] = floor.onTheFloor();
   state.counters["furniture"] = static_cast<double>(floor.game->userData->lobbyPlacement.size());
 }
@@ -90,18 +61,8 @@ BENCHMARK(BM_OrderStation_Update)->Unit(benchmark::kMillisecond);
 
 void BM_OrderStation_Frame(benchmark::State& state) {
   BusyFloor floor;
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (int i = 0; i < 3; ++i) {
-    floor.h->step();
-    renderer.renderStage(floor.h->stage(), target);  // warm the cache
-  }
-  for (auto _ : state) {
-    floor.h->step();
-    renderer.renderStage(floor.h->stage(), target);
-  }
+  floor.frames(state);
   state.counters["customers"] = floor.onTheFloor();
-  cairo_surface_destroy(target);
 }
 BENCHMARK(BM_OrderStation_Frame)->Unit(benchmark::kMillisecond);
 

@@ -48,29 +48,13 @@ struct Editor : slush::bench::BenchGame {
   rt::Point onScreen(rt::Point p) { return screen().clip->localToGlobal(p); }
 };
 
-void frames(benchmark::State& state, Editor& editor, const std::function<void(int)>& each) {
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (int i = 0; i < 3; ++i) {
-    editor.h.step();
-    renderer.renderStage(editor.h.stage(), target);  // warm the cache
-  }
-  int frame = 0;
-  for (auto _ : state) {
-    each(frame++);
-    editor.h.step();
-    renderer.renderStage(editor.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
-}
-
 void BM_LobbyEditor_CarryFrame(benchmark::State& state) {
   Editor editor;
   slush::FurnitureItem& piece = *editor.screen().furniItems.back();
   const rt::Rect b = piece.clip->bounds(&editor.h.stage());
   editor.h.press(b.x + b.width / 2, b.y + b.height / 2);
   editor.h.step();
-  frames(state, editor, [&](int frame) {
+  editor.frames(state, [&](int frame) {
     // Back and forth across the three floor rows and the gaps between them.
     const double x = 150 + (frame * 7) % 420, y = 260 + (frame * 5) % 170;
     const rt::Point p = editor.onScreen({x, y});
@@ -85,7 +69,7 @@ void BM_LobbyEditor_PagingFrame(benchmark::State& state) {
   editor.screen().selectMode("poster");
   editor.screen().openInventory();
   for (int i = 0; i < 40; ++i) editor.h.step();
-  frames(state, editor, [&](int frame) {
+  editor.frames(state, [&](int frame) {
     // A tab change every 24 frames keeps the strip sliding and refilling.
     if (frame % 24 == 0) editor.screen().selectMode(frame % 48 == 0 ? "furni" : "poster");
   });

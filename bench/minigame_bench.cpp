@@ -8,23 +8,13 @@
 
 #include "bench_game.h"
 
-#include <cairo.h>
-
 #include <memory>
 
-#include "core/GameAssets.h"
 #include "core/GameModule.h"
-#include "core/Preloader.h"
 #include "data/UserData.h"
-#include "embedded_assets.h"
 #include "models/MessSheets.h"
-#include "rt/assets.h"
 #include "rt/bitmap.h"
-#include "rt/headless.h"
 #include "rt/library.h"
-#include "rt/render.h"
-#include "rt/storage.h"
-#include "screens/MiniGameScreen.h"
 #include "screens/minigames/MiniGameBlast.h"
 #include "screens/minigames/MiniGameHallway.h"
 #include "screens/minigames/MiniGameHomeRun.h"
@@ -33,20 +23,9 @@
 
 namespace {
 
+// The whole game with the show open on a game of a type, its play pressed.
 struct Show : slush::bench::BenchGame {
-  explicit Show(const char* type) {
-    game->userData->createNewSlot(1, "Sam", "dizer");
-    game->userData->currentDay = 2;
-    game->userData->totalTickets = 1;
-    game->showMiniGameScreen(type);
-    for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h.step();
-    game->miniGameScreen->clickPlay();
-    for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h.step();
-  }
-  template <class T>
-  T* miniGame() {
-    return game->miniGameScreen ? dynamic_cast<T*>(game->miniGameScreen->miniGame.get()) : nullptr;
-  }
+  explicit Show(const char* type) { openMiniGame(type); }
 };
 
 // Keeps both breads flying: a fresh round whenever one ends.
@@ -68,14 +47,7 @@ void BM_MiniGameBlast_Frame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 100; ++i) show.h.step();  // past the intro
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (auto _ : state) {
-    keepFlying(*blast);
-    show.h.step();
-    renderer.renderStage(show.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+  show.frames(state, [&](int) { keepFlying(*blast); });
 }
 BENCHMARK(BM_MiniGameBlast_Frame)->Unit(benchmark::kMillisecond);
 
@@ -86,14 +58,7 @@ void BM_MiniGameMess_Frame(benchmark::State& state) {
     state.SkipWithError("no game");
     return;
   }
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (auto _ : state) {
-    mess->currTime = mess->maxTime;  // the countdown never runs out
-    show.h.step();
-    renderer.renderStage(show.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+  show.frames(state, [&](int) { mess->currTime = mess->maxTime; });  // the countdown never runs out
 }
 BENCHMARK(BM_MiniGameMess_Frame)->Unit(benchmark::kMillisecond);
 
@@ -102,13 +67,7 @@ void BM_MiniGameMess_StillFrame(benchmark::State& state) {
   auto* mess = show.miniGame<slush::MiniGameMess>();
   for (int i = 0; i < 40; ++i) show.h.step();
   mess->isRunning = false;
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (auto _ : state) {
-    show.h.step();
-    renderer.renderStage(show.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+  show.frames(state);
 }
 BENCHMARK(BM_MiniGameMess_StillFrame)->Unit(benchmark::kMillisecond);
 
@@ -137,20 +96,14 @@ void BM_MiniGameHotshot_Frame(benchmark::State& state) {
   hotshot->whichDifficulty = 12;
   hotshot->setupEnemies();
   for (int i = 0; i < 60; ++i) hotshot->addSplat(20 + i * 10, 100 + (i % 7) * 40);
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  int frame = 0;
-  for (auto _ : state) {
+  show.frames(state, [&](int frame) {
     if (hotshot->gameTimer >= 240 || hotshot->isDone) {
       hotshot->isDone = false;
       hotshot->gameTimer = 160;
       hotshot->setupEnemies();
     }
-    if (++frame % 10 == 0) show.h.tap(300 + frame % 400, 200);
-    show.h.step();
-    renderer.renderStage(show.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+    if ((frame + 1) % 10 == 0) show.h.tap(300 + (frame + 1) % 400, 200);
+  });
 }
 BENCHMARK(BM_MiniGameHotshot_Frame)->Unit(benchmark::kMillisecond);
 
@@ -164,14 +117,9 @@ void BM_MiniGameHallway_Frame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 130; ++i) show.h.step();
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (auto _ : state) {
+  show.frames(state, [&](int) {
     if (hallway->gameTimer > 200) hallway->gameTimer = 130;
-    show.h.step();
-    renderer.renderStage(show.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+  });
 }
 BENCHMARK(BM_MiniGameHallway_Frame)->Unit(benchmark::kMillisecond);
 

@@ -12,16 +12,15 @@
 //   FinishTicket    rasterising a written ticket at the display's scale.
 // Goal (reported, not asserted): a frame within 4 ms on one core.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
+
+#include "bench_game.h"
 
 #include <memory>
 
 #include "core/CupAtCounter.h"
-#include "core/GameAssets.h"
 #include "core/GameCupHost.h"
 #include "core/GameGiveOrderHost.h"
 #include "core/GameModule.h"
-#include "core/Preloader.h"
 #include "data/CustomerData.h"
 #include "data/UserData.h"
 #include "managers/CustomerManager.h"
@@ -30,10 +29,6 @@
 #include "models/CupRegistry.h"
 #include "models/Customer.h"
 #include "models/Ticket.h"
-#include "rt/headless.h"
-#include "rt/render.h"
-#include "rt/sound.h"
-#include "rt/storage.h"
 #include "screens/GameHUD.h"
 #include "screens/GiveOrderScreen.h"
 #include "screens/OrderScreen.h"
@@ -43,8 +38,6 @@
 namespace {
 
 using namespace slush;
-
-constexpr int kWidth = 1920, kHeight = 1080;
 
 // The hand-over's view of the topping station, which holds the day's cup.
 class BenchGiveOrderHost : public GameGiveOrderHost {
@@ -60,17 +53,9 @@ class BenchGiveOrderHost : public GameGiveOrderHost {
 };
 
 // Day one on the take-order station with its first customer.
-struct Day {
-  Day() : h(options()) {
-    rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-    rt::SoundMixer::instance().setBackend(nullptr);
-    GameAssets::load(h.library());
-    Preloader::registerClasses(h.library());
-    game = std::make_shared<GameModule>();
-    h.stage().addChild(game);
-    game->initGame();
-    game->removeSplashScreen();
-    game->userData->createNewSlot(1, "Sam", "dizer");
+struct Day : bench::BenchGame {
+  Day() {
+    newCareer(1);
     game->setupGame();
     giveHost = std::make_unique<BenchGiveOrderHost>(*game, cup);
     game->giveOrderScreen->destroy();
@@ -79,19 +64,6 @@ struct Day {
     stepUntil([&] { return game->orderScreen->clip->child("takeorder_bubble")->visible(); }, 900);
     game->hud->startTransition("takeOrder");
     stepUntil([&] { return game->hud->currentStation == "takeOrder" && !game->hud->duringTransition; }, 60);
-    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-  }
-  ~Day() {
-    cairo_surface_destroy(target);
-    h.stage().removeChildren();
-  }
-  static rt::Harness::Options options() {
-    rt::Harness::Options o;
-    o.width = kWidth, o.height = kHeight, o.strict = false;
-    return o;
-  }
-  void stepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) h.step();
   }
   // On to the hand-over with the finished ticket on the day's cup.
   void serve() {
@@ -107,43 +79,35 @@ struct Day {
     game->hud->startTransition("giveOrder");
     stepUntil([&] { return game->hud->currentStation == "giveOrder" && !game->hud->duringTransition; }, 60);
   }
-  void draw() { renderer.renderStage(h.stage(), target); }
 
-  rt::Harness h;
-  std::shared_ptr<GameModule> game;
+  // Off the stage while the hand-over's host is still there.
+  ~Day() { h.stage().removeChildren(); }
+
   std::shared_ptr<Cup> cup;
   std::unique_ptr<BenchGiveOrderHost> giveHost;
-  rt::Renderer renderer;
-  cairo_surface_t* target = nullptr;
 };
 
 void BM_TakeOrderFrame(benchmark::State& state) {
   Day day;
   TakeOrderScreen& takeOrder = *day.game->takeOrderScreen;
-  for (int i = 0; i < 3; ++i) day.draw();
-  for (auto _ : state) {
+  day.frames(state, [&](int) {
     if (takeOrder.whichStep + 1 >= static_cast<int>(takeOrder.stepArray.size())) {
       takeOrder.whichStep = -1;
       takeOrder.stepTimer = 0;
     }
-    day.h.step();
-    day.draw();
-  }
+  });
 }
 
 void BM_HandOverFrame(benchmark::State& state) {
   Day day;
   day.serve();
   GiveOrderScreen& handOver = *day.game->giveOrderScreen;
-  for (int i = 0; i < 3; ++i) day.draw();
-  for (auto _ : state) {
+  day.frames(state, [&](int) {
     if (handOver.currentStep == "tipTotal" && handOver.waitTimer >= 50) {
       handOver.currentStep = "look";
       handOver.waitTimer = 0;
     }
-    day.h.step();
-    day.draw();
-  }
+  });
 }
 
 // The hand-over's draw alone, with nothing moving.

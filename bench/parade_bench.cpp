@@ -42,20 +42,6 @@ struct Career : slush::bench::BenchGame {
   }
 };
 
-void measureFrames(benchmark::State& state, Career& career) {
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (int i = 0; i < 3; ++i) {
-    career.h.step();
-    renderer.renderStage(career.h.stage(), target);  // warm the cache
-  }
-  for (auto _ : state) {
-    career.h.step();
-    renderer.renderStage(career.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
-}
-
 void BM_Parade_Frame(benchmark::State& state) {
   Career career;
   career.game->showParadeScreen(true);
@@ -74,7 +60,7 @@ void BM_Parade_Frame(benchmark::State& state) {
   busy.game->showParadeScreen(true);
   for (int i = 0; i <= at; ++i) busy.h.step();
   state.counters["parts"] = static_cast<double>(busy.game->paradeScreen->movingParts.size());
-  measureFrames(state, busy);
+  busy.frames(state);
 }
 BENCHMARK(BM_Parade_Frame)->Unit(benchmark::kMillisecond);
 
@@ -86,20 +72,14 @@ void BM_MenuGallery_Frame(benchmark::State& state) {
   menu->clickCustomers();
   for (int i = 0; i < 20; ++i) career.h.step();
   // Keep the strip sliding between its first two pages.
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame++ % 30 == 0) {
+  career.frames(state, [&](int frame) {
+    if (frame % 30 == 0) {
       if (menu->gallery->currentCustomerPage == 1)
         menu->gallery->clickCustomerNext();
       else
         menu->gallery->clickCustomerPrev();
     }
-    career.h.step();
-    renderer.renderStage(career.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+  });
 }
 BENCHMARK(BM_MenuGallery_Frame)->Unit(benchmark::kMillisecond);
 

@@ -6,22 +6,12 @@
 
 #include "bench_game.h"
 
-#include <cairo.h>
-
 #include <memory>
 
-#include "core/GameAssets.h"
 #include "core/GameModule.h"
-#include "core/Preloader.h"
 #include "data/UserData.h"
-#include "embedded_assets.h"
 #include "models/PuttBall.h"
 #include "models/PuttCourse.h"
-#include "rt/assets.h"
-#include "rt/headless.h"
-#include "rt/render.h"
-#include "rt/storage.h"
-#include "screens/MiniGameScreen.h"
 #include "screens/minigames/MiniGamePutt.h"
 #include "screens/minigames/MiniGameRuzevude.h"
 
@@ -29,69 +19,36 @@ namespace {
 
 // The whole game with the show open on a game of a type, its play pressed.
 struct Show : slush::bench::BenchGame {
-  explicit Show(const char* type) {
-    game->userData->createNewSlot(1, "Sam", "dizer");
-    game->userData->currentDay = 2;
-    game->userData->totalTickets = 1;
-    game->showMiniGameScreen(type);
-    for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h.step();
-    game->miniGameScreen->clickPlay();
-    for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h.step();
-  }
+  explicit Show(const char* type) { openMiniGame(type); }
 };
 
 void BM_MiniGameRuzevude_Frame(benchmark::State& state) {
   Show show("ruzevude");
-  auto* game = dynamic_cast<slush::MiniGameRuzevude*>(show.game->miniGameScreen->miniGame.get());
+  auto* game = show.miniGame<slush::MiniGameRuzevude>();
   if (!game || game->customerLineup.empty()) {
     state.SkipWithError("no game");
     return;
   }
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (auto _ : state) {
+  show.frames(state, [&](int) {
     if (game->canClick) {
       // Walk the customer in again: the walk and the tickets' slide repeat.
       game->canClick = false;
       game->clip->child("customerholder")->setX(game->offScreenRight);
     }
-    show.h.step();
-    renderer.renderStage(show.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+  });
 }
 BENCHMARK(BM_MiniGameRuzevude_Frame)->Unit(benchmark::kMillisecond);
 
 void BM_MiniGamePutt_Frame(benchmark::State& state) {
-  rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-  rt::Harness::Options options;
-  options.width = 1920;
-  options.height = 1080;
-  options.strict = false;
-  rt::Harness h(options);
-  slush::GameAssets::load(h.library(), rt::loadAssets(slush_embedded_assets()));
-  slush::Preloader::registerClasses(h.library());
-  auto game = std::make_shared<slush::GameModule>();
-  h.stage().addChild(game);
-  game->initGame();
-  game->removeSplashScreen();
-  game->userData->createNewSlot(1, "Sam", "dizer");
-  game->userData->currentDay = 2;
-  game->userData->totalTickets = 1;
-  game->showMiniGameScreen("putt");
-  for (int i = 0; i < 40 && game->miniGameScreen->clip->currentLabel() != "waiting"; ++i) h.step();
-  game->miniGameScreen->clickPlay();
-  for (int i = 0; i < 20 && !game->miniGameScreen->miniGame; ++i) h.step();
-  auto* putt = dynamic_cast<slush::MiniGamePutt*>(game->miniGameScreen->miniGame.get());
+  Show show("putt");
+  auto* putt = show.miniGame<slush::MiniGamePutt>();
   if (!putt) {
     state.SkipWithError("no game");
     return;
   }
   const double startX = putt->ball.x, startY = putt->ball.y;
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
   int shot = 0;
-  for (auto _ : state) {
+  show.frames(state, [&](int) {
     if (!putt->ball.isMoving || putt->isDone) {
       // Another shot from the tee, never holing out for long.
       putt->isDone = false;
@@ -100,12 +57,7 @@ void BM_MiniGamePutt_Frame(benchmark::State& state) {
       putt->ball.y = startY;
       putt->ball.launch(16, ++shot * 0.7);
     }
-    h.step();
-    renderer.renderStage(h.stage(), target);
-  }
-  cairo_surface_destroy(target);
-  game.reset();
-  h.stage().removeChildren();
+  });
 }
 BENCHMARK(BM_MiniGamePutt_Frame)->Unit(benchmark::kMillisecond);
 

@@ -48,22 +48,13 @@ struct OpenShop : slush::bench::BenchGame {
 
 void frames(benchmark::State& state, bool sliding) {
   OpenShop s;
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
-  rt::Renderer renderer;
-  for (int i = 0; i < 3; ++i) {
-    s.h.step();
-    renderer.renderStage(s.h.stage(), target);  // warm the cache
-  }
   bool forward = true;
-  for (auto _ : state) {
+  s.frames(state, [&](int) {
     if (sliding && s.resting()) {
       forward ? s.shop->clickNext() : s.shop->clickPrevious();
       forward = !forward;
     }
-    s.h.step();
-    renderer.renderStage(s.h.stage(), target);
-  }
-  cairo_surface_destroy(target);
+  });
 }
 
 // The strip's update alone, sliding, without drawing.

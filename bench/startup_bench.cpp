@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "bench_game.h"
+
 #include "core/GameAssets.h"
 #include "core/GameModule.h"
 #include "core/Main.h"
@@ -34,16 +36,9 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     rt::SoundBank::instance().clear();  // every run synthesises its music afresh
-    rt::Harness::Options options;
-    options.width = 1024;
-    options.height = 768;
-    options.strict = false;
-    rt::Harness h(options);
-    rt::AssetSet art = rt::loadAssets(slush_embedded_assets());
-    slush::GameAssets::load(h.library(), art);
-    slush::Preloader::registerClasses(h.library());
-    auto entry = std::dynamic_pointer_cast<slush::Preloader>(h.library().createClip(slush::Preloader::SYMBOL));
-    h.stage().addChild(entry);
+    rt::Harness h(slush::bench::headlessOptions(1024, 768));
+    const rt::AssetSet art = rt::loadAssets(slush_embedded_assets());  // read and checked afresh
+    auto entry = slush::bench::startEntry(h, art);
     frames = 0;
     slush::GameModule* game = nullptr;
     while (!game || !game->splashScreen) {

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include "bench_game.h"
+
 #include "core/GameAssets.h"
 #include "core/GameModule.h"
 #include "core/Main.h"
@@ -22,16 +24,9 @@ enum class Mode { Tick, Full, Changed };
 
 void idleTitle(benchmark::State& state, Mode mode) {
   rt::LocalStore::instance().setBackend(std::make_shared<rt::MemoryStoreBackend>());
-  rt::Harness::Options options;
-  options.width = int(state.range(0));
-  options.height = int(state.range(1));
-  options.strict = false;
+  const rt::Harness::Options options = slush::bench::headlessOptions(int(state.range(0)), int(state.range(1)));
   rt::Harness h(options);
-  rt::AssetSet art = rt::loadAssets(slush_embedded_assets());
-  slush::GameAssets::load(h.library(), art);
-  slush::Preloader::registerClasses(h.library());
-  auto entry = std::dynamic_pointer_cast<slush::Preloader>(h.library().createClip(slush::Preloader::SYMBOL));
-  h.stage().addChild(entry);
+  slush::bench::startEntry(h);
   h.step(120);  // through the splash to the title
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height);
   rt::Renderer renderer;

@@ -78,7 +78,9 @@ TEST_P(CareerRun, DaysOneToThreeCloseOnceSaveAndScoreAsGraded) {
     Robot robot(optionsFor(GetParam(), folder.path));
     ASSERT_TRUE(robot.boot()) << robot.failure();
     UserData& u = *robot.game()->userData;
-    if (saved) EXPECT_EQ(held(u), *saved) << "the save of day " << day - 1 << " loads back otherwise";
+    if (saved) {
+      EXPECT_EQ(held(u), *saved) << "the save of day " << day - 1 << " loads back otherwise";
+    }
     if (day == 1) firstRank = u.getRank();
     const double pointsBefore = u.getTotalPoints();
     DayResult result;

@@ -6,8 +6,6 @@
 // back to the lobby. The kitchen stations are not in the game yet: the run
 // finishes their training steps itself and makes the cup that they would
 // have made (a real cup, with the measures those stations would have taken).
-// Pictures go to $SLUSH_SHOTS_DIR when it is set, else to the test's
-// temporary folder.
 #include <cmath>
 
 #include "core/CupAtCounter.h"
@@ -24,8 +22,6 @@
 #include "models/CupRegistry.h"
 #include "models/Customer.h"
 #include "models/Ticket.h"
-#include "rt/bitmap.h"
-#include "rt/render.h"
 #include "rt/text.h"
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
@@ -33,8 +29,7 @@
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
 #include "screens/ToppingScreen.h"
-#include "support/ShellFixture.h"
-#include "support/ShotPath.h"
+#include "support/StationRun.h"
 
 namespace slush::test {
 namespace {
@@ -70,36 +65,8 @@ class KitchenMadeCup : public CupAtCounter {
   CustomerOrder order_;
 };
 
-struct RunSize {
-  int width, height;
-};
-
-class OrdersRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
+class OrdersRun : public StationRun {
  protected:
-  OrdersRun() : ShellTest({GetParam().width, GetParam().height}) {}
-  void shot(const std::string& what) {
-    rt::writePNG(*rt::renderStageToBitmap(h.stage()), shotPath(what, GetParam().width, GetParam().height));
-  }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
-  }
-  // Drags from one point of the game's design area to another.
-  void drag(GameModule& g, rt::Point from, rt::Point to) {
-    auto global = [&](rt::Point p) { return g.gameStage->localToGlobal(p); };
-    const rt::Point a = global(from), b = global(to);
-    h.press(a.x, a.y);
-    for (int k = 1; k <= 10; ++k) {
-      h.move(a.x + (b.x - a.x) * k / 10, a.y + (b.y - a.y) * k / 10);
-      h.step();
-    }
-  }
-  void releaseAt(GameModule& g, rt::Point p) {
-    const rt::Point at = g.gameStage->localToGlobal(p);
-    h.release(at.x, at.y);
-  }
-
   std::shared_ptr<Cup> cup;
   CustomerOrder order;
 };
@@ -129,12 +96,7 @@ class RunGiveOrderHost : public GameGiveOrderHost {
 };
 
 TEST_P(OrdersRun, DayOnesFirstCustomerIsServedFromTheOrderToTheTip) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
-  g.userData->createNewSlot(1, "Sam", "dizer");
-  g.setupGame();
-
+  GameModule& g = newCareer();
   auto topping = [&]() -> std::shared_ptr<OrderCup> {
     if (!cup || cup->isDestroyed()) return nullptr;
     return std::make_shared<KitchenMadeCup>(cup, order);
@@ -182,7 +144,7 @@ TEST_P(OrdersRun, DayOnesFirstCustomerIsServedFromTheOrderToTheTip) {
   // made stands finished at the topping station with its tray out.
   ASSERT_TRUE(stepUntil([&] { return !g.hud->duringTransition; }, 20));
   press("build_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "build" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("build", 40));
   for (int step = 5; step <= 23; ++step) g.finishTrainingStep(step);
   ASSERT_EQ(g.trainingStep, 24);
   // The build station's own cup stands in for this one: it is not left there.
@@ -193,17 +155,17 @@ TEST_P(OrdersRun, DayOnesFirstCustomerIsServedFromTheOrderToTheTip) {
   cup->totalTimeBlended = Grading::blendTarget(order.blend);
   cup->finishSundae();
   g.hud->startTransition("topping");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "topping" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("topping", 40));
   h.step(15);  // the tray slides in
 
   // The ticket, dragged from the hanger onto the tray, sends the cup out.
   const rt::Point hanger{ticket->clip->x(), ticket->clip->y() + 60};
   const rt::Point tray = cup->ticketHolderClip->localToLocal({40, 32}, *g.gameStage);
-  drag(g, hanger, tray);
+  dragTo(hanger, tray);
   EXPECT_TRUE(ticket->isDragging);
   EXPECT_LT(ticket->clip->scaleX(), 0.5);  // small as it nears the tray
   shot("orders_ticket_onto_tray");
-  releaseAt(g, tray);
+  releaseAt(tray);
   EXPECT_TRUE(ticket->isOnTray);
   EXPECT_EQ(g.trainingStep, 25);
   ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "giveOrder"; }, 120));
@@ -241,15 +203,9 @@ TEST_P(OrdersRun, DayOnesFirstCustomerIsServedFromTheOrderToTheTip) {
 class OrdersShellTest : public ShellTest {};
 
 TEST_F(OrdersShellTest, TheDaysEndSetsTheFlagAndHidesTheStationButtons) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
-  g.userData->createNewSlot(1, "Sam", "dizer");
-  g.userData->currentDay = 3;
-  g.setupGame();
-  g.removeStartDayPanel();
-  g.startGame();
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 20));
+  GameModule& g = newCareer(3);
+  startShift();
+  ASSERT_TRUE(reachStation("order", 20));
   GameGiveOrderHost host(g);
   host.endDay();
   EXPECT_TRUE(g.dayIsOver);
@@ -260,10 +216,7 @@ TEST_F(OrdersShellTest, TheDaysEndSetsTheFlagAndHidesTheStationButtons) {
   EXPECT_EQ(g.hud->transitionToScreen, "ending");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OrdersRun, ::testing::Values(RunSize{1280, 960}, RunSize{1920, 1080}),
-                         [](const ::testing::TestParamInfo<RunSize>& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, OrdersRun, ::testing::Values(RunSize{1280, 960}, RunSize{1920, 1080}), runSizeName);
 
 }  // namespace
 }  // namespace slush::test

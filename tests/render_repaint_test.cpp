@@ -87,19 +87,13 @@ class RepaintRun : public ShellTest, public ::testing::WithParamInterface<ShellO
   RepaintRun() : ShellTest(GetParam()) {
     h.app().setRenderer([this](rt::Stage& st) { compare.frame(st); });
   }
-  std::shared_ptr<Preloader> entry;
   Comparison compare;
-  GameModule* module() const {
-    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
-    return main ? main->gameModule.get() : nullptr;
-  }
   bool open(const char* label) const { return module()->apiHelper->api->hasScreen(label); }
 };
 
 TEST_P(RepaintRun, RealScreensLookTheSameRepaintingOnlyWhatChanged) {
   addWorkerArt(h.library());
-  entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
-  h.stage().addChild(entry);
+  startEntry();
   ASSERT_TRUE(stepUntil([&] { return module() != nullptr; }, 60));
   GameModule& g = *module();
   h.step(60);  // the title, its clouds moving
@@ -140,8 +134,8 @@ TEST_P(RepaintRun, RealScreensLookTheSameRepaintingOnlyWhatChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RepaintRun, ::testing::Values(ShellOptions{1280, 960}, ShellOptions{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 }  // namespace

@@ -59,27 +59,17 @@ void shownControls(const rt::DisplayObject& o, const rt::Stage& stage, std::vect
 class DesktopTest : public ShellTest {
  protected:
   explicit DesktopTest(ShellOptions o = {}) : ShellTest(o) {}
-  std::shared_ptr<Preloader> entry;
-  GameModule* module() const {
-    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
-    return main ? main->gameModule.get() : nullptr;
-  }
   GameModule& bootToTitle() {
     EdgeAnchors::instance().clear();
-    entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
-    h.stage().addChild(entry);
+    startEntry();
     EXPECT_TRUE(stepUntil([&] { return module() != nullptr; }, 60));
     h.step(30);
     return *module();
   }
   // Day one of a new career, its shift started.
   GameModule& shift() {
-    GameModule& g = startGame();
-    g.userData->createNewSlot(1, "Sam", "dizer");
-    g.removeSplashScreen();
-    g.setupGame();
-    g.removeStartDayScreen();
-    g.startGame();
+    GameModule& g = newCareer();
+    startShift();
     h.step(3);
     return g;
   }
@@ -140,7 +130,7 @@ TEST_P(DesktopSizeTest, EveryShownControlOfTheTitleTheHudAndTheMenuLiesInsideThe
 INSTANTIATE_TEST_SUITE_P(Windows, DesktopSizeTest,
                          ::testing::Values(WindowSize{800, 480}, WindowSize{1280, 1024}, WindowSize{600, 1000},
                                            WindowSize{2160, 1080}, WindowSize{3440, 1440}),
-                         [](const auto& info) { return sizeName(info.param); });
+                         [](const auto& p) { return sizeName(p.param); });
 
 class DesktopResizeTest : public DesktopTest {
  protected:

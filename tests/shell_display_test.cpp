@@ -105,10 +105,10 @@ TEST_F(DisplayTest, AStoredQualityIsReadInAnyLetterCaseAndABadOneIsReplaced) {
     SCOPED_TRACE(c.stored.toJson());
     game.reset();
     rt::LocalStore::instance().reset();
-    auto entry = qualityEntry();
-    entry->data = rt::Value::object();
-    if (!c.stored.isUndefined()) entry->data.set(GameModule::QUALITY_KEY, c.stored);
-    entry->flush();
+    auto stored = qualityEntry();
+    stored->data = rt::Value::object();
+    if (!c.stored.isUndefined()) stored->data.set(GameModule::QUALITY_KEY, c.stored);
+    stored->flush();
     GameModule& g = fittedModule();
     EXPECT_EQ(g.defaultQuality, c.expected);
     EXPECT_EQ(qualityEntry()->data.get(GameModule::QUALITY_KEY).asString(), c.expected);

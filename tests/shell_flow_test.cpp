@@ -33,15 +33,9 @@ namespace {
 class FlowTest : public ShellTest {
  protected:
   explicit FlowTest(ShellOptions o = {}) : ShellTest(o) {}
-  std::shared_ptr<Preloader> entry;
-  GameModule* module() const {
-    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
-    return main ? main->gameModule.get() : nullptr;
-  }
   // The entry clip on the stage, run until the title is up.
   GameModule& bootToTitle() {
-    entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
-    h.stage().addChild(entry);
+    startEntry();
     EXPECT_TRUE(stepUntil([&] { return module() != nullptr; }, 60));
     h.step(5);
     return *module();
@@ -49,11 +43,6 @@ class FlowTest : public ShellTest {
   bool open(const char* label) const { return module()->apiHelper->api->hasScreen(label); }
   void menuButton(const char* label, const char* event) {
     module()->apiHelper->api->getScreen(label)->clip->dispatch(event, true);
-  }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
   }
 };
 
@@ -204,8 +193,7 @@ class ShotTest : public FlowTest, public ::testing::WithParamInterface<ShotSize>
 
 TEST_P(ShotTest, TheSplashAndTheTitleFillTheScreen) {
   const auto [w, ht] = GetParam();
-  entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
-  h.stage().addChild(entry);
+  startEntry();
   h.step();
   auto splash = rt::renderStageToBitmap(h.stage());
   rt::writePNG(*splash, shotPath("splash"));

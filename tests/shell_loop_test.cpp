@@ -26,12 +26,8 @@ class LoopTest : public ShellTest {
   explicit LoopTest(ShellOptions o = {}) : ShellTest(o) {}
   // Day one of a new career, its shift started.
   GameModule& shift() {
-    GameModule& g = startGame();
-    g.userData->createNewSlot(1, "Sam", "dizer");
-    g.removeSplashScreen();
-    g.setupGame();
-    g.removeStartDayScreen();
-    g.startGame();
+    GameModule& g = newCareer();
+    startShift();
     h.step();  // the HUD goes to the order station
     return g;
   }

@@ -22,17 +22,11 @@ namespace {
 class StartUpTest : public ShellTest {
  protected:
   StartUpTest() : ShellTest({800, 480}) {}
-  std::shared_ptr<Preloader> entry;
-  void start() {
-    entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
-    ASSERT_TRUE(entry);
-    h.stage().addChild(entry);
-  }
   Main* main() const { return entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr; }
 };
 
 TEST_F(StartUpTest, TheSplashFillsTheShortSideWhileTheEntryClipWaitsAndPlays) {
-  start();
+  startEntry();
   ASSERT_TRUE(entry->splashScreen);
   EXPECT_EQ(h.stage().align(), "TL");
   EXPECT_EQ(h.stage().scaleMode(), "noScale");
@@ -64,7 +58,7 @@ TEST_F(StartUpTest, TheSplashFillsTheShortSideWhileTheEntryClipWaitsAndPlays) {
 }
 
 TEST_F(StartUpTest, TheSplashGoesOnTheFourthFrameOfTheGame) {
-  start();
+  startEntry();
   ASSERT_TRUE(stepUntil([&] { return main() != nullptr; }, 60));
   ASSERT_TRUE(main()->gameModule);
   EXPECT_EQ(main()->gameModule->parent(), main());

@@ -30,8 +30,7 @@ class TitleFlowTest : public ShellTest {
 
   // A run of the app: the entry clip on the stage, run until the title is up.
   GameModule& boot() {
-    entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
-    h.stage().addChild(entry);
+    startEntry();
     EXPECT_TRUE(stepUntil([&] { return module() && module()->splashScreen; }, 60));
     return *module();
   }
@@ -40,10 +39,6 @@ class TitleFlowTest : public ShellTest {
     h.stage().removeChildren();
     entry.reset();
     rt::LocalStore::instance().reset();
-  }
-  GameModule* module() const {
-    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
-    return main ? main->gameModule.get() : nullptr;
   }
   bool open(const char* label) { return module()->apiHelper->api->hasScreen(label); }
   SlotSelectScreen* slots() {
@@ -59,13 +54,6 @@ class TitleFlowTest : public ShellTest {
     std::filesystem::create_directories(base);
     rt::writePNG(*rt::renderStageToBitmap(h.stage()), (base / (what + ".png")).string());
   }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
-  }
-
-  std::shared_ptr<Preloader> entry;
 };
 
 TEST_F(TitleFlowTest, ANewCareerThenASecondRunThatContinuesIt) {

@@ -4,8 +4,6 @@
 
 #include "api/DovetackAPI.h"
 #include "api/assets/MenuScreen.h"
-#include "api/utils/APIUtility.h"
-#include "api/utils/Tracer.h"
 #include "core/GameModule.h"
 #include "data/ClothingData.h"
 #include "data/CustomerData.h"
@@ -17,6 +15,7 @@
 #include "managers/SoundManager.h"
 #include "rt/library.h"
 #include "rt/stage.h"
+#include "screens/EmbeddedEditor.h"
 #include "utils/APIHelper.h"
 
 namespace slush {
@@ -137,14 +136,8 @@ std::shared_ptr<rt::Container> GameDayCycleHost::topLayer() {
 }
 
 std::shared_ptr<HostedScreen> GameDayCycleHost::createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) {
-  // Whichever worker editor the menu library builds for "CharacterEditor",
-  // in its statistics view: no parameters.
-  APIUtility util;
-  if (!util.hasClass(APIHelper::CLASS_CHARACTER_EDITOR)) {
-    Tracer::error("No worker editor to show on the between-days panel");
-    return nullptr;
-  }
-  return util.getClassInstance(APIHelper::CLASS_CHARACTER_EDITOR, &game_, holder, rt::Value());
+  // In its statistics view: no parameters.
+  return EmbeddedEditor::create(&game_, holder, rt::Value(), "on the between-days panel");
 }
 
 void GameDayCycleHost::restoreSoundAfterAd() {

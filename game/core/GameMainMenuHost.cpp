@@ -1,12 +1,11 @@
 #include "core/GameMainMenuHost.h"
 
 #include "api/DovetackAPI.h"
-#include "api/utils/APIUtility.h"
-#include "api/utils/Tracer.h"
 #include "core/GameModule.h"
 #include "managers/ChallengeManager.h"
 #include "managers/SoundManager.h"
 #include "screens/BuildScreen.h"
+#include "screens/EmbeddedEditor.h"
 #include "screens/MixScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
@@ -31,15 +30,8 @@ double GameMainMenuHost::upscaleAmount() const {
 }
 
 std::shared_ptr<HostedScreen> GameMainMenuHost::createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) {
-  // Whichever worker editor the menu library builds for "CharacterEditor",
-  // in its view for the worker of the open career.
-  APIUtility util;
-  if (!util.hasClass(APIHelper::CLASS_CHARACTER_EDITOR)) {
-    Tracer::error("No worker editor to show in the information menu");
-    return nullptr;
-  }
-  return util.getClassInstance(APIHelper::CLASS_CHARACTER_EDITOR, &game_, holder,
-                               rt::Value::object({{"inMenu", true}}));
+  // In its view for the worker of the open career.
+  return EmbeddedEditor::create(&game_, holder, rt::Value::object({{"inMenu", true}}), "in the information menu");
 }
 
 void GameMainMenuHost::setScreenTitle(const std::string& title) {

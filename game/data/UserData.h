@@ -371,6 +371,10 @@ class UserData : public RosterProfile, public CatalogProfile, public WardrobePro
   friend class SlotReader;
 
   std::shared_ptr<rt::StoreEntry> openEntry(int slot) const;
+  // True when a slot is open and its store entry is there to write (opened
+  // again, logged, when it went missing); logs the refusal otherwise. `what`
+  // and `entry` name what is saved in the log lines.
+  bool slotReadyToSave(const char* what, const char* entry);
   std::set<int> keptAsideTold_;  // slots whose kept-aside save the player was told of
   bool validSlot(int slot) const { return slot >= 1 && slot <= NUMBER_OF_SLOTS; }
   void writeSlotKeys(bool creating);

@@ -312,31 +312,27 @@ void UserData::writeSlotKeys(bool creating) {
   }
 }
 
-void UserData::saveData(bool submit) {
+bool UserData::slotReadyToSave(const char* what, const char* entry) {
   if (!validSlot(static_cast<int>(whichSlot))) {
-    Tracer::error("Refusing to save: no save slot is open.");
-    return;
+    Tracer::error(std::string("Refusing to save") + what + ": no save slot is open.");
+    return false;
   }
   if (so == nullptr) {
-    Tracer::error("Saved data was missing for this save.  Generating a new one.");
+    Tracer::error(std::string("Saved data was missing for this ") + entry + "save.  Generating a new one.");
     so = openEntry(static_cast<int>(whichSlot));
-    if (so == nullptr) return;
   }
+  return so != nullptr;
+}
+
+void UserData::saveData(bool submit) {
+  if (!slotReadyToSave("", "")) return;
   writeSlotKeys(false);
   flushSaveSlot();
   if (submit) gameObj.submitStats();
 }
 
 void UserData::saveCharacterData() {
-  if (!validSlot(static_cast<int>(whichSlot))) {
-    Tracer::error("Refusing to save the worker: no save slot is open.");
-    return;
-  }
-  if (so == nullptr) {
-    Tracer::error("Saved data was missing for this character save.  Generating a new one.");
-    so = openEntry(static_cast<int>(whichSlot));
-    if (so == nullptr) return;
-  }
+  if (!slotReadyToSave(" the worker", "character ")) return;
   writeWorkerKeys();
   flushSaveSlot();
 }

@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "api/assets/SmartButton.h"
+#include "api/events/EventRoutes.h"
 #include "api/utils/APIUtility.h"
 #include "api/utils/Tracer.h"
 #include "data/UserData.h"
 #include "rt/library.h"
 #include "screens/CustomerGallery.h"
 #include "screens/DayClips.h"
+#include "screens/EmbeddedEditor.h"
 #include "screens/MainMenuHost.h"
 #include "screens/MenuBadgePages.h"
 #include "utils/APIHelper.h"
@@ -56,18 +58,14 @@ MainMenuScreen::MainMenuScreen(MainMenuHost& host, std::shared_ptr<rt::MovieClip
   container->addChild(clip);
 
   // 2. The menu screen's buttons.
-  const struct {
-    const char* event;
-    void (MainMenuScreen::*handler)();
-  } events[] = {{"clickBackToGame", &MainMenuScreen::clickBackToGame},
+  listenRoutes(containerListeners_, *container, *this,
+               {{"clickBackToGame", &MainMenuScreen::clickBackToGame},
                 {"clickInfo", &MainMenuScreen::clickInfo},
                 {"clickCustomers", &MainMenuScreen::clickCustomers},
                 {"clickMedals", &MainMenuScreen::clickMedals},
                 {"clickHelp", &MainMenuScreen::clickHelp},
                 {"clickCredits", &MainMenuScreen::clickCredits},
-                {"clickQuit", &MainMenuScreen::clickQuit}};
-  for (const auto& e : events)
-    containerListeners_ += container->listen(e.event, [this, handler = e.handler](rt::Event&) { (this->*handler)(); });
+                {"clickQuit", &MainMenuScreen::clickQuit}});
 
   // 3. The sections, in order, then the quit confirm. The lobby's help
   // shows only the help pages, so it needs no worker editor.
@@ -276,15 +274,7 @@ void MainMenuScreen::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   containerListeners_.removeAll();
-  if (editor) {
-    std::shared_ptr<HostedScreen> held = std::move(editor);
-    editor.reset();
-    try {
-      held->destroy();
-    } catch (const std::exception& e) {
-      Tracer::error("Error closing the worker editor: ", e.what());
-    }
-  }
+  EmbeddedEditor::close(editor);
   if (gallery) gallery->destroy();
   if (badges) badges->destroy();
   helpListeners_.removeAll();

@@ -16,21 +16,6 @@ namespace slush {
 
 namespace {
 
-std::string escapeHtml(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out;
-}
-
 // Goes to a frame and stops there, when the object is a clip.
 void showFrame(const std::shared_ptr<rt::MovieClip>& clip, int frame) {
   if (clip) clip->gotoAndStop(frame);
@@ -124,7 +109,7 @@ void SplashScreen::setMuteButtons() {
 }
 
 void SplashScreen::setVersionText(const std::string& text) {
-  part<rt::TextField>("settings.version_txt")->setHtmlText("<b>" + escapeHtml(text) + "</b>");
+  part<rt::TextField>("settings.version_txt")->setHtmlText("<b>" + rt::escapeMarkup(text) + "</b>");
 }
 
 void SplashScreen::showQualityChoice() {

@@ -1,14 +1,14 @@
 #include "screens/StartDayPanel.h"
 
-#include <exception>
 #include <vector>
 
+#include "api/events/EventRoutes.h"
 #include "api/utils/APIUtility.h"
-#include "api/utils/Tracer.h"
 #include "data/ParadeFloats.h"
 #include "data/UserData.h"
 #include "rt/library.h"
 #include "screens/DayClips.h"
+#include "screens/EmbeddedEditor.h"
 #include "screens/StartDayPanelHost.h"
 #include "utils/APIHelper.h"
 
@@ -23,16 +23,12 @@ StartDayPanel::StartDayPanel(StartDayPanelHost& host, std::shared_ptr<rt::MovieC
   clip = rt::Library::global()->createClip(SYMBOL);
   container->addChild(clip);
 
-  const struct {
-    const char* event;
-    void (StartDayPanel::*handler)();
-  } choices[] = {{"clickShop", &StartDayPanel::clickShop},
-                 {"clickEditLobby", &StartDayPanel::clickEditLobby},
-                 {"clickContinue", &StartDayPanel::clickContinue},
-                 {"clickParade", &StartDayPanel::clickParade},
-                 {"clickQuit", &StartDayPanel::clickQuit}};
-  for (const auto& c : choices)
-    listeners_ += container->listen(c.event, [this, handler = c.handler](rt::Event&) { (this->*handler)(); });
+  listenRoutes(listeners_, *container, *this,
+               {{"clickShop", &StartDayPanel::clickShop},
+                {"clickEditLobby", &StartDayPanel::clickEditLobby},
+                {"clickContinue", &StartDayPanel::clickContinue},
+                {"clickParade", &StartDayPanel::clickParade},
+                {"clickQuit", &StartDayPanel::clickQuit}});
 
   UserData& profile = gameObj.profile();
   shouldEnableEditLobby = profile.furniInventory.size() > STARTING_FURNITURE_ROWS;
@@ -166,15 +162,7 @@ void StartDayPanel::destroy() {
   DayClips::takeOff(paradestar);
   newstar.reset();
   paradestar.reset();
-  if (editor) {
-    std::shared_ptr<HostedScreen> held = std::move(editor);
-    editor.reset();
-    try {
-      held->destroy();
-    } catch (const std::exception& e) {
-      Tracer::error("Error closing the worker editor: ", e.what());
-    }
-  }
+  EmbeddedEditor::close(editor);
   frameListener_.remove();
   listeners_.removeAll();
   DayClips::takeOff(clip);

@@ -128,6 +128,21 @@ TEST(TextMarkup, RangedFormatsAndMixedReadBack) {
   EXPECT_TRUE(d.charFormat(d.length() - 1).bold);
 }
 
+TEST(TextMarkup, EscapedTextReadsBackAsTyped) {
+  // A player's name or a file path put into markup: text, attribute values
+  // in either quote, and bytes of other scripts all come back unchanged.
+  for (const std::string typed :
+       {"Sam & Max", "<b>not bold</b>", "a \"quoted\" 'name'", "&amp; as typed", "Zoë 🍦", "", "&#65;"}) {
+    const std::string escaped = escapeMarkup(typed);
+    EXPECT_EQ(escaped.find_first_of("<>\"'"), std::string::npos) << escaped;
+    EXPECT_EQ(html("<b>" + escaped + "</b>").utf8(), typed);
+    if (typed.empty()) continue;
+    Document inFace = html("<font face=\"" + escaped + "\">x</font><font face='" + escaped + "'>y</font>");
+    EXPECT_EQ(inFace.charFormat(0).font, typed) << escaped;
+    EXPECT_EQ(inFace.charFormat(1).font, typed) << escaped;
+  }
+}
+
 TEST(TextRestrictSyntax, RangesEscapesAndExclusion) {
   struct Case {
     const char* pattern;

@@ -7,43 +7,15 @@
 #include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
 #include "models/Customer.h"
-#include "rt/bitmap.h"
-#include "rt/render.h"
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
-#include "support/ShellFixture.h"
-#include "support/ShotPath.h"
+#include "support/StationRun.h"
 
 namespace slush::test {
 namespace {
 
-struct RunSize {
-  int width, height;
-};
-
-class FloorRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
- protected:
-  FloorRun() : ShellTest({GetParam().width, GetParam().height}) {}
-  std::string shotPath(const std::string& what) const {
-    return test::shotPath(what, GetParam().width, GetParam().height);
-  }
-  void shot(const std::string& what) { rt::writePNG(*rt::renderStageToBitmap(h.stage()), shotPath(what)); }
-  // A new career in slot 1, its story skipped: day one is set up.
-  GameModule& newCareer() {
-    addWorkerArt(h.library());
-    GameModule& g = startGame();
-    g.removeSplashScreen();
-    g.userData->createNewSlot(1, "Sam", "dizer");
-    g.setupGame();
-    return g;
-  }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
-  }
-};
+using FloorRun = StationRun;
 
 TEST_P(FloorRun, DayOnesFirstCustomerWalksInAndTheTrainingLeadsToTheBuildStation) {
   GameModule& g = newCareer();
@@ -131,7 +103,7 @@ TEST_P(FloorRun, AFurnishedLobbyWithCustomersWaitingInBothLines) {
   g.setupGame();
   g.removeStartDayPanel();
   g.startGame();
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 20));
+  ASSERT_TRUE(reachStation("order", 20));
   ASSERT_EQ(g.orderScreen->furniItems.size(), u.lobbyPlacement.size());
   CustomerManager& m = *g.customerManager;
   while (m.totalCustomers < static_cast<int>(m.customerLineup.size())) m.spawnCustomer();
@@ -154,10 +126,7 @@ TEST_P(FloorRun, AFurnishedLobbyWithCustomersWaitingInBothLines) {
   expectClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FloorRun, ::testing::Values(RunSize{1280, 960}, RunSize{2160, 1080}),
-                         [](const ::testing::TestParamInfo<RunSize>& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, FloorRun, runSizes(), runSizeName);
 
 }  // namespace
 }  // namespace slush::test

@@ -1,33 +1,21 @@
 // A scripted run of day one's build steps on the whole game: the order is
 // taken, the BUILD button leads to the build station, which hands out the
 // medium cup; the player fills it, pours strawberries and vanilla syrup at
-// the meters' centres, and the cup slides on to the mix station. Pictures
-// go to $SLUSH_SHOTS_DIR when it is set, else to the test's temporary folder.
+// the meters' centres, and the cup slides on to the mix station.
 #include "data/UserData.h"
 #include "managers/CustomerManager.h"
 #include "models/Cup.h"
 #include "models/PouredIngredient.h"
-#include "rt/bitmap.h"
-#include "rt/render.h"
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
-#include "support/ShellFixture.h"
-#include "support/ShotPath.h"
+#include "support/StationRun.h"
 
 namespace slush::test {
 namespace {
 
-struct RunSize {
-  int width, height;
-};
-
-class BuildRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
+class BuildRun : public StationRun {
  protected:
-  BuildRun() : ShellTest({GetParam().width, GetParam().height}) {}
-  void shot(const std::string& what) {
-    rt::writePNG(*rt::renderStageToBitmap(h.stage()), shotPath(what, GetParam().width, GetParam().height));
-  }
   // A press and release on the centre of an object, as a finger does.
   void tap(const rt::DisplayObject& obj) {
     const rt::Point at = h.centreOf(obj);
@@ -41,25 +29,11 @@ class BuildRun : public ShellTest, public ::testing::WithParamInterface<RunSize>
   bool needleCentred(const rt::DisplayObject& needle) {
     return stepUntil([&] { return needle.x() >= 54 && needle.x() <= 66; }, 60);
   }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
-  }
 };
 
 TEST_P(BuildRun, DayOnesFirstOrderIsBuiltAtTheMetersCentresAndSentToTheMixStation) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
-  g.userData->createNewSlot(1, "Sam", "dizer");
-  g.setupGame();
-  ASSERT_TRUE(stepUntil([&] { return !g.startDayScreen; }, 400));
-  auto bubble = g.orderScreen->clip->childAs<rt::MovieClip>("takeorder_bubble");
-  ASSERT_TRUE(stepUntil([&] { return bubble->visible(); }, 600));
-  press("takeorder_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "takeOrder"; }, 20));
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 800));
+  GameModule& g = newCareer();
+  ASSERT_NO_FATAL_FAILURE(takeFirstOrder());
   ASSERT_EQ(g.trainingStep, 4);
 
   // Step 4: BUILD. The station hands out the medium cup at once.
@@ -137,19 +111,14 @@ TEST_P(BuildRun, DayOnesFirstOrderIsBuiltAtTheMetersCentresAndSentToTheMixStatio
 // A later day with every size unlocked: the station offers the cup choice
 // with its one-time hint, a large cup is taken, filled, then thrown away.
 TEST_P(BuildRun, ALaterDayOffersTheCupChoiceAndTheTrashStartsOver) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
+  GameModule& g = newCareer(4, [](UserData& u) {
+    for (const char* size : {"small", "large"}) u.toppingsUnlocked[static_cast<size_t>(u.getToppingIndex(size))] = 1;
+  });
+  startShift();
   UserData& u = *g.userData;
-  u.createNewSlot(1, "Sam", "dizer");
-  u.currentDay = 4;
-  for (const char* size : {"small", "large"}) u.toppingsUnlocked[static_cast<size_t>(u.getToppingIndex(size))] = 1;
-  g.setupGame();
-  g.removeStartDayPanel();
-  g.startGame();
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 60));
+  ASSERT_TRUE(reachStation("order", 60));
   press("build_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "build" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("build", 40));
   BuildScreen& build = *g.buildScreen;
   EXPECT_FALSE(build.currentCup());
   EXPECT_EQ(g.hud->whichContextTraining, "cups");
@@ -180,10 +149,7 @@ TEST_P(BuildRun, ALaterDayOffersTheCupChoiceAndTheTrashStartsOver) {
   expectClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BuildRun, ::testing::Values(RunSize{1280, 960}, RunSize{2160, 1080}),
-                         [](const auto& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, BuildRun, runSizes(), runSizeName);
 
 }  // namespace
 }  // namespace slush::test

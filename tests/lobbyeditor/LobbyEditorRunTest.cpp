@@ -13,29 +13,18 @@
 #include "managers/SoundManager.h"
 #include "models/FurnitureItem.h"
 #include "models/LobbyGrid.h"
-#include "rt/bitmap.h"
-#include "rt/render.h"
 #include "screens/GameHUD.h"
 #include "screens/LobbyEditorScreen.h"
 #include "screens/OrderScreen.h"
-#include "support/ShellFixture.h"
-#include "support/ShotPath.h"
+#include "support/StationRun.h"
 #include "utils/APIHelper.h"
 
 namespace slush::test {
 namespace {
 
-struct RunSize {
-  int width, height;
-};
-
-class LobbyEditorRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
+class LobbyEditorRun : public StationRun {
  protected:
-  LobbyEditorRun() : ShellTest({GetParam().width, GetParam().height}) {}
-  void shot(const std::string& what) {
-    rt::writePNG(*rt::renderStageToBitmap(h.stage()),
-                 shotPath("lobbyeditor_" + what, GetParam().width, GetParam().height));
-  }
+  void shot(const std::string& what) { StationRun::shot("lobbyeditor_" + what); }
   DovetackAPI& api() { return *game->apiHelper->api; }
 
   LobbyEditorScreen& editor() { return *game->lobbyEditorScreen; }
@@ -88,17 +77,13 @@ class LobbyEditorRun : public ShellTest, public ::testing::WithParamInterface<Ru
 };
 
 TEST_P(LobbyEditorRun, ThePanelsDecorateLobbyPlacesPiecesColoursTheLobbyAndTheNextDayShowsIt) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
+  GameModule& g = newCareer(2, [](UserData& user) {
+    for (const char* tag : {"poster_coconuts", "furni_slushmont_table_medium", "furni_jukebox", "wall3", "floor2"})
+      user.earnMinigameFurniture(tag);
+    user.setTrained("inventory");  // a later visit: the colour hint shows
+    user.hasVisitedLobbyEditor = true;
+  });
   UserData& user = *g.userData;
-  user.createNewSlot(1, "Sam", "dizer");
-  for (const char* tag : {"poster_coconuts", "furni_slushmont_table_medium", "furni_jukebox", "wall3", "floor2"})
-    user.earnMinigameFurniture(tag);
-  user.currentDay = 2;
-  user.setTrained("inventory");  // a later visit: the colour hint shows
-  user.hasVisitedLobbyEditor = true;
-  g.setupGame();
   ASSERT_TRUE(stepUntil([&] { return api().hasScreen("StartDayPanel"); }, 60));
   h.step(14);
   api().getScreen("StartDayPanel")->clip->dispatch("clickEditLobby", true);
@@ -212,10 +197,7 @@ TEST_P(LobbyEditorRun, ThePanelsDecorateLobbyPlacesPiecesColoursTheLobbyAndTheNe
   EXPECT_EQ(h.misses(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LobbyEditorRun, ::testing::Values(RunSize{1280, 960}, RunSize{2160, 1080}),
-                         [](const ::testing::TestParamInfo<RunSize>& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LobbyEditorRun, runSizes(), runSizeName);
 
 }  // namespace
 }  // namespace slush::test

@@ -16,27 +16,10 @@ class BlastTest : public MiniGameTest {
   explicit BlastTest(int width = 640, int height = 480) : MiniGameTest(width, height) {
     MiniGameBlast::join(host->registry);
   }
-  MiniGameBlast& startGame() {
-    user().totalTickets = std::max(1.0, user().totalTickets);
-    open("blast");
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGameBlast*>(show->miniGame.get());
-    EXPECT_TRUE(game);
-    return *game;
-  }
+  MiniGameBlast& startGame() { return MiniGameTest::startGame<MiniGameBlast>("blast"); }
   // Owns the prizes at these positions of the list (counting from 0).
-  void own(std::initializer_list<int> positions) {
-    for (int i : positions) {
-      const std::string& id = MiniGameBlast::usePrizes[static_cast<size_t>(i)];
-      if (data->wardrobe.clothingExists(id))
-        user().earnMinigameClothing(id);
-      else if (data->wardrobe.clothingExists(id, true))
-        user().earnMinigameClothing(id + "_" + data->worker.gender);
-      else
-        user().earnMinigameFurniture(id);
-    }
+  void own(std::initializer_list<size_t> positions) {
+    for (size_t i : positions) ownPrize(MiniGameBlast::usePrizes[i]);
   }
   // A press at a point of the game clip (play units).
   void shoot(MiniGameBlast& game, double x, double y) {

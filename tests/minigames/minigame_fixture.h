@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/UserData.h"
@@ -88,6 +92,15 @@ class FakeMiniGameHost : public MiniGameHost {
   }
 };
 
+// The screens the played-through games run on: a 4:3 one and a wide one;
+// each instance is named after its size ("1280x960").
+inline auto playSizes() {
+  return ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080});
+}
+inline std::string playSizeName(const ::testing::TestParamInfo<std::pair<int, int>>& size) {
+  return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
+}
+
 class MiniGameTest : public ::testing::Test {
  protected:
   explicit MiniGameTest(int width = 640, int height = 480)
@@ -130,6 +143,43 @@ class MiniGameTest : public ::testing::Test {
     return *show;
   }
   std::string label() const { return show && show->clip ? show->clip->currentLabel() : ""; }
+  // Presses Play on the waiting show and answers the game it starts; a
+  // failure, with the log, when the show did not start a `Game`.
+  template <class Game>
+  Game& play() {
+    EXPECT_TRUE(reach("waiting"));
+    pressChild("play_btn");
+    EXPECT_TRUE(reach("showgame", 30));
+    auto* game = show ? dynamic_cast<Game*>(show->miniGame.get()) : nullptr;
+    if (!game) {
+      std::string log;
+      for (const std::string& line : trace.lines) log += line + "\n";
+      throw std::runtime_error("the show did not start the game; the log:\n" + log);
+    }
+    return *game;
+  }
+  // Opens the show on a game of that type with a ticket to play it (the
+  // player's own, when there are some) and presses Play.
+  template <class Game>
+  Game& startGame(const std::string& type) {
+    user().totalTickets = std::max(1.0, user().totalTickets);
+    open(type);
+    return play<Game>();
+  }
+  // Owns a prize as a game awards it: clothing (in the worker's own cut when
+  // it comes in two), else furniture.
+  void ownPrize(const std::string& id) {
+    if (data->wardrobe.clothingExists(id))
+      user().earnMinigameClothing(id);
+    else if (data->wardrobe.clothingExists(id, true))
+      user().earnMinigameClothing(id + "_" + data->worker.gender);
+    else
+      user().earnMinigameFurniture(id);
+  }
+  // Owns the first `count` prizes of a game's list, or all of them.
+  void ownFirst(const std::vector<std::string>& prizes, size_t count = SIZE_MAX) {
+    for (size_t i = 0; i < std::min(count, prizes.size()); ++i) ownPrize(prizes[i]);
+  }
   // Runs frames until `done` answers true; false when it never does.
   bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -18,27 +18,7 @@ class HallwayTest : public MiniGameTest {
     MiniGameHallway::join(host->registry);
     user().currentDay = 12;  // every closer is in the pool
   }
-  MiniGameHallway& startGame() {
-    user().totalTickets = std::max(1.0, user().totalTickets);
-    open("hallway");
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGameHallway*>(show->miniGame.get());
-    EXPECT_TRUE(game);
-    return *game;
-  }
-  void ownFirst(int n) {
-    for (int i = 0; i < n; ++i) {
-      const std::string& id = MiniGameHallway::usePrizes[static_cast<size_t>(i)];
-      if (data->wardrobe.clothingExists(id))
-        user().earnMinigameClothing(id);
-      else if (data->wardrobe.clothingExists(id, true))
-        user().earnMinigameClothing(id + "_" + data->worker.gender);
-      else
-        user().earnMinigameFurniture(id);
-    }
-  }
+  MiniGameHallway& startGame() { return MiniGameTest::startGame<MiniGameHallway>("hallway"); }
   // Plays the dark until the lights start coming back; checks the eyes on the way.
   void playTheDark(MiniGameHallway& game) {
     ASSERT_TRUE(stepUntil([&] { return game.gameTimer >= 100; }, 120));
@@ -59,7 +39,9 @@ class HallwayTest : public MiniGameTest {
           const double x = game.clip->child("eyes_" + std::to_string(i + 1))->x();
           EXPECT_GE(x, 10);
           EXPECT_LE(x, 630);
-          if (game.whichDifficulty >= 4) EXPECT_NE(game.eyeballDirections[static_cast<size_t>(i)], 0);
+          if (game.whichDifficulty >= 4) {
+            EXPECT_NE(game.eyeballDirections[static_cast<size_t>(i)], 0);
+          }
         }
       }
     }
@@ -117,7 +99,7 @@ TEST_F(HallwayTest, TheRightDoorWinsAfterTheEyesGoHome) {
 }
 
 TEST_F(HallwayTest, AWrongDoorShowsTheRightOneAndWinsNothing) {
-  ownFirst(5);  // level 6: two extra pairs wander and run off
+  ownFirst(MiniGameHallway::usePrizes, 5);  // level 6: two extra pairs wander and run off
   MiniGameHallway& game = startGame();
   EXPECT_EQ(game.whichDifficulty, 6);
   EXPECT_EQ(game.extraEyesToUse, 2);
@@ -158,7 +140,7 @@ TEST_P(HallwayPlayTest, TheNamedCustomerIsFoundBehindTheirDoor) {
   EXPECT_TRUE(user().alreadyOwnsClothing("pants_06_" + data->worker.gender));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HallwayPlayTest, ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}));
+INSTANTIATE_TEST_SUITE_P(Sizes, HallwayPlayTest, playSizes(), playSizeName);
 
 TEST_F(HallwayTest, TheThreeWayDrawHasItsOdds) {
   std::map<int, int> counts;

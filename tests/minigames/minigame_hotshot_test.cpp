@@ -22,26 +22,7 @@ class HotshotTest : public MiniGameTest {
   explicit HotshotTest(int width = 640, int height = 480) : MiniGameTest(width, height) {
     MiniGameHotshot::join(host->registry);
   }
-  MiniGameHotshot& startGame() {
-    user().totalTickets = std::max(1.0, user().totalTickets);
-    open("hotshot");
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGameHotshot*>(show->miniGame.get());
-    EXPECT_TRUE(game);
-    return *game;
-  }
-  void ownAll() {
-    for (const std::string& id : MiniGameHotshot::usePrizes) {
-      if (data->wardrobe.clothingExists(id))
-        user().earnMinigameClothing(id);
-      else if (data->wardrobe.clothingExists(id, true))
-        user().earnMinigameClothing(id + "_" + data->worker.gender);
-      else
-        user().earnMinigameFurniture(id);
-    }
-  }
+  MiniGameHotshot& startGame() { return MiniGameTest::startGame<MiniGameHotshot>("hotshot"); }
   void skipIntro(MiniGameHotshot& game) {
     ASSERT_TRUE(stepUntil([&] { return !game.isIntro; }, 120));
   }
@@ -379,7 +360,7 @@ TEST_F(HotshotTest, ResultsPayTenCentsAHitOrAPrize) {
 }
 
 TEST_F(HotshotTest, WithEveryPrizeOwnedTheLevelAndPrizeAreRandom) {
-  ownAll();
+  ownFirst(MiniGameHotshot::usePrizes);
   const std::vector<std::string> repeats = {"poster_pattyvale", "furni_burgertable_small", "poster_sizzlers",
                                             "furni_burgertable_large", "furni_burger_burger"};
   std::set<int> levels;
@@ -452,7 +433,7 @@ TEST_P(HotshotPlayTest, AGameIsPlayedFromTheShowToItsResult) {
   EXPECT_EQ(user().totalTips, tips + 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HotshotPlayTest, ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}));
+INSTANTIATE_TEST_SUITE_P(Sizes, HotshotPlayTest, playSizes(), playSizeName);
 
 }  // namespace
 }  // namespace slush::test

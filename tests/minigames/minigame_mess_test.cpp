@@ -17,16 +17,7 @@ class MessTest : public MiniGameTest {
     MiniGameMess::join(host->registry);
   }
   // The show opened on the search with a ticket, Play pressed, the game on.
-  MiniGameMess& startGame() {
-    user().totalTickets = std::max(1.0, user().totalTickets);
-    open("mess");
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGameMess*>(show->miniGame.get());
-    EXPECT_TRUE(game);
-    return *game;
-  }
+  MiniGameMess& startGame() { return MiniGameTest::startGame<MiniGameMess>("mess"); }
   // A pixel in the middle of an object's painted area on the key map.
   rt::Point insideObject(const MiniGameMess& game, int id) {
     std::vector<rt::Point> pixels;
@@ -41,17 +32,6 @@ class MessTest : public MiniGameTest {
     const rt::Point g = game.clip->localToGlobal({p.x + 0.5, p.y + 0.5});
     h.tap(g.x, g.y);
     h.step();
-  }
-  void ownFirst(int n) {
-    for (int i = 0; i < n; ++i) {
-      const std::string& id = MiniGameMess::usePrizes[static_cast<size_t>(i)];
-      if (data->wardrobe.clothingExists(id))
-        user().earnMinigameClothing(id);
-      else if (data->wardrobe.clothingExists(id, true))
-        user().earnMinigameClothing(id + "_" + data->worker.gender);
-      else
-        user().earnMinigameFurniture(id);
-    }
   }
 };
 
@@ -134,7 +114,7 @@ TEST_F(MessTest, LevelsFollowThePrizesOwnedInOrder) {
   };
   for (const Case& c : std::vector<Case>{{4, 5, 6, 600}, {6, 7, 5, 480}, {14, 14, 6, 600}}) {
     SCOPED_TRACE(c.owned);
-    ownFirst(c.owned);
+    ownFirst(MiniGameMess::usePrizes, c.owned);
     MiniGameMess& game = startGame();
     EXPECT_EQ(game.whichDifficulty, c.level);
     EXPECT_EQ(static_cast<int>(game.whichObjects.size()), c.objects);
@@ -173,7 +153,7 @@ TEST_F(MessTest, PressesDuringTheIntroAreIgnoredAndThreeMissesLose) {
 }
 
 TEST_F(MessTest, FindingEveryObjectWinsTheFirstPrizeNotOwned) {
-  ownFirst(1);
+  ownFirst(MiniGameMess::usePrizes, 1);
   user().earnMinigameClothing("hat14");  // owned further down: a star, not a level
   MiniGameMess& game = startGame();
   EXPECT_EQ(game.whichDifficulty, 2);

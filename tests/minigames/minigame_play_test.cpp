@@ -27,15 +27,6 @@ class ShowRun : public MiniGameTest, public ::testing::WithParamInterface<std::p
   }
   // The slot as the store holds it.
   rt::Value stored() { return rt::LocalStore::instance().open(user().slotEntryName(1))->data; }
-  template <class Game>
-  Game& play() {
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<Game*>(show->miniGame.get());
-    EXPECT_TRUE(game);
-    return *game;
-  }
   rt::Point insideObject(const MiniGameMess& game, int id) {
     std::vector<rt::Point> pixels;
     for (int y = 0; y < game.imageColors->height(); ++y)
@@ -130,10 +121,7 @@ TEST_P(ShowRun, TheBreadsShotToAWinThenToAFewTips) {
   ASSERT_TRUE(stepUntil([&] { return host->setups == 1; }, 300));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShowRun, ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ShowRun, playSizes(), playSizeName);
 
 }  // namespace
 }  // namespace slush::test

@@ -21,14 +21,6 @@ class PuttRun : public MiniGameTest, public ::testing::WithParamInterface<std::p
     user().totalTickets = 2;
   }
   rt::Value stored() { return rt::LocalStore::instance().open(user().slotEntryName(1))->data; }
-  MiniGamePutt& play() {
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGamePutt*>(show->miniGame.get());
-    EXPECT_TRUE(game);
-    return *game;
-  }
   // Grabs the club on the ball, pulls it back against the aim and lets go;
   // runs the shot to its end. `picture` names a picture taken mid-aim.
   void shoot(MiniGamePutt& game, double theta, const std::string& picture = "") {
@@ -49,7 +41,7 @@ class PuttRun : public MiniGameTest, public ::testing::WithParamInterface<std::p
 TEST_P(PuttRun, APrizeHoledInParThenEightStrokesWithout) {
   open("putt");
   h.step(30);
-  MiniGamePutt& game = play();
+  MiniGamePutt& game = play<MiniGamePutt>();
   ASSERT_EQ(game.whichDifficulty, 1);
   h.step(5);
   shot("putt_course1");
@@ -88,7 +80,7 @@ TEST_P(PuttRun, APrizeHoledInParThenEightStrokesWithout) {
   EXPECT_EQ(host->tags, std::vector<std::string>{"putt"});
 
   // The second ticket: course 2, eight strokes that all stop outside.
-  MiniGamePutt& again = play();
+  MiniGamePutt& again = play<MiniGamePutt>();
   ASSERT_EQ(again.whichDifficulty, 2);
   const PuttCourse& second = PuttCourse::get(2);
   const double tips = user().totalTips;
@@ -111,10 +103,7 @@ TEST_P(PuttRun, APrizeHoledInParThenEightStrokesWithout) {
   ASSERT_TRUE(stepUntil([&] { return host->setups == 1; }, 60));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PuttRun, ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, PuttRun, playSizes(), playSizeName);
 
 }  // namespace
 }  // namespace slush::test

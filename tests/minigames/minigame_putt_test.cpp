@@ -111,29 +111,7 @@ TEST(PuttGame, TheBannerFrameOfEachOutcome) {
 class PuttTest : public MiniGameTest {
  protected:
   PuttTest() { MiniGamePutt::join(host->registry); }
-  MiniGamePutt& startGame() {
-    user().totalTickets = std::max(1.0, user().totalTickets);
-    open("putt");
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGamePutt*>(show->miniGame.get());
-    if (!game)
-      for (const std::string& line : trace.lines) ADD_FAILURE() << line;
-    EXPECT_TRUE(game);
-    return *game;
-  }
-  void own(int count) {
-    for (int i = 0; i < count; ++i) {
-      const std::string& id = MiniGamePutt::usePrizes[static_cast<size_t>(i)];
-      if (data->wardrobe.clothingExists(id))
-        user().earnMinigameClothing(id);
-      else if (data->wardrobe.clothingExists(id, true))
-        user().earnMinigameClothing(id + "_" + data->worker.gender);
-      else
-        user().earnMinigameFurniture(id);
-    }
-  }
+  MiniGamePutt& startGame() { return MiniGameTest::startGame<MiniGamePutt>("putt"); }
   rt::Point stagePoint(MiniGamePutt& game, double x, double y) { return game.clip->localToGlobal({x, y}); }
   void pressAt(MiniGamePutt& game, double x, double y) {
     const rt::Point p = stagePoint(game, x, y);
@@ -178,13 +156,13 @@ TEST_F(PuttTest, TheCourseFollowsThePrizesOwned) {
   show->destroy();
   show.reset();
 
-  own(5);
+  ownFirst(MiniGamePutt::usePrizes, 5);
   MiniGamePutt& sixth = startGame();
   EXPECT_EQ(sixth.whichDifficulty, 6);
   show->destroy();
   show.reset();
 
-  own(14);
+  ownFirst(MiniGamePutt::usePrizes, 14);
   rt::setRandomSource([] { return 0.7; });
   MiniGamePutt& any = startGame();
   EXPECT_GE(any.whichDifficulty, 8);
@@ -247,7 +225,7 @@ TEST_F(PuttTest, AShotFromGrabToLaunch) {
 }
 
 TEST_F(PuttTest, AReleaseOnTheBallsCentreShootsAlongPositiveX) {
-  own(1);
+  ownFirst(MiniGamePutt::usePrizes, 1);
   MiniGamePutt& game = startGame();
   EXPECT_EQ(game.whichDifficulty, 2);
   pressAt(game, game.ball.x, game.ball.y);

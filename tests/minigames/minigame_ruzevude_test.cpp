@@ -19,16 +19,6 @@ class RuzevudeTest : public MiniGameTest, public ::testing::WithParamInterface<s
     user().totalTickets = 2;
   }
   rt::Value stored() { return rt::LocalStore::instance().open(user().slotEntryName(1))->data; }
-  MiniGameRuzevude& play() {
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGameRuzevude*>(show->miniGame.get());
-    if (!game)
-      for (const std::string& line : trace.lines) ADD_FAILURE() << line;
-    EXPECT_TRUE(game);
-    return *game;
-  }
   bool untilChoosing(MiniGameRuzevude& game) {
     return stepUntil([&] { return game.canClick; }, 200);
   }
@@ -38,7 +28,7 @@ class RuzevudeTest : public MiniGameTest, public ::testing::WithParamInterface<s
 
 TEST_P(RuzevudeTest, FiveRightPicksWinThePrize) {
   open("ruzevude");
-  MiniGameRuzevude& game = play();
+  MiniGameRuzevude& game = play<MiniGameRuzevude>();
   ASSERT_EQ(game.customerLineup.size(), 5u);
   EXPECT_EQ(std::set<int>(game.customerLineup.begin(), game.customerLineup.end()).size(), 5u);
   EXPECT_EQ(game.whichDifficulty, 1);
@@ -72,7 +62,7 @@ TEST_P(RuzevudeTest, FiveRightPicksWinThePrize) {
   EXPECT_EQ(stored().get("tickets").asNumber(), 1);
 
   // Level 2: a wrong pick in round 1 wins nothing.
-  MiniGameRuzevude& again = play();
+  MiniGameRuzevude& again = play<MiniGameRuzevude>();
   EXPECT_EQ(again.whichDifficulty, 2);
   ASSERT_TRUE(untilChoosing(again));
   pressTicket(again, wrongTicket(again));
@@ -86,7 +76,7 @@ TEST_P(RuzevudeTest, FiveRightPicksWinThePrize) {
 
 TEST_P(RuzevudeTest, AWrongPickInRoundThreePaysTwoRoundsOfTips) {
   open("ruzevude");
-  MiniGameRuzevude& game = play();
+  MiniGameRuzevude& game = play<MiniGameRuzevude>();
   const double tips = user().totalTips;
   for (int round = 1; round <= 2; ++round) {
     ASSERT_TRUE(untilChoosing(game));
@@ -103,10 +93,7 @@ TEST_P(RuzevudeTest, AWrongPickInRoundThreePaysTwoRoundsOfTips) {
   EXPECT_EQ(user().totalTips, tips + 75);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RuzevudeTest, ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, RuzevudeTest, playSizes(), playSizeName);
 
 }  // namespace
 }  // namespace slush::test

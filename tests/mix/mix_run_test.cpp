@@ -3,51 +3,22 @@
 // own steps are finished here, the cup filled as it would have been), it is
 // dragged onto a blender, blends half way and goes down the track to the
 // topping station. A later day: two blenders running, one boosted until it
-// burns out, an alarm ringing. Pictures go to $SLUSH_SHOTS_DIR when it is
-// set, else to the test's temporary folder.
+// burns out, an alarm ringing.
 #include "core/GameCupHost.h"
 #include "data/CustomerData.h"
 #include "data/UserData.h"
 #include "models/Cup.h"
 #include "models/CupRegistry.h"
-#include "rt/bitmap.h"
-#include "rt/render.h"
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/MixScreen.h"
-#include "support/ShellFixture.h"
-#include "support/ShotPath.h"
+#include "support/StationRun.h"
 
 namespace slush::test {
 namespace {
 
-struct RunSize {
-  int width, height;
-};
-
-class MixRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
+class MixRun : public StationRun {
  protected:
-  MixRun() : ShellTest({GetParam().width, GetParam().height}) {}
-  void shot(const std::string& what) {
-    rt::writePNG(*rt::renderStageToBitmap(h.stage()), shotPath(what, GetParam().width, GetParam().height));
-  }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
-  }
-  rt::Point global(rt::Point p) const { return game->gameStage->localToGlobal(p); }
-  // Presses at a point of the station, drags to another in ten moves and
-  // lets go there.
-  void drag(rt::Point from, rt::Point to) {
-    const rt::Point a = global(from), b = global(to);
-    h.press(a.x, a.y);
-    for (int k = 1; k <= 10; ++k) {
-      h.move(a.x + (b.x - a.x) * k / 10, a.y + (b.y - a.y) * k / 10);
-      h.step();
-    }
-    h.release(b.x, b.y);
-  }
   // A cup the build station would have made for the order, sent on to the
   // mix station's queue.
   std::shared_ptr<Cup> cupFromBuild(const CustomerOrder& order) {
@@ -70,13 +41,9 @@ class MixRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
 };
 
 TEST_P(MixRun, DayOnesCupIsBlendedHalfWayAndSentToTheToppingStation) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
-  g.userData->createNewSlot(1, "Sam", "dizer");
-  g.setupGame();
+  GameModule& g = newCareer();
   ASSERT_TRUE(stepUntil([&] { return !g.startDayScreen; }, 400));
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("order", 40));
   // The order was taken and the cup built: those stations' steps are done.
   for (int step = 1; step <= 11; ++step) g.finishTrainingStep(step);
   ASSERT_EQ(g.trainingStep, 12);
@@ -84,7 +51,7 @@ TEST_P(MixRun, DayOnesCupIsBlendedHalfWayAndSentToTheToppingStation) {
   auto cup = cupFromBuild(order);
 
   // Step 12: the cup reaches the queue and the HUD fades to the mix station.
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "mix" && !g.hud->duringTransition; }, 60));
+  ASSERT_TRUE(reachStation("mix", 60));
   MixScreen& mix = *g.mixScreen;
   EXPECT_TRUE(mix.isActive);
   EXPECT_EQ(g.trainingStep, 13);
@@ -117,7 +84,7 @@ TEST_P(MixRun, DayOnesCupIsBlendedHalfWayAndSentToTheToppingStation) {
   EXPECT_FALSE(mix.blendersRunning[1]);
   h.step(2);
   shot("mix_day1_to_topping");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "topping" && !g.hud->duringTransition; }, 120));
+  ASSERT_TRUE(reachStation("topping", 120));
   EXPECT_EQ(g.trainingStep, 16);
   EXPECT_EQ(mix.getBlendersInUse(), 0);
   EXPECT_TRUE(mix.cupsInMotion.empty());
@@ -125,21 +92,16 @@ TEST_P(MixRun, DayOnesCupIsBlendedHalfWayAndSentToTheToppingStation) {
 }
 
 TEST_P(MixRun, ALaterDayWithTwoBlendersRunningABoostToBurnoutAndARingingAlarm) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
-  g.userData->createNewSlot(1, "Sam", "dizer");
-  g.userData->currentDay = 5;
-  for (const char* upgrade : {"booster1", "booster3", "chunkyalarm", "mediumalarm", "smoothalarm"})
-    g.userData->bonusUpgrades.push_back(rt::Value(upgrade));
-  g.setupGame();
-  g.removeStartDayPanel();
-  g.startGame();
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 40));
+  GameModule& g = newCareer(5, [](UserData& u) {
+    for (const char* upgrade : {"booster1", "booster3", "chunkyalarm", "mediumalarm", "smoothalarm"})
+      u.bonusUpgrades.push_back(rt::Value(upgrade));
+  });
+  startShift();
+  ASSERT_TRUE(reachStation("order", 40));
   const CustomerOrder order = *g.customerData->getCustomerOrderData(8);
   auto first = cupFromBuild(order);
   auto second = cupFromBuild(order);
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "mix" && !g.hud->duringTransition; }, 60));
+  ASSERT_TRUE(reachStation("mix", 60));
   MixScreen& mix = *g.mixScreen;
   EXPECT_EQ(g.hud->whichContextTraining, "boost");
   ASSERT_TRUE(stepUntil([&] { return !first->isArrivingAtMixing; }, 60));
@@ -185,7 +147,7 @@ TEST_P(MixRun, ALaterDayWithTwoBlendersRunningABoostToBurnoutAndARingingAlarm) {
   // Away at the order station the blenders go on, the alarm keeps ringing.
   const double units = second->totalTimeBlended;
   g.hud->startTransition("order");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("order", 40));
   h.step(30);
   EXPECT_GT(second->totalTimeBlended, units);
   EXPECT_EQ(mix.blenderSounds[2]->volume(), 0.1);
@@ -200,17 +162,14 @@ TEST_P(MixRun, ALaterDayWithTwoBlendersRunningABoostToBurnoutAndARingingAlarm) {
   shot("mix_alarm_at_the_order_station");
   // Back: the alerts are cleared and blender 1 starts again 2000 frames on.
   g.hud->startTransition("mix");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "mix" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("mix", 40));
   EXPECT_EQ(g.hud->timersGoingOff, 0);
   ASSERT_TRUE(stepUntil([&] { return !mix.blendersBurnout[0]; }, 2100));
   EXPECT_TRUE(mix.blendersRunning[0]);
   expectClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MixRun, ::testing::Values(RunSize{1280, 960}, RunSize{2160, 1080}),
-                         [](const ::testing::TestParamInfo<RunSize>& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, MixRun, runSizes(), runSizeName);
 
 }  // namespace
 }  // namespace slush::test

@@ -13,8 +13,10 @@
 
 #include "core/GameAssets.h"
 #include "core/GameModule.h"
+#include "core/Main.h"
 #include "core/Preloader.h"
 #include "data/ClothingData.h"
+#include "data/UserData.h"
 #include "rt/app.h"
 #include "rt/assets.h"
 #include "rt/headless.h"
@@ -22,6 +24,7 @@
 #include "rt/sound.h"
 #include "rt/storage.h"
 #include "rt/timer.h"
+#include "screens/GameHUD.h"
 #include "support/TraceCapture.h"
 #include "support/WorkerArt.h"
 
@@ -85,6 +88,18 @@ class ShellTest : public ::testing::Test {
     game->initGame();
     return *game;
   }
+  // The program as it starts: the entry clip on the stage, which makes the
+  // game module on a later frame.
+  void startEntry() {
+    entry = std::dynamic_pointer_cast<Preloader>(h.library().createClip(Preloader::SYMBOL));
+    ASSERT_TRUE(entry);
+    h.stage().addChild(entry);
+  }
+  // The game module the entry clip made; null before it has.
+  GameModule* module() const {
+    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
+    return main ? main->gameModule.get() : nullptr;
+  }
   // A game module on the stage that has only fitted itself to the display.
   GameModule& fittedModule() {
     game = std::make_shared<GameModule>();
@@ -100,6 +115,39 @@ class ShellTest : public ::testing::Test {
       h.step();
     }
     return done();
+  }
+
+  // A new career in slot 1 on that day (with worker art), the title gone and
+  // the day set up: day one's start-of-day screen or a later day's panel is
+  // up. `prepare` changes the career before its day is set up.
+  GameModule& newCareer(int day = 1, const std::function<void(UserData&)>& prepare = {}) {
+    addWorkerArt(h.library());
+    GameModule& g = startGame();
+    g.removeSplashScreen();
+    g.userData->createNewSlot(1, "Sam", "dizer");
+    g.userData->currentDay = day;
+    if (prepare) prepare(*g.userData);
+    g.setupGame();
+    return g;
+  }
+  // The shift started at once: day one's start-of-day screen, or a later
+  // day's panel, taken away first.
+  void startShift() {
+    if (game->startDayScreen)
+      game->removeStartDayScreen();
+    else
+      game->removeStartDayPanel();
+    game->startGame();
+  }
+  // Nothing asked of the art library was missing and no error was logged.
+  void expectClean() {
+    EXPECT_EQ(h.misses(), std::vector<std::string>{});
+    for (const auto& line : trace.lines)
+      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
+  }
+  // Runs until the HUD rests at the station (its fade over).
+  bool reachStation(const std::string& station, int maxFrames) {
+    return stepUntil([&] { return game->hud->currentStation == station && !game->hud->duringTransition; }, maxFrames);
   }
 
   // Presses the centre of the first object of that name on the stage.
@@ -123,6 +171,7 @@ class ShellTest : public ::testing::Test {
   rt::Harness h;
   std::shared_ptr<rt::MemoryStoreBackend> store;
   std::shared_ptr<GameModule> game;
+  std::shared_ptr<Preloader> entry;
 };
 
 }  // namespace slush::test

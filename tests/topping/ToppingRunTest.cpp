@@ -5,8 +5,7 @@
 // the cup they would have sent down the track), whipped cream, chocolate
 // sauce and sprinkles are poured from their bottles, three cherries are
 // dropped on, finish is pressed, the ticket is dragged onto the tray and
-// the hand-over grades what the station made. Pictures go to
-// $SLUSH_SHOTS_DIR when it is set, else to the test's temporary folder.
+// the hand-over grades what the station made.
 #include "core/CupAtCounter.h"
 #include "core/GameCupHost.h"
 #include "data/CustomerData.h"
@@ -20,35 +19,18 @@
 #include "models/PlaceableTopping.h"
 #include "models/Ticket.h"
 #include "models/ToppingSauceBottle.h"
-#include "rt/bitmap.h"
-#include "rt/render.h"
 #include "screens/GameHUD.h"
 #include "screens/GiveOrderScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/TakeOrderScreen.h"
 #include "screens/ToppingScreen.h"
-#include "support/ShellFixture.h"
-#include "support/ShotPath.h"
+#include "support/StationRun.h"
 
 namespace slush::test {
 namespace {
 
-struct RunSize {
-  int width, height;
-};
-
-class ToppingRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
+class ToppingRun : public StationRun {
  protected:
-  ToppingRun() : ShellTest({GetParam().width, GetParam().height}) {}
-  void shot(const std::string& what) {
-    rt::writePNG(*rt::renderStageToBitmap(h.stage()), shotPath(what, GetParam().width, GetParam().height));
-  }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
-  }
-  rt::Point global(rt::Point p) { return game->gameStage->localToGlobal(p); }
   // The pointer moves in ten steps from where it is to a point of the
   // game's design area, a frame each.
   void moveTo(rt::Point to) {
@@ -97,28 +79,17 @@ class ToppingRun : public ShellTest, public ::testing::WithParamInterface<RunSiz
 };
 
 TEST_P(ToppingRun, DayOnesToppingStepsFromTheArrivingCupToTheHandOver) {
-  addWorkerArt(h.library());
-  GameModule& g = startGame();
-  g.removeSplashScreen();
-  g.userData->createNewSlot(1, "Sam", "dizer");
-  g.setupGame();
-
-  ASSERT_TRUE(stepUntil([&] { return !g.startDayScreen; }, 400));
-  auto bubble = g.orderScreen->clip->childAs<rt::MovieClip>("takeorder_bubble");
-  ASSERT_TRUE(stepUntil([&] { return bubble->visible(); }, 600));
-  std::shared_ptr<Customer> customer = g.customerManager->orderline.front();
+  GameModule& g = newCareer();
+  ASSERT_NO_FATAL_FAILURE(takeFirstOrder());
+  std::shared_ptr<Customer> customer = firstCustomer;
+  std::shared_ptr<Ticket> ticket = firstTicket;
   const CustomerOrder order = *g.customerData->getCustomerOrderData(customer->customerType);
-  press("takeorder_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "takeOrder"; }, 20));
-  std::shared_ptr<Ticket> ticket = g.takeOrderScreen->currentTicket;
-  ASSERT_TRUE(ticket);
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "order" && !g.hud->duringTransition; }, 900));
   ASSERT_EQ(g.trainingStep, 4);
 
   // The build and mix stations' steps, and the blended cup they send down
   // the track to the topping station's queue.
   press("build_btn");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "build" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("build", 40));
   for (int step = 4; step <= 14; ++step) g.finishTrainingStep(step);
   ASSERT_EQ(g.trainingStep, 15);
   std::shared_ptr<Cup> cup = g.cups->createCup(g.cupHost(), nullptr, order.size, 0, 0);
@@ -130,7 +101,7 @@ TEST_P(ToppingRun, DayOnesToppingStepsFromTheArrivingCupToTheHandOver) {
   for (int i = 0; i < 60; ++i) cup->updateCupBlending(blend / 60);
   g.toppingScreen->addToWaitingCups(*cup);
   g.hud->startTransition("topping");
-  ASSERT_TRUE(stepUntil([&] { return g.hud->currentStation == "topping" && !g.hud->duringTransition; }, 40));
+  ASSERT_TRUE(reachStation("topping", 40));
   ToppingScreen& station = *g.toppingScreen;
   EXPECT_EQ(g.trainingStep, 16);
   EXPECT_EQ(station.currentCup(), cup);
@@ -194,10 +165,7 @@ TEST_P(ToppingRun, DayOnesToppingStepsFromTheArrivingCupToTheHandOver) {
   expectClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ToppingRun, ::testing::Values(RunSize{1280, 960}, RunSize{2160, 1080}),
-                         [](const ::testing::TestParamInfo<RunSize>& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ToppingRun, runSizes(), runSizeName);
 
 }  // namespace
 }  // namespace slush::test

@@ -4,8 +4,7 @@
 // through the story into day one; and a look change and a rename from the
 // between-days panel that the next day's worker wears. Pictures of every
 // tab go to $SLUSH_SHOTS_DIR (else the test's temporary folder).
-#include "support/ShellFixture.h"
-#include "support/ShotPath.h"
+#include "support/StationRun.h"
 
 #include <map>
 
@@ -14,8 +13,6 @@
 #include "api/utils/APIUtility.h"
 #include "data/UserData.h"
 #include "data/WorkerData.h"
-#include "rt/bitmap.h"
-#include "rt/render.h"
 #include "rt/text.h"
 #include "screens/CharacterEditorScreen.h"
 #include "screens/IntroScreen.h"
@@ -25,10 +22,6 @@
 
 namespace slush::test {
 namespace {
-
-struct RunSize {
-  int width, height;
-};
 
 // A clip made from the library symbol somewhere below root.
 bool wears(const rt::DisplayObject& root, const std::string& symbol) {
@@ -41,16 +34,25 @@ bool wears(const rt::DisplayObject& root, const std::string& symbol) {
   return false;
 }
 
-class WorkerEditorRun : public ShellTest, public ::testing::WithParamInterface<RunSize> {
+class WorkerEditorRun : public StationRun {
  protected:
-  WorkerEditorRun() : ShellTest({GetParam().width, GetParam().height}) {}
-
   DovetackAPI& api() { return *game->apiHelper->api; }
   bool open(const char* label) { return api().hasScreen(label); }
   void menuButton(const char* label, const char* event) { api().getScreen(label)->clip->dispatch(event, true); }
-  void shot(const std::string& what) {
-    rt::writePNG(*rt::renderStageToBitmap(h.stage()),
-                 shotPath("run_editor_" + what, GetParam().width, GetParam().height));
+  void shot(const std::string& what) { StationRun::shot("run_editor_" + what); }
+  // From the title through Play and a new slot's custom worker into the
+  // editor; null when a screen on the way did not come up.
+  std::shared_ptr<CharacterEditorScreen> newCustomWorker(const std::string& slot) {
+    h.step(5);
+    press("play_btn");
+    if (!stepUntil([&] { return open("SlotSelect"); }, 60)) return nullptr;
+    h.step(20);
+    press(slot, "new_btn");
+    h.step(20);
+    press("custom_panel", "select_btn");
+    if (!stepUntil([&] { return open("CharacterEditor"); }, 60)) return nullptr;
+    h.step(20);
+    return std::dynamic_pointer_cast<CharacterEditorScreen>(api().getScreen("CharacterEditor")->gameClass);
   }
   // Presses the centre of an object below the editor's clip and lets go.
   void tap(CharacterEditorScreen& e, const std::string& path) {
@@ -71,25 +73,11 @@ class WorkerEditorRun : public ShellTest, public ::testing::WithParamInterface<R
     h.release(end.x, end.y);
     h.step();
   }
-  void expectClean() {
-    EXPECT_EQ(h.misses(), std::vector<std::string>{});
-    for (const auto& line : trace.lines)
-      if (line.rfind("3:", 0) == 0) ADD_FAILURE() << "error logged: " << line;
-  }
 };
 
 TEST_P(WorkerEditorRun, ANewCareerWithACustomWorkerMadeInTheEditor) {
   GameModule& g = startGame();
-  h.step(5);
-  press("play_btn");
-  ASSERT_TRUE(stepUntil([&] { return open("SlotSelect"); }, 60));
-  h.step(20);
-  press("slot1MC", "new_btn");
-  h.step(20);
-  press("custom_panel", "select_btn");
-  ASSERT_TRUE(stepUntil([&] { return open("CharacterEditor"); }, 60));
-  h.step(20);
-  auto editor = std::dynamic_pointer_cast<CharacterEditorScreen>(api().getScreen("CharacterEditor")->gameClass);
+  auto editor = newCustomWorker("slot1MC");
   ASSERT_TRUE(editor);
   CharacterEditorScreen& e = *editor;
   shot("new");
@@ -147,16 +135,7 @@ TEST_P(WorkerEditorRun, ANewCareerWithACustomWorkerMadeInTheEditor) {
 
 TEST_P(WorkerEditorRun, BackLeavesTheEditorForANewSlotChoiceKeepingTheEdits) {
   GameModule& g = startGame();
-  h.step(5);
-  press("play_btn");
-  ASSERT_TRUE(stepUntil([&] { return open("SlotSelect"); }, 60));
-  h.step(20);
-  press("slot3MC", "new_btn");
-  h.step(20);
-  press("custom_panel", "select_btn");
-  ASSERT_TRUE(stepUntil([&] { return open("CharacterEditor"); }, 60));
-  h.step(20);
-  auto editor = std::dynamic_pointer_cast<CharacterEditorScreen>(api().getScreen("CharacterEditor")->gameClass);
+  auto editor = newCustomWorker("slot3MC");
   ASSERT_TRUE(editor);
   tap(*editor, "menu.eyetype_panel.next_btn");
   menuButton("CharacterEditor", "clickBack");
@@ -241,10 +220,7 @@ TEST_P(WorkerEditorRun, FromTheBetweenDaysPanelALookChangeAndARenameReachTheNext
   expectClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WorkerEditorRun, ::testing::Values(RunSize{1280, 960}, RunSize{2160, 1080}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, WorkerEditorRun, runSizes(), runSizeName);
 
 }  // namespace
 }  // namespace slush::test

@@ -8,6 +8,7 @@
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
 #include "rt/stage.h"
+#include "rt/text.h"
 
 namespace slush {
 
@@ -220,33 +221,6 @@ std::string Scoreboard::ageText(double serviceTimeMs, double entryTimeMs) {
   return std::to_string(seconds) + " secs ago";
 }
 
-std::string Scoreboard::escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 void Scoreboard::fillRow(rt::Container& row, const std::string& place, const std::string& name,
                          const std::string& score, const std::string& date) {
   row.childAs<rt::TextField>("place_txt")->setHtmlText(place);
@@ -282,16 +256,16 @@ void Scoreboard::showScores(const std::string& mode) {
         date = StringUtility::convertTimestampToDate(e.timestamp, "m dd", true);
     }
     row->setVisible(true);
-    fillRow(*row, bold(std::to_string(i + 1) + "."), bold(escapeHtml(e.name)),
-            bold(escapeHtml(scorePrefix) + scoreText(e.score) + escapeHtml(scoreSuffix)),
+    fillRow(*row, bold(std::to_string(i + 1) + "."), bold(rt::escapeMarkup(e.name)),
+            bold(rt::escapeMarkup(scorePrefix) + scoreText(e.score) + rt::escapeMarkup(scoreSuffix)),
             date.empty() ? "" : bold(date));
   }
 
   auto yours = clip->childAs<rt::Container>("content.yourscore");
   yours->setVisible(showPlace);
   if (showPlace)
-    fillRow(*yours->childAs<rt::Container>("panel"), "", bold(escapeHtml(playerName)), bold(scoreText(playerScore)),
-            "");
+    fillRow(*yours->childAs<rt::Container>("panel"), "", bold(rt::escapeMarkup(playerName)),
+            bold(scoreText(playerScore)), "");
 }
 
 // ------------------------------------------------------------------ tabs

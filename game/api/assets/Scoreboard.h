@@ -83,8 +83,6 @@ class Scoreboard : public std::enable_shared_from_this<Scoreboard> {
 
   // How long ago an entry was made, as the today tab shows it.
   static std::string ageText(double serviceTimeMs, double entryTimeMs);
-  // Text made safe for a simple-HTML field.
-  static std::string escapeHtml(std::string_view text);
 
   DovetackAPI& facade;
   std::shared_ptr<rt::MovieClip> clip;

@@ -134,6 +134,11 @@ class FontRegistry {
 // Black" names the heavy face of Roboto, as fontconfig lists it.
 std::string findSystemFontFile(std::string_view family, bool bold = false, bool italic = false);
 
+// Text made safe to put into markup (a text field's htmlText, an attribute
+// value, an XML file): & < > " and ' become entities, every other byte is
+// kept, so the markup reads back as exactly this text.
+std::string escapeMarkup(std::string_view text);
+
 enum class TextFieldType { Dynamic, Input };
 enum class TextAutoSize { None, Left, Center, Right };
 // Stored for the art and the game; text is always drawn the same way.

@@ -184,28 +184,32 @@ bool parseTag(std::u32string_view body, Tag& tag) {
   return true;
 }
 
+// The entity that stands for a character markup would read as its own, or
+// null; quotes only where they would end a value (`quotes`).
+const char* entityFor(char32_t c, bool quotes) {
+  switch (c) {
+    case U'&':
+      return "&amp;";
+    case U'<':
+      return "&lt;";
+    case U'>':
+      return "&gt;";
+    case U'"':
+      return quotes ? "&quot;" : nullptr;
+    case U'\'':
+      return quotes ? "&apos;" : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
 std::string escapeText(std::u32string_view s, bool attribute) {
   std::string out;
   for (char32_t c : s) {
-    switch (c) {
-      case U'&':
-        out += "&amp;";
-        break;
-      case U'<':
-        out += "&lt;";
-        break;
-      case U'>':
-        out += "&gt;";
-        break;
-      case U'"':
-        if (attribute) {
-          out += "&quot;";
-          break;
-        }
-        [[fallthrough]];
-      default:
-        appendUtf8(out, c);
-    }
+    if (const char* entity = entityFor(c, attribute))
+      out += entity;
+    else
+      appendUtf8(out, c);
   }
   return out;
 }
@@ -222,6 +226,26 @@ std::string upper(std::string s) {
 }
 
 }  // namespace
+
+}  // namespace rt::text
+
+namespace rt {
+
+std::string escapeMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (const char* entity = text::entityFor(static_cast<unsigned char>(c), true))
+      out += entity;
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace rt
+
+namespace rt::text {
 
 std::string Document::utf8() const {
   return encodeUtf8(chars_);

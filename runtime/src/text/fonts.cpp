@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "rt/log.h"
+#include "rt/text.h"
 #include "text/font_set.h"
 #include "text/utf8.h"
 
@@ -13,38 +14,12 @@ namespace rt {
 
 namespace {
 
-std::string xmlEscape(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // A fontconfig rule applied when the file is scanned: the face takes the
 // family and style it was registered under, whatever the file calls itself.
 std::string renameRule(const FontRegistry::Impl::Face& f) {
-  return "<?xml version=\"1.0\"?><fontconfig><match target=\"scan\"><test name=\"file\"><string>" + xmlEscape(f.file) +
-         "</string></test><edit name=\"family\" mode=\"assign_replace\"><string>" + xmlEscape(f.family) +
-         "</string></edit><edit name=\"weight\" mode=\"assign\"><int>" +
+  return "<?xml version=\"1.0\"?><fontconfig><match target=\"scan\"><test name=\"file\"><string>" +
+         escapeMarkup(f.file) + "</string></test><edit name=\"family\" mode=\"assign_replace\"><string>" +
+         escapeMarkup(f.family) + "</string></edit><edit name=\"weight\" mode=\"assign\"><int>" +
          std::to_string(f.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR) +
          "</int></edit><edit name=\"slant\" mode=\"assign\"><int>" +
          std::to_string(f.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN) + "</int></edit></match></fontconfig>";

@@ -1,0 +1,29 @@
+// The worker editor shown inside another screen: the information menu's INFO
+// section and the between-days panel. Whichever editor the menu library
+// builds under "CharacterEditor" is made into the holder the screen gives;
+// the screen closes it when it goes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "api/HostedScreen.h"
+#include "rt/display.h"
+#include "rt/value.h"
+
+namespace slush {
+
+class GameModule;
+
+class EmbeddedEditor {
+ public:
+  // The editor built into the holder with those parameters; null, with an
+  // error naming `where` in the log, when the menu library has no editor.
+  static std::shared_ptr<HostedScreen> create(GameModule* game, const std::shared_ptr<rt::MovieClip>& holder,
+                                              const rt::Value& params, const std::string& where);
+  // Destroys the editor and lets go of it; an error while it closes is
+  // logged, not passed on. Nothing happens for none, or a second time.
+  static void close(std::shared_ptr<HostedScreen>& editor);
+};
+
+}  // namespace slush
