@@ -61,10 +61,13 @@ BENCHMARK(BM_OrderStation_Update)->Unit(benchmark::kMillisecond);
 
 void BM_OrderStation_Frame(benchmark::State& state) {
   BusyFloor floor;
+  floor.renderer.setThreads(int(state.range(0)));
   floor.frames(state);
   state.counters["customers"] = floor.onTheFloor();
+  state.counters["threads"] = floor.renderer.threads();
 }
-BENCHMARK(BM_OrderStation_Frame)->Unit(benchmark::kMillisecond);
+// The argument: painting threads (0: the machine's cores).
+BENCHMARK(BM_OrderStation_Frame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

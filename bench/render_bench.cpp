@@ -21,11 +21,19 @@
 #include <memory>
 #include <vector>
 
+#include "bench_game.h"
+#include "core/GameAssets.h"
+#include "core/Preloader.h"
+#include "embedded_assets.h"
+#include "rt/assets.h"
 #include "rt/bitmap.h"
 #include "rt/display.h"
+#include "rt/headless.h"
 #include "rt/paint.h"
 #include "rt/render.h"
+#include "rt/storage.h"
 #include "rt/text.h"
+#include "ticking_clips.h"
 
 using namespace rt;
 
@@ -314,9 +322,9 @@ void BM_MovingPieces(benchmark::State& state) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   Renderer renderer;
   renderer.setIncremental(state.range(0) != 0);
-  renderer.renderStage(*stage, target);
+  renderer.setThreads(int(state.range(1)));
   int frame = 0;
-  for (auto _ : state) {
+  auto step = [&] {
     ++frame;
     for (size_t i = 0; i < pieces.size(); ++i) {
       auto& p = pieces[i];
@@ -324,10 +332,21 @@ void BM_MovingPieces(benchmark::State& state) {
       p->setRotation(frame * 3.0 + double(i));
     }
     renderer.renderStage(*stage, target);
-  }
+  };
+  for (int i = 0; i < 5; ++i) step();  // every piece seen and cached
+  auto before = renderer.cache().stats();
+  for (auto _ : state) step();
+  auto st = renderer.cache().stats();
+  double frames = double(std::max<int64_t>(1, state.iterations()));
+  state.counters["hits/frame"] = double(st.hits - before.hits) / frames;
+  state.counters["direct/frame"] = double(st.direct - before.direct) / frames;
+  state.counters["new/frame"] = double(st.rasterised - before.rasterised) / frames;
+  state.counters["deferred/frame"] = double(st.deferred - before.deferred) / frames;
   cairo_surface_destroy(target);
 }
-BENCHMARK(BM_MovingPieces)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: repaint only what changed (1) or everything (0); painting
+// threads (0: the machine's cores).
+BENCHMARK(BM_MovingPieces)->Args({0, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);
 
 // One 135-pixel bitmap turning on a still 1920 x 1080 screen.
 void BM_TurnedBitmap(benchmark::State& state) {
@@ -351,6 +370,7 @@ void BM_TurnedBitmap(benchmark::State& state) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   Renderer renderer;
   renderer.setIncremental(state.range(0) != 0);
+  renderer.setThreads(int(state.range(1)));
   renderer.renderStage(*stage, target);
   int frame = 0;
   for (auto _ : state) {
@@ -359,6 +379,130 @@ void BM_TurnedBitmap(benchmark::State& state) {
   }
   cairo_surface_destroy(target);
 }
-BENCHMARK(BM_TurnedBitmap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedBitmap)->Args({0, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMicrosecond);
+
+// The idle title as the window shows it: only the clouds move. Each frame
+// is one tick of the game and one drawn frame; Tick is the tick alone, so
+// the difference is the drawing. Full repaints everything every frame.
+enum class TitleMode { Tick, Full, Changed };
+
+void idleTitle(benchmark::State& state, TitleMode mode) {
+  LocalStore::instance().setBackend(std::make_shared<MemoryStoreBackend>());
+  const Harness::Options options = slush::bench::headlessOptions(int(state.range(0)), int(state.range(1)));
+  Harness h(options);
+  slush::bench::startEntry(h);
+  h.step(120);  // through the splash to the title
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height);
+  Renderer renderer;
+  renderer.setIncremental(mode == TitleMode::Changed);
+  for (int i = 0; i < 3; ++i) renderer.renderStage(h.stage(), target);
+  auto before = renderer.cache().stats();
+  double share = 0;
+  for (auto _ : state) {
+    h.step();
+    if (mode == TitleMode::Tick) continue;
+    renderer.renderStage(h.stage(), target);
+    double area = 0;
+    for (const Rect& r : renderer.repainted()) area += r.width * r.height;
+    share += area / (double(options.width) * options.height);
+  }
+  state.counters["repainted_%"] = 100 * share / double(std::max<int64_t>(1, state.iterations()));
+  auto st = renderer.cache().stats();
+  double frames = double(std::max<int64_t>(1, state.iterations()));
+  state.counters["cache_MB"] = double(st.bytes) / (1 << 20);
+  state.counters["hits/frame"] = double(st.hits - before.hits) / frames;
+  state.counters["direct/frame"] = double(st.direct - before.direct) / frames;
+  cairo_surface_destroy(target);
+  h.stage().removeChildren();
+}
+
+void BM_IdleTitle_Tick(benchmark::State& state) {
+  idleTitle(state, TitleMode::Tick);
+}
+void BM_IdleTitle_Full(benchmark::State& state) {
+  idleTitle(state, TitleMode::Full);
+}
+void BM_IdleTitle_Changed(benchmark::State& state) {
+  idleTitle(state, TitleMode::Changed);
+}
+BENCHMARK(BM_IdleTitle_Tick)->Args({1280, 960})->Args({3440, 1440})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleTitle_Full)->Args({1280, 960})->Args({3440, 1440})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleTitle_Changed)->Args({1280, 960})->Args({3440, 1440})->Unit(benchmark::kMillisecond);
+
+// A busy scene at 1920 x 1080: 2,000 live clips ticking (tweened children,
+// frame actions, loop-backs), 400 outlined shapes of which a quarter turn
+// and drift every frame, and 40 bitmaps of which a quarter turn. One frame
+// is a tick and a drawn frame; the argument is the number of painting
+// threads (0: the machine's cores, at most 8).
+void BM_BusyScene(benchmark::State& state) {
+  const int w = 1920, h = 1080;
+  Harness::Options o;
+  o.width = w;
+  o.height = h;
+  o.strict = false;
+  Harness harness(o);
+  bench::addTickingClips(harness.library());
+  Stage& stage = harness.stage();
+  Lcg r;
+  auto back = std::make_shared<Shape>();
+  back->shareGraphics(backdrop(r));
+  back->setScale(h / 480.0);
+  back->setX(137 * h / 480.0);
+  stage.addChild(back);
+  for (int n = 0; n < 500; ++n) stage.addChild(harness.library().createClip("node"));  // 4 clips each
+  std::vector<std::shared_ptr<Shape>> turning;
+  for (int i = 0; i < 400; ++i) {
+    auto s = std::make_shared<Shape>();
+    s->shareGraphics(blob(r, 8 + 14 * r.next(), 6 + 10 * r.next(), 0x3366CC + (i % 9) * 0x101010));
+    s->setPosition(r.next() * w, r.next() * h);
+    stage.addChild(s);
+    if (i % 4 == 0) turning.push_back(s);
+  }
+  auto pixels = BitmapData::create(135, 135, true, 0);
+  for (int y = 0; y < 135; ++y)
+    for (int x = 0; x < 135; ++x)
+      if ((x - 67) * (x - 67) + (y - 67) * (y - 67) < 60 * 60)
+        pixels->setPixel32(x, y, 0xFF000000u | uint32_t(x * 0x10203 + y * 0x30201));
+  std::vector<std::shared_ptr<Sprite>> turningBitmaps;
+  for (int i = 0; i < 40; ++i) {
+    auto holder = std::make_shared<Sprite>();
+    auto bitmap = std::make_shared<Bitmap>(pixels, PixelSnapping::Auto, true);
+    bitmap->setPosition(-67.5, -67.5);
+    holder->addChild(bitmap);
+    holder->setPosition(r.next() * w, r.next() * h);
+    holder->setScale(0.5 + r.next() * 0.5);
+    stage.addChild(holder);
+    if (i % 4 == 0) turningBitmaps.push_back(holder);
+  }
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  Renderer renderer;
+  renderer.setThreads(int(state.range(0)));
+  harness.app().setRenderer([&](Stage& st) { renderer.renderStage(st, target); });
+  int frame = 0;
+  auto step = [&] {
+    ++frame;
+    for (size_t i = 0; i < turning.size(); ++i) {
+      turning[i]->setRotation(frame * 4.0 + double(i));
+      turning[i]->setX(std::fmod(turning[i]->x() + 0.7, double(w)));
+    }
+    for (auto& b : turningBitmaps) b->setRotation(frame * 3.0);
+    harness.step();
+  };
+  for (int i = 0; i < 5; ++i) step();  // every piece seen and cached
+  double share = 0;
+  for (auto _ : state) {
+    step();
+    double area = 0;
+    for (const Rect& rr : renderer.repainted()) area += rr.width * rr.height;
+    share += area / (double(w) * h);
+  }
+  state.counters["threads"] = renderer.threads();
+  state.counters["clips"] = static_cast<double>(FrameDriver::instance().liveClipCount());
+  state.counters["repainted_%"] = 100 * share / double(std::max<int64_t>(1, state.iterations()));
+  cairo_surface_destroy(target);
+  harness.app().setRenderer(nullptr);
+  stage.removeChildren();
+}
+BENCHMARK(BM_BusyScene)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Slushmont entry point: opens the game window, reads the art library and
 // starts the entry clip, which brings the game up.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
     window->attach(app);
     window->renderer().setBackground(0x4F2C20);
     window->renderer().setDebugRedraw(std::getenv("SLUSH_DEBUG_REDRAW") && std::getenv("SLUSH_DEBUG_REDRAW")[0] == '1');
+    // SLUSH_RENDER_THREADS=1 paints on the main thread only (the default
+    // shares each frame among the machine's cores, at most 8).
+    if (const char* threads = std::getenv("SLUSH_RENDER_THREADS")) window->renderer().setThreads(std::atoi(threads));
 
     rt::SoundMixer::instance().setBackend(rt::makeSdlSoundBackend());
     window->setAudioTick([] { rt::SoundMixer::instance().tick(); });

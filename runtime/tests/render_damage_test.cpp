@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -40,16 +41,26 @@ struct SideBySide {
     cairo_surface_destroy(a);
     cairo_surface_destroy(b);
   }
-  // Draws a frame with both; the number of pixels that differ.
+  // Draws a frame with both; the number of pixels that differ by more than
+  // a level. Turned art is filtered from its picture, and the filter steps
+  // along each row from where the repainted area starts it, so a few of its
+  // pixels may come out a level apart: those are counted in `oneLevel`.
   int frame() {
     dirty.renderStage(*stage, a);
     full.renderStage(*stage, b);
     auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a));
     auto* q = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b));
     int n = cairo_image_surface_get_stride(a) / 4 * cairo_image_surface_get_height(a), differ = 0;
-    for (int i = 0; i < n; ++i) differ += (p[i] & 0xFFFFFF) != (q[i] & 0xFFFFFF);
+    for (int i = 0; i < n; ++i) {
+      int level = 0;
+      for (int shift : {0, 8, 16})
+        level = std::max(level, std::abs(int((p[i] >> shift) & 0xFF) - int((q[i] >> shift) & 0xFF)));
+      differ += level > 1;
+      oneLevel += level == 1;
+    }
     return differ;
   }
+  long oneLevel = 0;
   double repaintedArea() const {
     double s = 0;
     for (const Rect& r : dirty.repainted()) s += r.width * r.height;
@@ -121,6 +132,8 @@ TEST(RenderDamage, EveryKindOfChangeLooksAsAFullRepaint) {
     EXPECT_EQ(s.frame(), 0);
     EXPECT_TRUE(s.dirty.repainted().empty());
   }
+  std::printf("[ repaint  ] %ld pixels a level apart over %zu changes\n", s.oneLevel, std::size(changes));
+  EXPECT_LT(s.oneLevel, 400);
 }
 
 TEST(RenderDamage, OnlyTheChangedAreaIsRepainted) {
@@ -136,8 +149,10 @@ TEST(RenderDamage, OnlyTheChangedAreaIsRepainted) {
   for (int i = 0; i < 10; ++i) {
     mover->setX(mover->x() + 3);
     EXPECT_EQ(s.frame(), 0);
-    // The old and new places of a small piece, far from the whole screen.
-    EXPECT_LT(s.repaintedArea(), 40 * 40 * 2);
+    // The old and new places of a small piece, in whole rows of a tile
+    // (256 pixels), far from the whole screen.
+    EXPECT_LE(s.repaintedArea(), 256 * 40);
+    for (const Rect& r : s.dirty.repainted()) EXPECT_LT(r.y, 60);
   }
   // A new background colour repaints everything.
   s.dirty.setBackground(0x102030);

@@ -384,8 +384,14 @@ TEST(RenderScreen, CachedFramesMatchFreshOnesAndFollowChanges) {
   a->graphics().drawRect(0, 0, 30, 30);
   b->setRotation(30);
   layer->setX(7);
+  // Turned art is turned from its picture through a bilinear filter, which
+  // softens its edges by up to half a pixel; nothing moves or goes missing.
   screen.renderStage(*stage, cached);
-  EXPECT_LE(maxDiff(), 2);
+  EXPECT_LE(maxDiff(), 48);
+  screen.renderStage(*stage, cached);
+  EXPECT_LE(maxDiff(), 48);
+  b->setRotation(0);
+  screen.renderStage(*stage, cached);
   screen.renderStage(*stage, cached);
   EXPECT_LE(maxDiff(), 2);
   cairo_surface_destroy(fresh);

@@ -22,6 +22,7 @@ typedef struct _cairo cairo_t;
 namespace rt {
 
 class RasterCache;
+class PaintList;
 
 enum class PaintTarget { Screen, Bitmap };
 
@@ -36,6 +37,10 @@ struct PaintContext {
   // Screen draws reuse rasterised vector art through this cache; null (as in
   // bitmap draws) paints every path afresh, exactly.
   RasterCache* cache = nullptr;
+  // Screen frames are recorded into this list and painted afterwards, in
+  // tiles on several threads; cr is then null for content that paints
+  // through paintGraphics() or a bitmap.
+  PaintList* list = nullptr;
 };
 
 // Paints a drawing list with the context's colour transform applied to each

@@ -24,27 +24,38 @@ class DisplayObject;
 class Stage;
 
 // Rasterised vector art kept between screen frames. A drawing list painted
-// with the same scale, rotation, colour transform and anti-aliasing as on an
-// earlier frame is copied from its cached pixels instead of being filled
-// again; moving it only moves the copy. Entries are keyed by the drawing
-// list's version (so a changed list never reuses stale pixels), or by a
-// content id for other content, and dropped when unused for a while or over
-// the memory budget. Art seen with a transform for the first time is painted
-// directly and cached when seen again, so art that turns or scales every
-// frame costs no more than painting it.
+// with the same scale, colour transform and anti-aliasing as on an earlier
+// frame is copied from its cached pixels instead of being filled again:
+// moving it only moves the copy, and turning it turns the copy through a
+// bilinear filter (the picture is kept by the shape of its transform with
+// the rotation taken out). Upright art keeps a picture for each quarter of a
+// device pixel it is placed at, so it stays as crisp as painted in place.
+// Entries are keyed by the drawing list's version (so a changed list never
+// reuses stale pixels), or by a content id for other content. Art seen with
+// a transform for the first time is painted directly and cached when seen
+// again, so art whose scale changes every frame is painted as vectors,
+// never blurred from a picture made at another scale.
+//
+// Pictures unused for a while are dropped; over the memory budget the least
+// recently used are dropped first. A picture is made from its key alone, so
+// one made again after it was dropped has the same pixels, and art that
+// would still be cached but for the budget is made again at once rather
+// than painted directly for a frame.
 //
 // Cached art is placed to a quarter of a device pixel, and an alpha-only
 // colour transform is applied to the cached picture as a whole, so it is
 // meant for the screen only; bitmap draws never use it.
 class RasterCache {
  public:
-  explicit RasterCache(size_t budgetBytes = size_t(96) << 20);
+  static constexpr size_t kDefaultBudget = size_t(48) << 20;
+  explicit RasterCache(size_t budgetBytes = kDefaultBudget);
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
   // Paints g through the cache; false when it is better painted directly
-  // (first sight of a transform, art too large, a singular matrix).
+  // (first sight of a transform, art too large, a singular matrix). With
+  // ctx.list set, the picture is added to the list instead of painted.
   bool paint(const PaintContext& ctx, const Graphics& g);
   // The same for any content (text, for instance): `contentId` names what
   // `draw` paints and must change whenever that changes (newContentId()
@@ -59,9 +70,11 @@ class RasterCache {
   void beginFrame();
   void endFrame();
   void clear();
-  // Sizes the limits for a screen of that many device pixels: one picture
-  // may cover 2.5 screens, and the budget grows to a dozen screens.
+  // Sizes the largest picture for a screen of that many device pixels (2.5
+  // screens, a backdrop wider than the screen, within a sixth of the budget).
   void fitScreen(int width, int height);
+  void setBudget(size_t bytes) { budget_ = bytes; }
+  size_t budget() const { return budget_; }
 
   struct Stats {
     size_t entries = 0;
@@ -70,35 +83,40 @@ class RasterCache {
     uint64_t rasterised = 0;  // new entries made
     uint64_t direct = 0;      // left to direct painting
     uint64_t deferred = 0;    // of those, first sights that are cached when seen again
+    uint64_t evicted = 0;     // pictures dropped for the budget
+    uint64_t turned = 0;      // of the hits, turned through the filter
   };
   Stats stats() const { return stats_; }
 
  private:
   struct Key {
     uint64_t content;
-    double a, b, c, d;
+    double a, b, c, d;  // the transform's shape (turned art: rotation taken out)
     ColorTransform color;
-    int fx, fy;  // quarter-pixel phase of the translation
+    int fx, fy;  // quarter-pixel phase of the translation (upright art only)
     bool antialias;
+    bool turned;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
   struct Entry {
-    cairo_surface_t* surface = nullptr;
-    int ox = 0, oy = 0;  // device offset of the surface's corner from the whole-pixel origin
+    cairo_surface_t* surface = nullptr;  // null: seen once, or dropped for the budget
+    int ox = 0, oy = 0;                  // device offset of the surface's corner from the key's origin
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    bool made = false;  // a picture was made (and may have been dropped since)
   };
   void release(Entry& e);
-  void evict(bool force);
+  void evict();
+  bool rasterise(const Key& key, Entry& e, const Rect& localBounds, const PaintContext& ctx,
+                 const std::function<void(const PaintContext&)>& draw);
 
   size_t budget_;
   int64_t maxEntryPixels_ = int64_t(2560) * 1600;
   uint64_t frame_ = 1;
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::unordered_map<Key, uint64_t, KeyHash> seen_;  // key -> frame first seen
   Stats stats_;
 };
 
@@ -122,7 +140,7 @@ void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& mat
 
 // The screen renderer: draws the stage into a surface of stageWidth x
 // stageHeight device pixels, reusing rasterised vector art between frames
-// (RasterCache). Anti-aliasing follows the stage quality ("low" turns it
+// (RasterCache), in tiles on a small pool of threads. Anti-aliasing follows the stage quality ("low" turns it
 // off); nothing else depends on the quality.
 //
 // Drawing into the same surface frame after frame, it repaints only what
@@ -132,6 +150,7 @@ void drawDisplayObject(cairo_t* cr, const DisplayObject& root, const Matrix& mat
 // rectangles. A frame where nothing changed paints nothing. The first frame,
 // a new surface, a new size, background or quality repaint everything.
 class DamageTracker;
+class PaintList;
 class Renderer {
  public:
   Renderer();
@@ -146,6 +165,11 @@ class Renderer {
   void setBackground(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
   uint32_t background() const { return background_; }
   RasterCache& cache() { return cache_; }
+  // How many threads paint a frame's tiles: 0 means the machine's cores (at
+  // most 8, the default); 1 paints on the calling thread only. The pixels
+  // are the same either way.
+  void setThreads(int threads);
+  int threads() const { return threads_; }
 
   // Off: every frame repaints the whole surface (for comparisons).
   void setIncremental(bool on) { incremental_ = on; }
@@ -163,6 +187,8 @@ class Renderer {
   RasterCache cache_;
   uint32_t background_ = 0x000000;
   std::unique_ptr<DamageTracker> damage_;
+  std::unique_ptr<PaintList> list_;
+  int threads_ = 1;
   std::vector<Rect> repainted_;
   std::vector<Rect> outlined_;              // outlines shown on the last frame
   std::vector<const DisplayObject*> redo_;  // painted provisionally last frame

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/paint_list.h"
 #include "rt/render.h"
 
 namespace rt {
@@ -75,7 +76,10 @@ void paintGraphicsDirect(const PaintContext& ctx, const Graphics& g) {
 
 void paintGraphics(PaintContext& ctx, const Graphics& g) {
   if (ctx.cache && ctx.target == PaintTarget::Screen && !ctx.maskMode && ctx.cache->paint(ctx, g)) return;
-  paintGraphicsDirect(ctx, g);
+  if (ctx.list)
+    ctx.list->vectors(ctx, g);
+  else
+    paintGraphicsDirect(ctx, g);
 }
 
 }  // namespace rt

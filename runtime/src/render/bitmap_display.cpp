@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "render/paint_list.h"
 #include "render/raster.h"
 #include "rt/bitmap.h"
 
@@ -42,15 +43,29 @@ cairo_surface_t* transformedCopy(const BitmapData& data, const ColorTransform& c
 // Paints `surface` (w x h pixels) at (0, 0) of the context's space.
 void paintSurface(const PaintContext& ctx, cairo_surface_t* surface, int w, int h, double alpha, bool smoothing,
                   PixelSnapping snapping) {
-  cairo_t* cr = ctx.cr;
-  cairo_save(cr);
   Matrix m = ctx.matrix;
   bool unscaled =
       std::fabs(m.a - 1) < 1e-9 && std::fabs(m.d - 1) < 1e-9 && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9;
-  if (snapping == PixelSnapping::Always || (snapping == PixelSnapping::Auto && unscaled)) {
+  bool snapped = snapping == PixelSnapping::Always || (snapping == PixelSnapping::Auto && unscaled);
+  if (snapped) {
     m.tx = std::round(m.tx);
     m.ty = std::round(m.ty);
     if (unscaled) m.a = m.d = 1, m.b = m.c = 0;
+  }
+  // Turned or scaled pixels are filtered bilinearly (never cairo's costlier
+  // default filter); unsmoothed ones take the nearest pixel.
+  cairo_filter_t filter = smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
+  Rect fill(0, 0, w, h);
+  if (ctx.list) {
+    if (ctx.maskMode)
+      ctx.list->coverage(m, fill, ctx.antialias);
+    else
+      ctx.list->image(surface, m, fill, filter, CAIRO_EXTEND_PAD, ctx.antialias, alpha);
+    return;
+  }
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
+  if (snapped) {
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(cr, &cm);
   }
@@ -65,7 +80,7 @@ void paintSurface(const PaintContext& ctx, cairo_surface_t* surface, int w, int 
   }
   cairo_set_source_surface(cr, surface, 0, 0);
   cairo_pattern_t* p = cairo_get_source(cr);
-  cairo_pattern_set_filter(p, smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(p, filter);
   cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
   cairo_set_antialias(cr, ctx.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
   raster::fillPath(cr, alpha);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/paint_list.h"
 #include "render/raster.h"
 #include "rt/render.h"
 
@@ -13,10 +14,14 @@ namespace rt {
 
 namespace {
 
-// Entries unused for this many frames are released.
-constexpr uint64_t kStaleFrames = 90;
+// Entries unused for this many frames are released (the budget bounds the
+// memory; this only lets go of what the screen no longer shows).
+constexpr uint64_t kStaleFrames = 600;
 // Keys seen once are remembered this long waiting for a second sight.
 constexpr uint64_t kSeenFrames = 30;
+// Ages are checked every few frames only (a frame without change costs
+// next to nothing).
+constexpr uint64_t kAgeingStep = 8;
 constexpr int kSubpixelSteps = 4;
 
 size_t mix(size_t h, uint64_t v) {
@@ -59,16 +64,17 @@ size_t RasterCache::KeyHash::operator()(const Key& k) const {
        {k.a, k.b, k.c, k.d, k.color.redMultiplier, k.color.greenMultiplier, k.color.blueMultiplier,
         k.color.alphaMultiplier, k.color.redOffset, k.color.greenOffset, k.color.blueOffset, k.color.alphaOffset})
     h = mix(h, bits(v));
-  return mix(h, uint64_t(k.fx) | (uint64_t(k.fy) << 8) | (uint64_t(k.antialias) << 16));
+  return mix(h, uint64_t(k.fx) | (uint64_t(k.fy) << 8) | (uint64_t(k.antialias) << 16) | (uint64_t(k.turned) << 17));
 }
 
 RasterCache::RasterCache(size_t budgetBytes) : budget_(budgetBytes) {}
 
 void RasterCache::fitScreen(int width, int height) {
   int64_t pixels = int64_t(std::max(width, 1)) * std::max(height, 1);
-  // Room for a backdrop wider than the screen, and for a dozen screenfuls.
-  maxEntryPixels_ = std::max<int64_t>(pixels * 5 / 2, int64_t(1) << 20);
-  budget_ = std::max(budget_, size_t(pixels) * 4 * 12);
+  // Room for a backdrop wider than the screen; never more than a sixth of
+  // the default budget, whatever budget is set, so the budget changes how
+  // often pictures are made again, never what is cached.
+  maxEntryPixels_ = std::clamp<int64_t>(pixels * 5 / 2, int64_t(1) << 20, int64_t(kDefaultBudget / 4 / 6));
 }
 
 RasterCache::~RasterCache() {
@@ -76,7 +82,10 @@ RasterCache::~RasterCache() {
 }
 
 void RasterCache::release(Entry& e) {
-  if (e.surface) cairo_surface_destroy(e.surface);
+  if (e.surface) {
+    cairo_surface_destroy(e.surface);
+    --stats_.entries;
+  }
   e.surface = nullptr;
   stats_.bytes -= e.bytes;
   e.bytes = 0;
@@ -85,8 +94,8 @@ void RasterCache::release(Entry& e) {
 void RasterCache::clear() {
   for (auto& [k, e] : entries_) release(e);
   entries_.clear();
-  seen_.clear();
   stats_.entries = 0;
+  stats_.bytes = 0;
 }
 
 void RasterCache::beginFrame() {
@@ -94,35 +103,34 @@ void RasterCache::beginFrame() {
 }
 
 void RasterCache::endFrame() {
-  evict(false);
+  evict();
 }
 
-void RasterCache::evict(bool force) {
-  for (auto it = seen_.begin(); it != seen_.end();)
-    it = (frame_ - it->second > kSeenFrames) ? seen_.erase(it) : std::next(it);
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (force || frame_ - it->second.lastUsed > kStaleFrames) {
-      release(it->second);
-      it = entries_.erase(it);
-    } else {
-      ++it;
+void RasterCache::evict() {
+  if (frame_ % kAgeingStep == 0) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      Entry& e = it->second;
+      if (frame_ - e.lastUsed > (e.made ? kStaleFrames : kSeenFrames)) {
+        release(e);
+        it = entries_.erase(it);
+      } else {
+        ++it;
+      }
     }
   }
-  if (stats_.bytes > budget_) {
-    // Least recently used first; what this frame used stays.
-    std::vector<std::pair<uint64_t, Key>> order;
-    order.reserve(entries_.size());
-    for (auto& [k, e] : entries_)
-      if (e.lastUsed < frame_) order.push_back({e.lastUsed, k});
-    std::sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
-    for (auto& [used, k] : order) {
-      if (stats_.bytes <= budget_) break;
-      auto it = entries_.find(k);
-      release(it->second);
-      entries_.erase(it);
-    }
+  if (stats_.bytes <= budget_) return;
+  // Least recently used first; what this frame used stays. The key stays
+  // too, so the picture is made again at once when next needed.
+  std::vector<std::pair<uint64_t, Entry*>> order;
+  order.reserve(stats_.entries);
+  for (auto& [k, e] : entries_)
+    if (e.surface && e.lastUsed < frame_) order.push_back({e.lastUsed, &e});
+  std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [used, e] : order) {
+    if (stats_.bytes <= budget_) break;
+    release(*e);
+    ++stats_.evicted;
   }
-  stats_.entries = entries_.size();
 }
 
 uint64_t RasterCache::newContentId() {
@@ -139,6 +147,58 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
   return paint(ctx, g.version(), b, [&g](const PaintContext& sub) { paintGraphicsDirect(sub, g); });
 }
 
+bool RasterCache::rasterise(const Key& key, Entry& e, const Rect& localBounds, const PaintContext& ctx,
+                            const std::function<void(const PaintContext&)>& draw) {
+  // The picture depends on the key alone.
+  Matrix local(key.a, key.b, key.c, key.d, double(key.fx) / kSubpixelSteps, double(key.fy) / kSubpixelSteps);
+  Rect d = local.transformRect(localBounds);
+  if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height) ||
+      d.width > 1e5 || d.height > 1e5)
+    return false;
+  // A margin of clear pixels, so a filtered picture fades out at its edges.
+  int x0 = static_cast<int>(std::floor(d.x)) - 2, y0 = static_cast<int>(std::floor(d.y)) - 2;
+  int x1 = static_cast<int>(std::ceil(d.right())) + 2, y1 = static_cast<int>(std::ceil(d.bottom())) + 2;
+  if (int64_t(x1 - x0) * (y1 - y0) > maxEntryPixels_) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  cairo_t* cr = cairo_create(surface);
+  cairo_matrix_t cm{local.a, local.b, local.c, local.d, local.tx - x0, local.ty - y0};
+  cairo_set_matrix(cr, &cm);
+  PaintContext sub = ctx;
+  sub.cr = cr;
+  sub.color = key.color;
+  sub.antialias = key.antialias;
+  sub.matrix = Matrix(cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0);
+  sub.cache = nullptr;
+  sub.list = nullptr;
+  draw(sub);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  e.surface = surface;
+  e.ox = x0;
+  e.oy = y0;
+  e.bytes = size_t(cairo_image_surface_get_stride(surface)) * (y1 - y0);
+  e.made = true;
+  stats_.bytes += e.bytes;
+  ++stats_.entries;
+  ++stats_.rasterised;
+  return true;
+}
+
+namespace {
+
+// v to steps of 1/4096 of `scale` (a power of two), so float noise in a
+// turned transform's shape (rotation taken out) makes no new picture.
+double quantise(double v, double scale) {
+  if (!std::isfinite(v)) return 0;
+  return std::round(v / scale) * scale;
+}
+
+}  // namespace
+
 bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect& localBounds,
                         const std::function<void(const PaintContext&)>& draw) {
   const Matrix& m = ctx.matrix;
@@ -153,77 +213,71 @@ bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect&
   }
   if (alpha <= 0) return true;
 
-  double qx = std::round(m.tx * kSubpixelSteps), qy = std::round(m.ty * kSubpixelSteps);
-  int64_t ix = static_cast<int64_t>(std::floor(qx / kSubpixelSteps));
-  int64_t iy = static_cast<int64_t>(std::floor(qy / kSubpixelSteps));
-  int fx = static_cast<int>(qx - double(ix) * kSubpixelSteps), fy = static_cast<int>(qy - double(iy) * kSubpixelSteps);
-  Key key{contentId, m.a, m.b, m.c, m.d, color, fx, fy, ctx.antialias};
+  Key key{contentId, m.a, 0, m.c, m.d, color, 0, 0, ctx.antialias, false};
+  int64_t ix = 0, iy = 0;
+  bool upright = std::fabs(m.b) <= 1e-9 * std::fabs(m.a);
+  if (upright) {
+    double qx = std::round(m.tx * kSubpixelSteps), qy = std::round(m.ty * kSubpixelSteps);
+    ix = static_cast<int64_t>(std::floor(qx / kSubpixelSteps));
+    iy = static_cast<int64_t>(std::floor(qy / kSubpixelSteps));
+    key.fx = static_cast<int>(qx - double(ix) * kSubpixelSteps);
+    key.fy = static_cast<int>(qy - double(iy) * kSubpixelSteps);
+  } else {
+    // Turned: keep the shape of the transform with the rotation taken out.
+    double angle = std::atan2(m.b, m.a), cs = std::cos(angle), sn = std::sin(angle);
+    double a = std::hypot(m.a, m.b), c = cs * m.c + sn * m.d, d = cs * m.d - sn * m.c;
+    int e;
+    std::frexp(std::max({a, std::fabs(c), std::fabs(d)}), &e);
+    double step = std::ldexp(1.0, e - 12);
+    key.a = quantise(a, step);
+    key.c = quantise(c, step);
+    key.d = quantise(d, step);
+    key.turned = true;
+    if (key.a == 0 || key.d == 0) return false;
+  }
 
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
+  auto [it, fresh] = entries_.try_emplace(key);
+  Entry& e = it->second;
+  e.lastUsed = frame_;
+  if (!e.surface) {
     // Rasterise on second sight, so art whose transform changes every frame
     // is not rasterised twice; a faded picture at once, so it never changes
     // look between frames.
-    if (alpha >= 1 && seen_.find(key) == seen_.end()) {
-      seen_.emplace(key, frame_);
+    if (fresh && alpha >= 1) {
       ++stats_.direct;
       ++stats_.deferred;
       return false;
     }
-    Matrix local(m.a, m.b, m.c, m.d, double(fx) / kSubpixelSteps, double(fy) / kSubpixelSteps);
-    Rect d = local.transformRect(localBounds);
-    if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height) ||
-        d.width > 1e5 || d.height > 1e5) {
+    if (!rasterise(key, e, localBounds, ctx, draw)) {
       ++stats_.direct;
       return false;
     }
-    int x0 = static_cast<int>(std::floor(d.x)) - 2, y0 = static_cast<int>(std::floor(d.y)) - 2;
-    int x1 = static_cast<int>(std::ceil(d.right())) + 2, y1 = static_cast<int>(std::ceil(d.bottom())) + 2;
-    if (int64_t(x1 - x0) * (y1 - y0) > maxEntryPixels_) {
-      ++stats_.direct;
-      return false;
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(surface);
-      ++stats_.direct;
-      return false;
-    }
-    cairo_t* cr = cairo_create(surface);
-    cairo_matrix_t cm{local.a, local.b, local.c, local.d, local.tx - x0, local.ty - y0};
-    cairo_set_matrix(cr, &cm);
-    PaintContext sub = ctx;
-    sub.cr = cr;
-    sub.color = color;
-    sub.matrix = Matrix(cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0);
-    sub.cache = nullptr;
-    draw(sub);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Entry e;
-    e.surface = surface;
-    e.ox = x0;
-    e.oy = y0;
-    e.bytes = size_t(cairo_image_surface_get_stride(surface)) * (y1 - y0);
-    stats_.bytes += e.bytes;
-    ++stats_.rasterised;
-    seen_.erase(key);
-    it = entries_.emplace(key, e).first;
-    stats_.entries = entries_.size();
   } else {
     ++stats_.hits;
   }
-  Entry& e = it->second;
-  e.lastUsed = frame_;
-  cairo_t* cr = ctx.cr;
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  double px = double(ix + e.ox), py = double(iy + e.oy);
-  cairo_set_source_surface(cr, e.surface, px, py);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_rectangle(cr, px, py, cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface));
-  raster::fillPath(cr, alpha);
-  cairo_restore(cr);
+
+  int w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+  Matrix toDevice;
+  PixelRect fill;
+  cairo_filter_t filter = CAIRO_FILTER_NEAREST;
+  if (upright) {
+    int px = int(ix + e.ox), py = int(iy + e.oy);
+    toDevice = Matrix::translation(px, py);
+    fill = {px, py, px + w, py + h};
+  } else {
+    // Surface pixels -> the key's space -> the content's space -> device.
+    Matrix shape(key.a, 0, key.c, key.d, 0, 0);
+    toDevice = Matrix::translation(e.ox, e.oy).then(shape.inverted()).then(m);
+    Rect d = toDevice.transformRect(Rect(0, 0, w, h));
+    fill = {int(std::floor(d.x)), int(std::floor(d.y)), int(std::ceil(d.right())), int(std::ceil(d.bottom()))};
+    filter = CAIRO_FILTER_BILINEAR;
+    ++stats_.turned;
+  }
+  if (ctx.list)
+    ctx.list->placed(e.surface, toDevice, fill, filter, alpha);
+  else
+    placeImage(ctx.cr, e.surface, toDevice, Rect(fill.x0, fill.y0, fill.x1 - fill.x0, fill.y1 - fill.y0), filter,
+               alpha);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <unordered_set>
 
 #include "render/damage.h"
+#include "render/paint_list.h"
+#include "render/tile_pool.h"
 #include "rt/bitmap.h"
 #include "rt/display.h"
 #include "rt/render.h"
@@ -29,6 +31,8 @@ struct Walk {
   const std::vector<Rect>* areas = nullptr;
   // Objects painted directly for now, whose cached look comes next frame.
   std::vector<const DisplayObject*>* provisional = nullptr;
+  // Screen frames: what is painted is recorded here, and played back later.
+  PaintList* list = nullptr;
   int maskDepth = 0;
 };
 
@@ -78,11 +82,42 @@ bool touchesAreas(const Walk& w, const Rect& local, const Matrix& m) {
   return false;
 }
 
+// Content other than drawing lists and bitmaps, on a screen frame: from the
+// cache when it says what it shows (its paint signature), or painted now
+// into pixels of its own; never painted from the tile threads.
+void recordOther(const Walk& w, const DisplayObject& o, PaintContext& ctx) {
+  Rect local = o.paintBounds();
+  auto draw = [&o](const PaintContext& sub) {
+    PaintContext c = sub;
+    o.paintContent(c);
+  };
+  uint64_t signature = o.paintSignature();
+  if (ctx.cache && signature != 0 && signature != DisplayObject::kAlwaysChanged) {
+    // Apart from drawing-list versions and content ids.
+    uint64_t id = (signature * 0x9e3779b97f4a7c15ULL) ^ 0x5bd1e9955bd1e995ULL;
+    if (ctx.cache->paint(ctx, id, local, draw)) return;
+  }
+  w.list->paintNow(ctx, local, draw);
+}
+
+void paintContentOf(const Walk& w, const DisplayObject& o, PaintContext& ctx) {
+  if (!w.list) {
+    o.paintContent(ctx);
+    return;
+  }
+  ctx.cr = nullptr;
+  ctx.list = w.list;
+  if (dynamic_cast<const Shape*>(&o) || dynamic_cast<const Sprite*>(&o) || dynamic_cast<const Bitmap*>(&o))
+    o.paintContent(ctx);
+  else
+    recordOther(w, o, ctx);
+}
+
 // Paints o's own content and its children; o's matrix and colour are given.
 void paintSubtree(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
   if (!usable(m)) return;
   if (touchesAreas(w, o.contentBounds(), m)) {
-    setMatrix(w.cr, m);
+    if (!w.list) setMatrix(w.cr, m);
     PaintContext ctx;
     ctx.cr = w.cr;
     ctx.color = ct;
@@ -94,10 +129,10 @@ void paintSubtree(Walk& w, const DisplayObject& o, const Matrix& m, const ColorT
     ctx.cache = maskMode ? nullptr : w.options.cache;
     if (ctx.cache && w.provisional) {
       uint64_t deferred = ctx.cache->stats().deferred;
-      o.paintContent(ctx);
+      paintContentOf(w, o, ctx);
       if (ctx.cache->stats().deferred != deferred) w.provisional->push_back(&o);
     } else {
-      o.paintContent(ctx);
+      paintContentOf(w, o, ctx);
     }
   }
   for (const auto& child : o.displayChildren())
@@ -120,8 +155,20 @@ void paintMasked(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTr
   area = area.intersection(w.clip);
   if (area.isEmpty()) return;
 
-  cairo_t* cr = w.cr;
   Rect savedClip = w.clip;
+  if (w.list) {
+    w.list->beginMask({int(area.x), int(area.y), int(area.right()), int(area.bottom())});
+    w.clip = area;
+    paintSubtree(w, o, m, ct, maskMode);
+    w.list->beginMaskShape();
+    ++w.maskDepth;
+    paintSubtree(w, *mask, maskMatrix, ColorTransform(), true);
+    --w.maskDepth;
+    w.list->endMask();
+    w.clip = savedClip;
+    return;
+  }
+  cairo_t* cr = w.cr;
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_rectangle(cr, area.x, area.y, area.width, area.height);
@@ -245,13 +292,18 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
 
 // --- Renderer ---------------------------------------------------------------------
 
-Renderer::Renderer() : damage_(std::make_unique<DamageTracker>()) {}
+Renderer::Renderer()
+    : damage_(std::make_unique<DamageTracker>()),
+      list_(std::make_unique<PaintList>()),
+      threads_(TilePool::defaultThreads()) {}
 Renderer::~Renderer() = default;
 
 namespace {
 
 // Repainting more than this share of the screen costs little more in one piece.
 constexpr double kWholeScreenShare = 0.6;
+// The grid of tiles a frame is painted in, in device pixels.
+constexpr int kTileSize = 256;
 
 Rect toRect(const PixelRect& r) {
   return Rect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
@@ -304,24 +356,26 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   }
   if (full) dirty = {screen};
   repainted_.clear();
-  for (const auto& r : dirty) {
+  for (auto r : dirty) {
+    // Whole rows of tiles: filtered pictures are stepped along each row
+    // from where its painting starts, so a row started where a full repaint
+    // starts it comes out the same.
+    r.x0 = r.x0 / kTileSize * kTileSize;
+    r.x1 = (r.x1 + kTileSize - 1) / kTileSize * kTileSize;
     PixelRect c = r.intersected(screen);
     if (!c.empty()) repainted_.push_back(toRect(c));
   }
   if (full) outlines.clear();
   if (repainted_.empty()) {
     outlined_.clear();
+    // Pictures still age while nothing changes.
+    cache_.beginFrame();
+    cache_.endFrame();
     return;
   }
 
-  cairo_t* cr = cairo_create(target);
-  for (const Rect& r : repainted_) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  cairo_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0, ((background_ >> 8) & 0xFF) / 255.0,
-                       (background_ & 0xFF) / 255.0);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  PixelRect bounds;
+  for (const Rect& r : repainted_) bounds = bounds.united({int(r.x), int(r.y), int(r.right()), int(r.bottom())});
   DrawOptions opts;
   opts.target = PaintTarget::Screen;
   opts.antialias = stage.antialias();
@@ -329,21 +383,89 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   opts.cache = &cache_;
   cache_.fitScreen(width, height);
   cache_.beginFrame();
-  // The stage's children are drawn in stage space, one unit per device pixel.
+  // One walk records the frame; the stage's children are drawn in stage
+  // space, one unit per device pixel.
+  list_->reset(bounds);
   Walk w;
-  w.cr = cr;
   w.root = &stage;
   w.options = opts;
-  w.clip = deviceClip(cr);
+  w.clip = toRect(bounds);
   w.areas = &repainted_;
   w.provisional = &redo_;
+  w.list = list_.get();
   for (const auto& child : stage.displayChildren())
     if (child) paintNode(w, *child, Matrix(), ColorTransform(), false);
-  cache_.endFrame();
-  if (debugRedraw_) outline(cr, outlines);
-  outlined_ = outlines;
-  cairo_destroy(cr);
+
+  // Then it is painted tile by tile: a fixed grid of the screen, so the
+  // pixels never depend on how many threads share the work.
+  struct Tile {
+    PixelRect box;
+    std::vector<PixelRect> parts;
+  };
+  std::vector<Tile> tiles;
+  for (int ty = bounds.y0 / kTileSize * kTileSize; ty < bounds.y1; ty += kTileSize)
+    for (int tx = bounds.x0 / kTileSize * kTileSize; tx < bounds.x1; tx += kTileSize) {
+      PixelRect cell{tx, ty, tx + kTileSize, ty + kTileSize};
+      Tile t;
+      for (const Rect& r : repainted_) {
+        PixelRect part = PixelRect{int(r.x), int(r.y), int(r.right()), int(r.bottom())}.intersected(cell);
+        if (part.empty()) continue;
+        t.parts.push_back(part);
+        t.box = t.box.united(part);
+      }
+      if (!t.parts.empty()) tiles.push_back(std::move(t));
+    }
   cairo_surface_flush(target);
+  unsigned char* data = cairo_image_surface_get_data(target);
+  int stride = cairo_image_surface_get_stride(target);
+  cairo_format_t format = cairo_image_surface_get_format(target);
+  double red = ((background_ >> 16) & 0xFF) / 255.0, green = ((background_ >> 8) & 0xFF) / 255.0,
+         blue = (background_ & 0xFF) / 255.0;
+  const PaintList& list = *list_;
+  TilePool::shared().run(int(tiles.size()), threads_, [&](int i) {
+    const Tile& t = tiles[size_t(i)];
+    // A surface over the tile's own pixels of the target, in screen coordinates.
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data + size_t(t.box.y0) * stride + size_t(t.box.x0) * 4,
+                                                             format, t.box.x1 - t.box.x0, t.box.y1 - t.box.y0, stride);
+    cairo_surface_set_device_offset(s, -t.box.x0, -t.box.y0);
+    cairo_t* cr = cairo_create(s);
+    for (const PixelRect& r : t.parts) cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, red, green, blue);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The same pixels for composites that bypass cairo, clipped alike.
+    pixman_image_t* pixels = pixman_image_create_bits(
+        format == CAIRO_FORMAT_RGB24 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, t.box.x1 - t.box.x0, t.box.y1 - t.box.y0,
+        reinterpret_cast<uint32_t*>(data + size_t(t.box.y0) * stride + size_t(t.box.x0) * 4), stride);
+    std::vector<pixman_box32_t> boxes;
+    for (const PixelRect& r : t.parts)
+      boxes.push_back({r.x0 - t.box.x0, r.y0 - t.box.y0, r.x1 - t.box.x0, r.y1 - t.box.y0});
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, boxes.data(), int(boxes.size()));
+    pixman_image_set_clip_region32(pixels, &region);
+    list.play(cr, t.box, pixels);
+    pixman_region32_fini(&region);
+    pixman_image_unref(pixels);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
+  });
+  cairo_surface_mark_dirty(target);
+  list_->reset({});
+  cache_.endFrame();
+  if (debugRedraw_) {
+    cairo_t* cr = cairo_create(target);
+    outline(cr, outlines);
+    cairo_destroy(cr);
+  }
+  outlined_ = outlines;
+  cairo_surface_flush(target);
+}
+
+void Renderer::setThreads(int threads) {
+  threads_ = threads <= 0 ? TilePool::defaultThreads() : std::min(threads, TilePool::kMaxThreads);
 }
 
 // --- headless pictures ------------------------------------------------------------

@@ -1,0 +1,101 @@
+// A screen frame as a list of paint operations, made by one walk of the
+// tree on the main thread and then played back tile by tile, on as many
+// threads as there are tiles to share. Every operation only reads what it
+// refers to (drawing lists, pixel buffers held by reference), so tiles can
+// be painted at the same time; anything whose painting touches state of its
+// own (text layout, for instance) is rasterised during the walk and played
+// back as pixels.
+#pragma once
+
+#include <cairo.h>
+#include <pixman.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "render/damage.h"
+#include "rt/geom.h"
+#include "rt/graphics.h"
+#include "rt/paint.h"
+
+namespace rt {
+
+// Paints `surface`, placed by `toDevice` (surface pixels -> device), over
+// the device rectangle `deviceFill` at an opacity.
+void placeImage(cairo_t* cr, cairo_surface_t* surface, const Matrix& toDevice, const Rect& deviceFill,
+                cairo_filter_t filter, double alpha);
+
+class PaintList {
+ public:
+  PaintList() = default;
+  ~PaintList();
+  PaintList(const PaintList&) = delete;
+  PaintList& operator=(const PaintList&) = delete;
+
+  // Starts an empty frame whose painting is limited to `area` (device pixels).
+  void reset(const PixelRect& area);
+  const PixelRect& area() const { return area_; }
+
+  // Pixels: `surface` placed by `toDevice` (surface pixels -> device), the
+  // rectangle `fill` of surface space filled with it. The list keeps a
+  // reference to the surface until the next reset.
+  void image(cairo_surface_t* surface, const Matrix& toDevice, const Rect& fill, cairo_filter_t filter,
+             cairo_extend_t extend, bool antialias, double alpha);
+  // Pixels placed by `toDevice` and shown within the device rectangle
+  // `deviceFill` only (transparent outside the surface): cached art.
+  void placed(cairo_surface_t* surface, const Matrix& toDevice, const PixelRect& deviceFill, cairo_filter_t filter,
+              double alpha);
+  // Opaque white over `fill` (a bitmap used as a mask masks by its rectangle).
+  void coverage(const Matrix& toDevice, const Rect& fill, bool antialias);
+  // A drawing list painted as vectors with the context's matrix, colour,
+  // quality and mask mode. The list must not change until playback ends.
+  void vectors(const PaintContext& ctx, const Graphics& g);
+  // Paints `draw` now into pixels of its own (for content that cannot be
+  // painted from several threads at once) and plays those back: `local` is
+  // what it covers in the context's space.
+  void paintNow(const PaintContext& ctx, const Rect& local, const std::function<void(PaintContext&)>& draw);
+
+  // Masked content: what is recorded between beginMask() and
+  // beginMaskShape() is cut by the coverage of what is recorded between
+  // beginMaskShape() and endMask(), within `area`.
+  void beginMask(const PixelRect& area);
+  void beginMaskShape();
+  void endMask();
+
+  size_t size() const { return ops_.size(); }
+  // Paints the frame into `cr` (already clipped to the part it stands for,
+  // whose device bounds are `tile`), skipping what cannot touch it. Cached
+  // pictures outside masks are composited straight into `pixels` (the same
+  // pixels as cr's target, with the same clip, tile.x0, tile.y0 at its
+  // origin) when given, which costs far less per picture.
+  void play(cairo_t* cr, const PixelRect& tile, pixman_image_t* pixels = nullptr) const;
+
+ private:
+  enum class Kind : uint8_t { Image, Placed, Coverage, Vectors, BeginMask, MaskShape, EndMask };
+  struct Op {
+    Kind kind = Kind::Image;
+    bool antialias = true;
+    bool maskMode = false;
+    cairo_filter_t filter = CAIRO_FILTER_NEAREST;
+    cairo_extend_t extend = CAIRO_EXTEND_NONE;
+    PixelRect box;  // device pixels it can touch
+    Matrix matrix;
+    Rect fill;
+    double alpha = 1;
+    cairo_surface_t* surface = nullptr;
+    uint32_t* data = nullptr;  // the surface's pixels (ARGB32), width, height, stride
+    int width = 0, height = 0, stride = 0;
+    bool opaque = false;  // RGB24: no alpha in the pixels
+    const Graphics* graphics = nullptr;
+    ColorTransform color;
+    size_t end = 0;  // BeginMask: the index of its EndMask
+  };
+  PixelRect boxOf(const Matrix& m, const Rect& local, double pad) const;
+
+  PixelRect area_;
+  std::vector<Op> ops_;
+  std::vector<size_t> openMasks_;
+};
+
+}  // namespace rt

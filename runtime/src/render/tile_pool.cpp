@@ -1,0 +1,79 @@
+// The painting threads (see render/tile_pool.h).
+#include "render/tile_pool.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace rt {
+
+int TilePool::defaultThreads() {
+  unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(int(cores), 1, kMaxThreads);
+}
+
+TilePool& TilePool::shared() {
+  static TilePool pool;
+  return pool;
+}
+
+TilePool::~TilePool() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  // In a forked copy of the process the workers do not exist.
+  bool ours = owner_ == getpid();
+  for (auto& t : workers_) ours ? t.join() : t.detach();
+}
+
+void TilePool::drain() {
+  for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*job_)(i);
+}
+
+void TilePool::work(int index) {
+  uint64_t seen = 0;
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || (batch_ != seen && index < helpers_); });
+    if (stop_) return;
+    seen = batch_;
+    lock.unlock();
+    drain();
+    lock.lock();
+    if (--busy_ == 0) done_.notify_all();
+  }
+}
+
+void TilePool::run(int count, int threads, const std::function<void(int)>& job) {
+  if (count <= 0) return;
+  int helpers = std::min(std::clamp(threads, 1, kMaxThreads), count) - 1;
+  std::unique_lock<std::mutex> batch(batchMutex_, std::try_to_lock);
+  if (helpers == 0 || !batch.owns_lock() || (!workers_.empty() && owner_ != getpid())) {
+    for (int i = 0; i < count; ++i) job(i);
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (workers_.empty()) owner_ = getpid();
+    while (int(workers_.size()) < helpers) {
+      int index = int(workers_.size());
+      workers_.emplace_back([this, index] { work(index); });
+    }
+    job_ = &job;
+    count_ = count;
+    next_ = 0;
+    helpers_ = helpers;
+    busy_ = helpers;
+    ++batch_;
+  }
+  wake_.notify_all();
+  drain();
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [&] { return busy_ == 0; });
+  job_ = nullptr;
+  helpers_ = 0;
+}
+
+}  // namespace rt
