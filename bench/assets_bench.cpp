@@ -3,6 +3,7 @@
 // the time and the memory the loaded symbols hold.
 #include <benchmark/benchmark.h>
 
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/library.h"
@@ -38,12 +39,12 @@ size_t heldBytes(const rt::AssetSet& set) {
 }
 
 void BM_LoadAndCheckLibrary(benchmark::State& state) {
-  const auto& files = slush_embedded_assets();
+  const auto& files = rt_embedded_assets();
   size_t bytesIn = 0;
   for (auto& f : files) bytesIn += f.data.size();
   size_t symbols = 0, held = 0;
   for (auto _ : state) {
-    rt::AssetSet set = rt::loadAssets(files);
+    rt::AssetSet set = rt::loadAssets(files, slush::GameAssets::loadOptions());
     if (!set.ok()) state.SkipWithError("the art library has errors");
     symbols = set.symbols.size();
     held = heldBytes(set);
@@ -56,8 +57,22 @@ void BM_LoadAndCheckLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndCheckLibrary)->Unit(benchmark::kMillisecond);
 
+// What the game does at start instead: the checked library read back from
+// the compact form the build made.
+void BM_ReadCompactLibrary(benchmark::State& state) {
+  size_t symbols = 0;
+  for (auto _ : state) {
+    rt::AssetSet set = slush::GameAssets::readCompiledIn();
+    if (!set.ok()) state.SkipWithError("the compact art library does not read");
+    symbols = set.symbols.size();
+    benchmark::DoNotOptimize(set);
+  }
+  state.counters["symbols"] = static_cast<double>(symbols);
+}
+BENCHMARK(BM_ReadCompactLibrary)->Unit(benchmark::kMillisecond);
+
 void BM_RegisterIntoLibrary(benchmark::State& state) {
-  rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
+  rt::AssetSet set = slush::GameAssets::readCompiledIn();
   for (auto _ : state) {
     auto lib = std::make_shared<rt::Library>();
     auto refused = rt::registerAssets(*lib, set);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameAssets.h"
 #include "data/CatalogProfile.h"
 #include "data/CustomerData.h"
 #include "data/GameData.h"
@@ -25,7 +26,7 @@ std::shared_ptr<rt::Library> artLibrary() {
     auto l = std::make_shared<rt::Library>();
     rt::registerTextFields(*l);
     rt::installBitmapSymbols(*l);
-    rt::registerAssets(*l, rt::loadAssets(slush_embedded_assets()));
+    rt::registerAssets(*l, slush::GameAssets::readCompiledIn());
     rt::Library::setGlobal(l);
     return l;
   }();

@@ -11,6 +11,7 @@
 #include "api/HostedScreen.h"
 #include "api/assets/SmartButton.h"
 #include "api/utils/APIUtility.h"
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
@@ -34,7 +35,7 @@ struct MenuBench {
   MenuBench() : h(options()) {
     rt::registerTextFields(h.library());
     rt::installBitmapSymbols(h.library());
-    static const rt::AssetSet art = rt::loadAssets(slush_embedded_assets());
+    static const rt::AssetSet art = slush::GameAssets::readCompiledIn();
     rt::registerAssets(h.library(), art);
     root = std::make_shared<rt::Sprite>();
     overlay = std::make_shared<rt::Sprite>();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../tools/pour_script.h"
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "models/CupTopper.h"
 #include "models/toppings/ToppingTable.h"
@@ -51,7 +52,7 @@ void loadArt() {
     rt::Library::setGlobal(lib);
     rt::registerTextFields(*lib);
     rt::installBitmapSymbols(*lib);
-    rt::registerAssets(*lib, rt::loadAssets(slush_embedded_assets()));
+    rt::registerAssets(*lib, slush::GameAssets::readCompiledIn());
     return true;
   }();
   (void)loaded;

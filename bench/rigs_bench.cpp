@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clips/FigureClips.h"
+#include "core/GameAssets.h"
 #include "data/CustomerData.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
@@ -37,7 +38,7 @@ struct Lobby {
     rt::registerTextFields(h.library());
     rt::installBitmapSymbols(h.library());
     slush::FigureClips::registerClasses(h.library());
-    rt::registerAssets(h.library(), rt::loadAssets(slush_embedded_assets()));
+    rt::registerAssets(h.library(), slush::GameAssets::readCompiledIn());
     // the design screen at the window's scale, a floor and a wall behind
     auto root = std::make_shared<rt::Sprite>();
     root->setScale(960.0 / 480);

@@ -13,7 +13,7 @@ namespace {
 rt::SoundBank& bank() {
   static rt::SoundBank b;
   static const bool loaded = [] {
-    for (const auto& f : slush_embedded_sound_recipes())
+    for (const auto& f : rt_embedded_sound_recipes())
       b.loadSymbolFile(rt::Value::fromJson(f.data), std::string(f.path));
     return true;
   }();

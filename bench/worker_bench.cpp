@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/GameAssets.h"
 #include "data/ClothingData.h"
 #include "data/WorkerData.h"
 #include "embedded_assets.h"
@@ -21,7 +22,7 @@ namespace {
 
 struct Art {
   Art() {
-    set = rt::loadAssets(slush_embedded_assets());
+    set = slush::GameAssets::readCompiledIn();
     library = std::make_shared<rt::Library>();
     rt::registerAssets(*library, set);
   }

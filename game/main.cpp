@@ -10,6 +10,7 @@
 #include "core/GameAssets.h"
 #include "core/GameLog.h"
 #include "core/Preloader.h"
+#include "core/StartupProbe.h"
 #include "rt/app.h"
 #include "rt/display.h"
 #include "rt/library.h"
@@ -17,11 +18,14 @@
 #include "rt/sound.h"
 
 int main(int argc, char** argv) {
+  const double startedMs = slush::StartupProbe::clockMs();
   try {
     rt::setAppIdentity(slush::BuildInfo::identity());
     slush::GameLog log(slush::GameLog::fromCommandLine(argc, argv));
     rt::SdlWindowOptions options;  // no size: the largest that fits the display
+    bool exitAtTitle = false;
     for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--exit-at-title") == 0) exitAtTitle = true;
       if (std::strcmp(argv[i], "--size") != 0) continue;
       const char* value = i + 1 < argc ? argv[i + 1] : "";
       if (auto size = rt::parseWindowSize(value)) {
@@ -52,7 +56,10 @@ int main(int argc, char** argv) {
 
     auto entry = library.createClip(slush::Preloader::SYMBOL);
     app.stage().addChild(entry);
+    std::unique_ptr<slush::StartupProbe> probe;
+    if (exitAtTitle) probe = std::make_unique<slush::StartupProbe>(app, entry, startedMs);
     app.run();
+    probe.reset();
 
     app.stage().removeChildren();
     rt::SoundMixer::instance().shutdown();

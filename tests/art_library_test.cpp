@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
+#include "rt/asset_pack.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
 #include "rt/display.h"
@@ -18,7 +20,7 @@ using namespace rt;
 namespace {
 
 const AssetSet& library() {
-  static const AssetSet set = loadAssets(slush_embedded_assets());
+  static const AssetSet set = slush::GameAssets::readCompiledIn();
   return set;
 }
 
@@ -145,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
         FirstArt{"api_largebutton_right_overlay", SymbolKind::Clip, 1, {}, {}},
         FirstArt{"api_button_flasher", SymbolKind::Clip, 1, {}, {"inside"}},
         FirstArt{"playArrow", SymbolKind::Clip, 2, {}, {}}));
+
+// The game reads its art from the compact form the build made; it must be
+// the art files as they stand, checked, with nothing lost on the way.
+TEST(ArtLibrary, TheCompactFormIsTheCheckedArtFiles) {
+  const AssetSet fromFiles = loadAssets(rt_embedded_assets(), slush::GameAssets::loadOptions());
+  ASSERT_TRUE(fromFiles.ok()) << fromFiles.errorText();
+  const AssetSet& packed = slush::GameAssets::compiledIn();
+  ASSERT_TRUE(packed.ok()) << packed.errorText();
+  EXPECT_EQ(packed.symbols.size(), fromFiles.symbols.size());
+  EXPECT_EQ(packed.families.size(), fromFiles.families.size());
+  EXPECT_EQ(packed.palette, fromFiles.palette);
+  EXPECT_TRUE(writeAssetPack(packed) == writeAssetPack(fromFiles)) << "the compact form differs from the files";
+
+  // The game's own load hands the art over whole and takes every symbol.
+  Harness h({320, 240, false, 1});
+  slush::GameAssets::Report report = slush::GameAssets::load(h.library());
+  EXPECT_EQ(report.symbols, fromFiles.symbols.size());
+  EXPECT_GT(report.sounds, 0);
+  EXPECT_TRUE(h.library().hasSymbol(fromFiles.symbols.back().name));
+}
 
 TEST(ArtLibrary, StateClipsRestOnTheFrameTheyAreSentTo) {
   ArtHarness art;

@@ -57,7 +57,7 @@ const std::set<std::string> kLoopedEffects = {
 SoundBank& gameBank() {
   static SoundBank bank;
   static const bool loaded = [] {
-    for (const auto& f : slush_embedded_sound_recipes()) {
+    for (const auto& f : rt_embedded_sound_recipes()) {
       std::string err;
       Value doc = Value::fromJson(f.data, &err);
       EXPECT_TRUE(err.empty()) << f.path << ": " << err;

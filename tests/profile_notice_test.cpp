@@ -3,6 +3,7 @@
 // of notices earned together.
 #include <cmath>
 
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "profile_fixture.h"
 #include "rt/assets.h"
@@ -16,7 +17,7 @@ namespace {
 class NoticeTest : public ProfileTest {
  protected:
   NoticeTest() {
-    static const rt::AssetSet art = rt::loadAssets(slush_embedded_assets());
+    static const rt::AssetSet art = slush::GameAssets::readCompiledIn();
     EXPECT_TRUE(rt::registerAssets(harness.library(), art).empty());
     host->overlay = std::make_shared<rt::Sprite>();
     harness.stage().addChild(host->overlay);

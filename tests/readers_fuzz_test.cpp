@@ -156,7 +156,7 @@ TEST_P(ReaderFuzz, PicturesDecodeWithinTheirLimitsOrAreRefused) {
 
 TEST_P(ReaderFuzz, ArtDocumentsLoadOrNameTheirErrors) {
   std::string good;
-  for (const rt::EmbeddedFile& f : slush_embedded_assets())
+  for (const rt::EmbeddedFile& f : rt_embedded_assets())
     if (f.path == "orders/ticket.json") good = std::string(f.data);
   ASSERT_FALSE(good.empty());
   fuzz(good, GetParam(), test::fuzzRounds(100), [](const std::string& bytes, int round) {

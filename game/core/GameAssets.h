@@ -25,11 +25,22 @@ class GameAssets {
     bool ok() const { return errors.empty(); }
   };
 
-  // The art library as compiled into the game, read and checked once.
+  // The style guide whose "Palette" table names the colours of the art.
+  static constexpr const char* PALETTE_FILE = "STYLE.md";
+  // Options for loading the art's source files: the style guide's palette.
+  static rt::AssetLoadOptions loadOptions(rt::AssetLoadOptions options = {});
+
+  // The art library as compiled into the game: the build checks the files and
+  // embeds them in their compact form, read here without checking them again.
+  // A damaged compact form reads as a set with one error and no symbols.
+  static rt::AssetSet readCompiledIn();
+  // The same, read once and kept (for tests and tools that share it).
   static const rt::AssetSet& compiledIn();
-  // Fills `library` with a set (the compiled-in one by default); the sound
-  // symbols' recipes go to the sound bank.
+  // Fills `library` with the compiled-in art, read afresh and handed over
+  // whole, so the process holds one copy of it; the sound symbols' recipes go
+  // to the sound bank.
   static Report load(rt::Library& library);
+  // Fills `library` with a copy of a set.
   static Report load(rt::Library& library, const rt::AssetSet& set);
 };
 

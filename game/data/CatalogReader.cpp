@@ -27,7 +27,7 @@ void CatalogReader::checkShape() {
 }
 
 std::string_view CatalogReader::embeddedText(std::string_view fileName) {
-  for (const auto& file : slush_embedded_catalog())
+  for (const auto& file : rt_embedded_catalog())
     if (file.path == fileName) return file.data;
   throw Error("catalogue table " + std::string(fileName) + " is not compiled into the game");
 }

@@ -33,12 +33,14 @@ const char* kFonts = R"({"symbols": [
 AssetSet load(std::vector<std::pair<std::string, std::string>> docs, bool withFonts = true) {
   // The loader borrows paths and bytes: keep them here until it returns.
   std::vector<std::pair<std::string, std::string>> all;
-  all.emplace_back("STYLE.md", kStyle);
+  all.emplace_back("colours.md", kStyle);
   if (withFonts) all.emplace_back("fonts.json", kFonts);
   for (auto& d : docs) all.push_back(d);
   std::vector<EmbeddedFile> files;
   for (auto& [path, text] : all) files.push_back({path, text});
-  return loadAssets(files);
+  AssetLoadOptions options;
+  options.paletteFile = "colours.md";
+  return loadAssets(files, options);
 }
 
 AssetSet one(const std::string& json) {
@@ -590,14 +592,29 @@ TEST(AssetFolders, ReadFromDiskLikeTheCompiledInCopy) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("rt_assets_test_" + std::to_string(::getpid()));
   fs::create_directories(dir / "sheets");
+  fs::create_directories(dir / "guide");
   auto put = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
-  put("STYLE.md", kStyle);
+  put("guide/colours.md", kStyle);
   put("a.json", R"({"symbols": [{"name": "dot", "draw": [{"circle": [0, 0, 2], "fill": "berry"}]}]})");
   put("notes.md", "ignored");
   put("sheets/preview.json", "{ not even json");  // contact-sheet material is not part of the library
-  AssetSet set = loadAssetFolder(dir.string());
+  AssetLoadOptions options;
+  options.paletteFile = "guide/colours.md";
+  AssetSet set = loadAssetFolder(dir.string(), options);
   EXPECT_TRUE(set.ok()) << set.errorText();
   EXPECT_NE(set.find("dot"), nullptr);
+  EXPECT_EQ(set.palette.at("berry"), 0xC2185Bu);
+
+  // The palette is the one the caller names: without it the colour is
+  // unknown, and a named palette that is not there is an error of its own.
+  AssetSet unnamed = loadAssetFolder(dir.string());
+  ASSERT_FALSE(unnamed.ok());
+  EXPECT_NE(unnamed.errorText().find("bad colour \"berry\""), std::string::npos) << unnamed.errorText();
+  options.paletteFile = "guide/missing.md";
+  AssetSet wrong = loadAssetFolder(dir.string(), options);
+  ASSERT_FALSE(wrong.ok());
+  EXPECT_EQ(wrong.errors[0].file, "guide/missing.md");
+  EXPECT_NE(wrong.errors[0].message.find("palette"), std::string::npos);
   fs::remove_all(dir);
 
   AssetSet missing = loadAssetFolder((dir / "nope").string());
@@ -609,7 +626,7 @@ TEST(AssetLoader, DamagedFilesGiveErrorsNotCrashes) {
   // The tests' own art loads clean whole, and cut short at many places each
   // cut is reported, and loading never fails in any other way.
   int files = 0;
-  for (const EmbeddedFile& f : slush_embedded_rt_test_data()) {
+  for (const EmbeddedFile& f : rt_embedded_rt_test_data()) {
     if (!f.path.starts_with("art/") || !f.path.ends_with(".json")) continue;
     ++files;
     AssetSet whole = load({{std::string(f.path), std::string(f.data)}});

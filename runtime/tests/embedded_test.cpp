@@ -5,7 +5,7 @@
 #include "rt/value.h"
 
 TEST(Embedded, FilesAreCompiledInByRelativePath) {
-  const auto& files = slush_embedded_rt_test_data();
+  const auto& files = rt_embedded_rt_test_data();
   const rt::EmbeddedFile* sample = nullptr;
   for (auto& f : files)
     if (f.path == "sample.json") sample = &f;

@@ -255,3 +255,39 @@ TEST(SoundBankTest, PreloadMakesSoundsOnSeveralThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Music is held once, at the rate the audio device plays: the bank makes each
+// loop at that rate (a one-shot keeps its own), and a loop already made is
+// made again when the rate changes.
+TEST(SoundBankLoopRate, LoopsAreHeldAtTheDeviceRate) {
+  SoundBank bank;
+  ASSERT_TRUE(bank.addRecipe("hum", json(R"({"length": 0.5, "loop": true, "layers": [{"wave": "sine", "freq": 220}]})"))
+                  .empty());
+  ASSERT_TRUE(
+      bank.addRecipe("ding", json(R"({"layers": [{"wave": "sine", "freq": 880, "env": {"d": 0.1}}]})")).empty());
+  SoundPtr own = bank.get("hum");
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->sampleRate(), 22050);
+
+  bank.setLoopRate(44100);
+  SoundPtr hum = bank.get("hum");
+  ASSERT_TRUE(hum);
+  EXPECT_NE(hum, own) << "made again at the new rate";
+  EXPECT_EQ(hum->sampleRate(), 44100);
+  EXPECT_NEAR(hum->lengthMs(), own->lengthMs(), 0.1);
+  EXPECT_EQ(hum->samples().size(), own->samples().size() * 2);
+  // Every other sample is the original one; the ones between lie between.
+  for (size_t i = 0; i + 1 < own->samples().size(); i += 97) {
+    EXPECT_EQ(hum->samples()[2 * i], own->samples()[i]);
+    const int lo = std::min(own->samples()[i], own->samples()[i + 1]);
+    const int hi = std::max(own->samples()[i], own->samples()[i + 1]);
+    EXPECT_GE(hum->samples()[2 * i + 1], lo);
+    EXPECT_LE(hum->samples()[2 * i + 1], hi);
+  }
+  EXPECT_EQ(bank.get("ding")->sampleRate(), 22050) << "one-shots keep their own rate";
+  EXPECT_EQ(bank.get("hum"), hum) << "held once";
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clips/FigureClips.h"
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
@@ -22,12 +23,12 @@ namespace slush::test {
 // "digits.json", "bitmaps/"), checked as the build checks them.
 inline rt::AssetSet loadArtSubset(std::initializer_list<std::string_view> prefixes) {
   std::vector<rt::EmbeddedFile> files;
-  for (const rt::EmbeddedFile& f : slush_embedded_assets()) {
+  for (const rt::EmbeddedFile& f : rt_embedded_assets()) {
     bool wanted = f.path == "STYLE.md" || f.path == "styles.json" || f.path == "fonts.json";
     for (std::string_view p : prefixes) wanted = wanted || f.path.substr(0, p.size()) == p;
     if (wanted) files.push_back(f);
   }
-  return rt::loadAssets(files);
+  return rt::loadAssets(files, GameAssets::loadOptions());
 }
 
 // Registers a loaded set into a library that can build its text and bitmaps;

@@ -17,6 +17,7 @@
 #include "api/assets/MenuScreen.h"
 #include "api/assets/SmartButton.h"
 #include "api/utils/APIUtility.h"
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/bitmap.h"
@@ -202,7 +203,7 @@ struct MenuArtChoice {
 };
 
 inline const rt::AssetSet& gameArt() {
-  static const rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
+  static const rt::AssetSet set = slush::GameAssets::readCompiledIn();
   return set;
 }
 

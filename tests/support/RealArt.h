@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "clips/FigureClips.h"
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #include "rt/headless.h"
@@ -13,7 +14,7 @@
 namespace slush::test {
 
 inline const rt::AssetSet& gameArt() {
-  static const rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
+  static const rt::AssetSet set = slush::GameAssets::readCompiledIn();
   return set;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
       patterns.push_back(a);
     }
   }
-  rt::AssetSet set = dir.empty() ? rt::loadAssets(slush_embedded_assets()) : rt::loadAssetFolder(dir);
+  rt::AssetSet set =
+      dir.empty() ? slush::GameAssets::readCompiledIn() : rt::loadAssetFolder(dir, slush::GameAssets::loadOptions());
   for (auto& e : set.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());
   std::set<std::string> inFamily;
   if (!family.empty()) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../sheet_caption.h"
+#include "core/GameAssets.h"
 #include "core/GameFonts.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
@@ -204,7 +205,8 @@ int main(int argc, char** argv) {
     extraText.push_back(ss.str());
   }
   for (size_t i = 0; i < extra.size(); ++i) options.extraFiles.push_back({extra[i], extraText[i]});
-  rt::AssetSet set = dir.empty() ? rt::loadAssets(slush_embedded_assets(), options) : rt::loadAssetFolder(dir, options);
+  rt::AssetSet set = dir.empty() ? rt::loadAssets(rt_embedded_assets(), slush::GameAssets::loadOptions(options))
+                                 : rt::loadAssetFolder(dir, slush::GameAssets::loadOptions(options));
   // Errors are reported, and what loaded is still drawn: the sheet is how
   // one looks at art that is being fixed.
   for (auto& e : set.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());

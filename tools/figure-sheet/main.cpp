@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../sheet_caption.h"
+#include "core/GameAssets.h"
 #include "core/GameFonts.h"
 #include "data/CustomerData.h"
 #include "data/GameData.h"
@@ -160,7 +161,8 @@ int main(int argc, char** argv) {
   }
   if (mode.empty() || out.empty() || !(scale > 0) || !(upscale > 0)) return usage();
 
-  rt::AssetSet set = dir.empty() ? rt::loadAssets(slush_embedded_assets()) : rt::loadAssetFolder(dir);
+  rt::AssetSet set =
+      dir.empty() ? slush::GameAssets::readCompiledIn() : rt::loadAssetFolder(dir, slush::GameAssets::loadOptions());
   for (auto& e : set.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());
   auto lib = std::make_shared<rt::Library>();
   rt::Library::setGlobal(lib);

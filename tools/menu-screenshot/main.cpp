@@ -24,6 +24,7 @@
 #include "api/HostedScreen.h"
 #include "api/utils/APIUtility.h"
 #include "api/utils/MenuTextField.h"
+#include "core/GameAssets.h"
 #include "core/GameFonts.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     rt::Harness h(stageOptions);
     rt::registerTextFields(h.library());
     rt::installBitmapSymbols(h.library());
-    rt::AssetSet art = rt::loadAssets(slush_embedded_assets());
+    rt::AssetSet art = slush::GameAssets::readCompiledIn();
     if (!art.ok()) std::fprintf(stderr, "%s", art.errorText().c_str());
     rt::registerAssets(h.library(), art);
 

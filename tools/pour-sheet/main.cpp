@@ -24,6 +24,7 @@
 #include "../pour_script.h"
 #include "../sheet_caption.h"
 #include "api/utils/Tracer.h"
+#include "core/GameAssets.h"
 #include "core/GameFonts.h"
 #include "embedded_assets.h"
 #include "models/CupTopper.h"
@@ -180,7 +181,8 @@ int main(int argc, char** argv) {
   }
   if (out.empty() || !kSizes.count(size) || !(scale > 0 && scale <= 8)) return usage();
 
-  rt::AssetSet set = dir.empty() ? rt::loadAssets(slush_embedded_assets()) : rt::loadAssetFolder(dir);
+  rt::AssetSet set =
+      dir.empty() ? slush::GameAssets::readCompiledIn() : rt::loadAssetFolder(dir, slush::GameAssets::loadOptions());
   if (!set.ok()) {
     std::fprintf(stderr, "pour-sheet: %s\n", set.errorText().c_str());
     return 1;

@@ -37,6 +37,7 @@
 #include "../contact_sheet.h"
 #include "../sheet_caption.h"
 #include "clips/FigureClips.h"
+#include "core/GameAssets.h"
 #include "core/GameFonts.h"
 #include "data/CustomerData.h"
 #include "embedded_assets.h"
@@ -121,7 +122,8 @@ class Studio {
       extra_ = *extra;
       options.extraFiles.push_back({"sheets-extra/rig_previews.json", extra_});
     }
-    set_ = dir.empty() ? rt::loadAssets(slush_embedded_assets(), options) : rt::loadAssetFolder(dir, options);
+    set_ = dir.empty() ? rt::loadAssets(rt_embedded_assets(), slush::GameAssets::loadOptions(options))
+                       : rt::loadAssetFolder(dir, slush::GameAssets::loadOptions(options));
     for (auto& e : set_.errors) std::fprintf(stderr, "%s\n", e.toString().c_str());
     lib_ = std::make_shared<rt::Library>();
     rt::Library::setGlobal(lib_);

@@ -21,6 +21,7 @@
 #include "rt/text.h"
 
 #if __has_include("rt/assets.h") && __has_include("embedded_assets.h")
+#include "core/GameAssets.h"
 #include "embedded_assets.h"
 #include "rt/assets.h"
 #define SCREENSHOT_HAS_ART 1
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     rt::registerTextFields(h.library());
     if (!symbol.empty()) {
 #ifdef SCREENSHOT_HAS_ART
-      rt::AssetSet art = rt::loadAssets(slush_embedded_assets());
+      rt::AssetSet art = slush::GameAssets::readCompiledIn();
       if (!art.ok()) std::fprintf(stderr, "%s", art.errorText().c_str());
       rt::registerAssets(h.library(), art);
 #else

@@ -18,10 +18,10 @@
 
 #include "WorkerLooks.h"
 #include "clips/FigureClips.h"
+#include "core/GameAssets.h"
 #include "core/GameFonts.h"
 #include "data/ClothingData.h"
 #include "data/WorkerData.h"
-#include "embedded_assets.h"
 #include "models/ClothingThumbnail.h"
 #include "models/Worker.h"
 #include "rt/assets.h"
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
   slush::GameFonts::install();
 
   rt::Harness h;  // strict: a missing symbol, child or label is recorded
-  const rt::AssetSet art = rt::loadAssets(slush_embedded_assets());
+  const rt::AssetSet art = slush::GameAssets::readCompiledIn();
   if (!art.ok()) {
     std::fprintf(stderr, "worker-sheet: %s", art.errorText().c_str());
     return 1;

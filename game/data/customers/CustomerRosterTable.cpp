@@ -24,7 +24,7 @@ const Loaded& loaded() {
   static const Loaded table = [] {
     Loaded t;
     const rt::EmbeddedFile* file = nullptr;
-    for (const auto& f : slush_embedded_customer_roster())
+    for (const auto& f : rt_embedded_customer_roster())
       if (f.path == kTableFile) file = &f;
     if (!file) {
       t.problems.push_back("catalogue table " + std::string(kTableFile) + " is not compiled into the game");

@@ -2,7 +2,7 @@
 // line comments, described in assets/README.md), checks them, expands the
 // families and produces the SymbolDefs the Library is filled with.
 //
-//   rt::AssetSet set = rt::loadAssets(slush_embedded_assets());
+//   rt::AssetSet set = rt::loadAssets(rt_embedded_assets());
 //   if (!set.ok()) for (auto& e : set.errors) rt::logError(e.toString());
 //   rt::registerAssets(library, set);   // Library::addSymbol for each, sounds to the SoundBank
 //
@@ -63,12 +63,17 @@ struct AssetLoadOptions {
   // More files loaded with the set (preview compositions for the sheet
   // tool); their paths are used as given.
   std::vector<EmbeddedFile> extraFiles;
+  // The document among the files whose "Palette" section names the colours
+  // the art may use (a Markdown table of `name` | #RRGGBB rows). Empty for
+  // none: then only "#RRGGBB" colours are accepted. A palette file that is
+  // not among the files is an error of the set.
+  std::string paletteFile;
 };
 
 // Loads a set of files given by path (relative to the assets folder) and
-// bytes. "*.json" files are symbol documents; "STYLE.md" supplies the
-// palette; other files (PNG pictures) are looked up by bitmap symbols.
-// Files under "sheets/" and other Markdown files are ignored.
+// bytes. "*.json" files are symbol documents; the options' palette file
+// supplies the palette; other files (PNG pictures) are looked up by bitmap
+// symbols. Files under "sheets/" and other Markdown files are ignored.
 AssetSet loadAssets(const std::vector<EmbeddedFile>& files, const AssetLoadOptions& options = {});
 
 // Reads every file under a folder on disk (the build-time checker and the
@@ -82,6 +87,9 @@ AssetSet loadAssetFolder(const std::string& folder, const AssetLoadOptions& opti
 // which synthesises a sound on first use. Returns what was refused, one
 // message per symbol; everything else is added.
 std::vector<std::string> registerAssets(Library& library, const AssetSet& set, SoundBank* sounds = nullptr);
+// The same, handing the definitions over instead of copying them: the set is
+// left empty.
+std::vector<std::string> registerAssets(Library& library, AssetSet&& set, SoundBank* sounds = nullptr);
 
 // Parses a colour: "#RGB", "#RRGGBB", "0xRRGGBB" or a palette name. False
 // when it is none of these.

@@ -72,6 +72,8 @@ class Graphics {
   void drawEllipse(double x, double y, double w, double h);
   // Appends every path of another drawing list.
   void append(const Graphics& other);
+  // Appends one finished path as it stands (how stored art is read back).
+  void addPath(GraphicsPath path);
 
   bool empty() const;
   // The finished paths, in drawing order (bottom first).

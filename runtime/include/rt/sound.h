@@ -276,6 +276,12 @@ class SoundBank {
   void preload(const std::vector<std::string>& names, int threads = 0);
   // Bytes of PCM held in the cache.
   size_t cachedBytes() const;
+  // The rate loops (music, hums) are held at once made: the audio device's,
+  // so the device plays them as they are and no second copy is made. 0 (the
+  // default) keeps each at the rate its recipe gives. Set by the backend
+  // before sounds are made; sounds already made are made again on next use.
+  void setLoopRate(int rate);
+  int loopRate() const;
   void dropCache();
   void clear();
 
@@ -286,6 +292,7 @@ class SoundBank {
     uint64_t generation = 0;  // changes when the recipe is replaced
   };
   uint64_t nextGeneration_ = 1;
+  int loopRate_ = 0;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
 };

@@ -159,6 +159,9 @@ void arcToCurves(Graphics& g, double x0, double y0, double rx, double ry, double
 
 }  // namespace
 
+// One loop over the commands with one case each: the cases share the pen, the
+// subpath start and the last control point (S and T reflect it), so they stay
+// together in one function rather than passing that state around.
 bool appendSvgPath(Graphics& g, std::string_view data, std::string* error) {
   PathReader r(data);
   double cx = 0, cy = 0;    // current point

@@ -237,7 +237,14 @@ void Graphics::drawCircle(double x, double y, double r) {
 
 void Graphics::append(const Graphics& other) {
   flush();
-  for (auto& p : other.paths()) paths_.push_back(p);
+  const std::vector<GraphicsPath> copy = &other == this ? paths_ : std::vector<GraphicsPath>();
+  for (auto& p : &other == this ? copy : other.paths()) paths_.push_back(p);
+  touch();
+}
+
+void Graphics::addPath(GraphicsPath path) {
+  flush();
+  paths_.push_back(std::move(path));
   touch();
 }
 
@@ -246,6 +253,13 @@ bool Graphics::empty() const {
 }
 
 const std::vector<GraphicsPath>& Graphics::paths() const {
+  // A list with no path open is its finished paths: no copy is kept (art
+  // from the library never has one open).
+  if (!open_) {
+    if (!finished_.empty()) std::vector<GraphicsPath>().swap(finished_);
+    finishedVersion_ = ~0ull;
+    return paths_;
+  }
   if (finishedVersion_ != version_) {
     finished_ = paths_;
     if (open_) {

@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <unordered_map>
 
 #include "rt/log.h"
 #include "rt/sound.h"
+#include "sound/resample.h"
 
 namespace rt {
 
@@ -69,6 +71,7 @@ class SdlSoundBackend final : public SoundBackend {
 
   bool start(SoundChannel& ch, const MixLevels& levels) override {
     if (!ensureOpen()) return fallback_->start(ch, levels);
+    if (streams(ch.sound())) return startStream(ch, levels);
     purgeChunks();
     int slot = -1;
     for (size_t i = 0; i < slots_.size(); i++)
@@ -105,10 +108,16 @@ class SdlSoundBackend final : public SoundBackend {
   void setLevels(SoundChannel& ch, const MixLevels& levels) override {
     if (fallback_) return fallback_->setLevels(ch, levels);
     if (slotOf(ch)) applyLevels(ch.backendSlot, levels);
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    if (StreamVoice* v = streamOf(ch)) setGains(*v, levels);
   }
 
   void stop(SoundChannel& ch) override {
     if (fallback_) return fallback_->stop(ch);
+    {
+      std::lock_guard<std::mutex> lock(streamMutex_);
+      std::erase_if(streams_, [&](const StreamVoice& v) { return v.channel == &ch; });
+    }
     if (Slot* s = slotOf(ch)) {
       Mix_HaltChannel(ch.backendSlot);
       freeOffset(*s);
@@ -123,6 +132,11 @@ class SdlSoundBackend final : public SoundBackend {
 
   bool hasFinished(const SoundChannel& ch) const override {
     if (fallback_) return fallback_->hasFinished(ch);
+    {
+      std::lock_guard<std::mutex> lock(streamMutex_);
+      for (const StreamVoice& v : streams_)
+        if (v.channel == &ch) return v.done;
+    }
     int i = ch.backendSlot;
     if (i < 0 || i >= static_cast<int>(slots_.size()) || slots_[static_cast<size_t>(i)].channel != &ch) return true;
     return Mix_Playing(i) == 0;
@@ -138,6 +152,75 @@ class SdlSoundBackend final : public SoundBackend {
     SoundChannel* channel = nullptr;
     Mix_Chunk* offsetChunk = nullptr;  // a view into a converted sound, for a start offset
   };
+  // A loop at the device's rate (the music) plays from the sound's own mono
+  // samples, mixed into the device's stream by the music hook: no converted
+  // copy of it is held.
+  struct StreamVoice {
+    const SoundChannel* channel = nullptr;
+    SoundPtr sound;    // kept while it plays
+    size_t start = 0;  // the start offset, where each repeat begins again
+    size_t pos = 0;
+    int repeats = 0;  // left after this play; -1 forever
+    float left = 1, right = 1;
+    bool done = false;
+  };
+
+  static bool streams(const SoundPtr& sound) {
+    return sound && sound->isLoop() && sound->sampleRate() == kDeviceRate && !sound->samples().empty();
+  }
+
+  bool startStream(SoundChannel& ch, const MixLevels& levels) {
+    StreamVoice v;
+    v.channel = &ch;
+    v.sound = ch.sound();
+    if (ch.startMs() > 0) v.start = static_cast<size_t>(ch.startMs() * kDeviceRate / 1000.0);
+    if (v.start >= v.sound->samples().size()) return false;
+    v.pos = v.start;
+    v.repeats = ch.loopsForever() ? -1 : ch.loops();
+    setGains(v, levels);
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    std::erase_if(streams_, [&](const StreamVoice& o) { return o.channel == &ch; });
+    streams_.push_back(std::move(v));
+    return true;
+  }
+
+  static void setGains(StreamVoice& v, const MixLevels& l) {
+    v.left = static_cast<float>(std::clamp(l.volume * l.left, 0.0, 1.0));
+    v.right = static_cast<float>(std::clamp(l.volume * l.right, 0.0, 1.0));
+  }
+
+  StreamVoice* streamOf(const SoundChannel& ch) {
+    for (StreamVoice& v : streams_)
+      if (v.channel == &ch) return &v;
+    return nullptr;
+  }
+
+  // The audio thread's share: adds every streamed voice into the stereo
+  // 16-bit stream SDL_mixer hands the music hook (silence until then).
+  static void mixStreams(void* self, Uint8* stream, int len) {
+    auto& backend = *static_cast<SdlSoundBackend*>(self);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const size_t frames = static_cast<size_t>(len) / (2 * sizeof(int16_t));
+    std::lock_guard<std::mutex> lock(backend.streamMutex_);
+    for (StreamVoice& v : backend.streams_) {
+      const std::vector<int16_t>& in = v.sound->samples();
+      for (size_t f = 0; f < frames && !v.done; ++f) {
+        if (v.pos >= in.size()) {
+          if (v.repeats == 0) {
+            v.done = true;
+            break;
+          }
+          if (v.repeats > 0) --v.repeats;
+          v.pos = v.start;
+        }
+        const float x = in[v.pos++];
+        for (int c = 0; c < 2; ++c) {
+          const float mixed = out[2 * f + size_t(c)] + x * (c == 0 ? v.left : v.right);
+          out[2 * f + size_t(c)] = static_cast<int16_t>(std::clamp(mixed, -32768.0f, 32767.0f));
+        }
+      }
+    }
+  }
 
   bool ensureOpen() {
     if (tried_) return open_;
@@ -162,6 +245,7 @@ class SdlSoundBackend final : public SoundBackend {
     }
     Mix_AllocateChannels(voices_);
     slots_.assign(static_cast<size_t>(voices_), Slot{});
+    Mix_HookMusic(&SdlSoundBackend::mixStreams, this);
     open_ = true;
     logInfo("sound: audio device open (" + std::to_string(voices_) + " channels)");
     return true;
@@ -177,6 +261,11 @@ class SdlSoundBackend final : public SoundBackend {
 
   void close() {
     if (open_) {
+      Mix_HookMusic(nullptr, nullptr);
+      {
+        std::lock_guard<std::mutex> lock(streamMutex_);
+        streams_.clear();
+      }
       Mix_HaltChannel(-1);
       for (auto& s : slots_) freeOffset(s);
       for (auto& [id, c] : chunks_)
@@ -213,25 +302,11 @@ class SdlSoundBackend final : public SoundBackend {
     if (it != chunks_.end()) return it->second;
     Converted& c = chunks_[sound->id()];
     c.sound = sound;
-    const auto& in = sound->samples();
-    size_t n = in.size();
-    double ratio = static_cast<double>(sound->sampleRate()) / kDeviceRate;
-    size_t frames = sound->sampleRate() == kDeviceRate ? n : static_cast<size_t>(std::llround(n / ratio));
-    c.pcm.resize(frames * 2);
-    for (size_t j = 0; j < frames; j++) {
-      int16_t v;
-      if (sound->sampleRate() == kDeviceRate) {
-        v = in[j];
-      } else {
-        double pos = static_cast<double>(j) * ratio;
-        size_t i = static_cast<size_t>(pos);
-        double f = pos - static_cast<double>(i);
-        double a = i < n ? in[i] : 0;
-        double b = i + 1 < n ? in[i + 1] : (sound->isLoop() && n ? in[0] : 0);
-        v = static_cast<int16_t>(std::lround(a + (b - a) * f));
-      }
-      c.pcm[2 * j] = c.pcm[2 * j + 1] = v;
-    }
+    // Mono at the sound's rate -> stereo at the device's.
+    const std::vector<int16_t> mono =
+        synth::resampleLinear(sound->samples(), sound->sampleRate(), kDeviceRate, sound->isLoop());
+    c.pcm.resize(mono.size() * 2);
+    for (size_t j = 0; j < mono.size(); j++) c.pcm[2 * j] = c.pcm[2 * j + 1] = mono[j];
     if (!c.pcm.empty())
       c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
                                   static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
@@ -256,11 +331,15 @@ class SdlSoundBackend final : public SoundBackend {
   std::unique_ptr<NullSoundBackend> fallback_;
   std::vector<Slot> slots_;
   std::unordered_map<uint64_t, Converted> chunks_;
+  mutable std::mutex streamMutex_;
+  std::vector<StreamVoice> streams_;
 };
 
 }  // namespace
 
 std::shared_ptr<SoundBackend> makeSdlSoundBackend() {
+  // Loops are made at the device's rate, which the device plays as they are.
+  SoundBank::instance().setLoopRate(kDeviceRate);
   return std::make_shared<SdlSoundBackend>();
 }
 

@@ -6,6 +6,7 @@
 #include "rt/sound.h"
 #include "rt/symbols.h"
 #include "rt/synth.h"
+#include "sound/resample.h"
 
 namespace rt {
 
@@ -103,6 +104,7 @@ SoundPtr SoundBank::get(std::string_view name) {
   std::string key(name);
   Value recipe;
   uint64_t generation;
+  int loopRate;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = entries_.find(key);
@@ -110,12 +112,17 @@ SoundPtr SoundBank::get(std::string_view name) {
     if (it->second.sound) return it->second.sound;
     recipe = it->second.recipe;
     generation = it->second.generation;
+    loopRate = loopRate_;
   }
   // Synthesised outside the lock, so several sounds can be made at once.
   SynthResult r = synthesizeSound(recipe);
   if (!r.ok) {
     logError("sound \"" + key + "\": " + r.error);
     return nullptr;
+  }
+  if (r.loop && loopRate > 0 && r.sampleRate != loopRate) {
+    r.samples = synth::resampleLinear(r.samples, r.sampleRate, loopRate, true);
+    r.sampleRate = loopRate;
   }
   auto sound = std::make_shared<const Sound>(key, std::move(r.samples), r.sampleRate, r.loop);
   std::lock_guard<std::mutex> lock(mutex_);
@@ -164,6 +171,22 @@ size_t SoundBank::cachedBytes() const {
   for (const auto& [k, e] : entries_)
     if (e.sound) total += e.sound->byteSize();
   return total;
+}
+
+void SoundBank::setLoopRate(int rate) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (rate == loopRate_) return;
+  loopRate_ = std::max(0, rate);
+  for (auto& [k, e] : entries_)
+    if (e.sound && e.sound->isLoop()) {
+      e.sound.reset();
+      e.generation = nextGeneration_++;
+    }
+}
+
+int SoundBank::loopRate() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return loopRate_;
 }
 
 void SoundBank::dropCache() {
