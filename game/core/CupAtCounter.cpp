@@ -17,7 +17,7 @@ constexpr const char* PENDING = "ticketPending";
 }  // namespace
 
 std::shared_ptr<OrderCup> CupAtCounter::atToppingStation(GameModule& game) {
-  std::shared_ptr<Cup> cup = game.toppingScreen ? currentCupOf(*game.toppingScreen) : nullptr;
+  std::shared_ptr<Cup> cup = game.toppingScreen ? game.toppingScreen->currentCup() : nullptr;
   if (!cup || cup->isDestroyed()) return nullptr;
   return std::make_shared<CupAtCounter>(std::move(cup));
 }

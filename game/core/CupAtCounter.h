@@ -12,18 +12,6 @@ namespace slush {
 class Cup;
 class GameModule;
 
-// The cup a station holds as its current one, whichever way the station's
-// class offers it; null for a station that holds no cups.
-template <class Station>
-std::shared_ptr<Cup> currentCupOf(Station& station) {
-  if constexpr (requires { station.currentCup(); })
-    return station.currentCup();
-  else if constexpr (requires { station.currentCup; })
-    return station.currentCup;
-  else
-    return nullptr;
-}
-
 class CupAtCounter : public OrderCup {
  public:
   explicit CupAtCounter(std::shared_ptr<Cup> cup) : cup_(std::move(cup)) {}

@@ -107,40 +107,19 @@ void GameGiveOrderHost::trackCustomMetric(const std::string& name, const std::st
   if (game_.apiHelper && game_.apiHelper->api) game_.apiHelper->api->trackCustomMetric(name, category);
 }
 
-// --- routing --------------------------------------------------------------------------
-// What the kitchen stations hold, asked of stations whose classes offer it.
-
-namespace {
-
-bool holdsWaitingCups(auto& topping) {
-  if constexpr (requires { topping.waitingCups.empty(); })
-    return !topping.waitingCups.empty();
-  else
-    return false;
-}
-int blendersUsed(auto& mix) {
-  if constexpr (requires { mix.getBlendersInUse(); })
-    return mix.getBlendersInUse();
-  else
-    return 0;
-}
-void restore(auto& topping) {
-  if constexpr (requires { topping.restoreAfterServing(); }) topping.restoreAfterServing();
-}
-
-}  // namespace
+// --- what the kitchen stations hold ---------------------------------------------------
 
 int GameGiveOrderHost::timersGoingOff() const {
   return game_.hud ? game_.hud->timersGoingOff : 0;
 }
 bool GameGiveOrderHost::cupsWaitAtTopping() const {
-  return game_.toppingScreen && holdsWaitingCups(*game_.toppingScreen);
+  return game_.toppingScreen && !game_.toppingScreen->waitingCups.empty();
 }
 int GameGiveOrderHost::blendersInUse() const {
-  return game_.mixScreen ? blendersUsed(*game_.mixScreen) : 0;
+  return game_.mixScreen ? game_.mixScreen->getBlendersInUse() : 0;
 }
 bool GameGiveOrderHost::cupAtBuildStation() const {
-  return game_.buildScreen && currentCupOf(*game_.buildScreen) != nullptr;
+  return game_.buildScreen && game_.buildScreen->currentCup() != nullptr;
 }
 
 void GameGiveOrderHost::endDay() {
@@ -149,7 +128,7 @@ void GameGiveOrderHost::endDay() {
 }
 
 void GameGiveOrderHost::restoreAfterServing() {
-  if (game_.toppingScreen) restore(*game_.toppingScreen);
+  if (game_.toppingScreen) game_.toppingScreen->restoreAfterServing();
 }
 
 }  // namespace slush

@@ -34,12 +34,6 @@ void withStation(GameModule& g, const std::string& name, Fn&& fn) {
   }
 }
 
-// A call made to a mix station whose real class offers it; the stand-in
-// has no blenders to silence.
-void quietMix(auto& mix) {
-  if constexpr (requires { mix.quietSoundWhenPaused(); }) mix.quietSoundWhenPaused();
-}
-
 }  // namespace
 
 std::shared_ptr<rt::Container> GameHUDHost::gameOverlay() {
@@ -84,7 +78,7 @@ void GameHUDHost::stopFurniMusic() {
   if (game_.orderScreen) game_.orderScreen->stopFurniMusic();
 }
 void GameHUDHost::quietBlenders() {
-  if (game_.mixScreen) quietMix(*game_.mixScreen);
+  if (game_.mixScreen) game_.mixScreen->quietSoundWhenPaused();
 }
 int GameHUDHost::orderLineLength() const {
   return game_.customerManager ? static_cast<int>(game_.customerManager->orderline.size()) : 0;

@@ -20,12 +20,9 @@ namespace slush {
 
 namespace {
 
-// The number of the ticket on the hanger, from a ticket manager that keeps one.
-int hangerNumber(const auto& tickets) {
-  if constexpr (requires { tickets.hangerTicket->ticketNumber; }) {
-    if (tickets.hangerTicket) return static_cast<int>(tickets.hangerTicket->ticketNumber);
-  }
-  return 0;
+// The number of the ticket on the hanger; 0 with none hanging.
+int hangerNumber(const TicketManager& tickets) {
+  return tickets.hangerTicket ? tickets.hangerTicket->ticketNumber : 0;
 }
 
 }  // namespace
