@@ -29,8 +29,8 @@ using namespace slush;
 struct Kitchen : bench::BenchGame {
   Kitchen() {
     newCareer(5);
-    game->userData->bonusUpgrades.push_back(rt::Value("booster1"));
-    game->userData->bonusUpgrades.push_back(rt::Value("mediumalarm"));
+    game->userData->bonusUpgrades.emplace_back("booster1");
+    game->userData->bonusUpgrades.emplace_back("mediumalarm");
     startShiftAt("mix");
     MixScreen& mix = *game->mixScreen;
     const CustomerOrder order = *game->customerData->getCustomerOrderData(8);

@@ -238,7 +238,7 @@ TEST_P(HudCoverTest, TheMenuAndTheStartOfDayScreensCoverTheHud) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudCoverTest,
                          ::testing::Values(WindowSize{1280, 960}, WindowSize{2160, 1080}, WindowSize{3440, 1440}),
-                         [](const auto& info) { return sizeName(info.param); });
+                         [](const auto& p) { return sizeName(p.param); });
 
 using DeadHudTest = DesktopTest;
 

@@ -218,8 +218,8 @@ TEST_P(IntroWideTest, ThePavementReachesBothEdgesOfTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, IntroWideTest,
                          ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}, std::pair{3440, 1440}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
 TEST(IntroWithoutFigures, TheStoryStillPlaysWithoutTheWorkersArt) {

@@ -24,27 +24,7 @@ class HomeRunTest : public MiniGameTest {
   explicit HomeRunTest(int width = 640, int height = 480) : MiniGameTest(width, height) {
     MiniGameHomeRun::join(host->registry);
   }
-  MiniGameHomeRun& startGame() {
-    user().totalTickets = std::max(1.0, user().totalTickets);
-    open("homerun");
-    EXPECT_TRUE(reach("waiting"));
-    pressChild("play_btn");
-    EXPECT_TRUE(reach("showgame", 30));
-    auto* game = dynamic_cast<MiniGameHomeRun*>(show->miniGame.get());
-    EXPECT_TRUE(game);
-    return *game;
-  }
-  void ownFirst(int n) {
-    for (int i = 0; i < n; ++i) {
-      const std::string& id = MiniGameHomeRun::usePrizes[static_cast<size_t>(i)];
-      if (data->wardrobe.clothingExists(id))
-        user().earnMinigameClothing(id);
-      else if (data->wardrobe.clothingExists(id, true))
-        user().earnMinigameClothing(id + "_" + data->worker.gender);
-      else
-        user().earnMinigameFurniture(id);
-    }
-  }
+  MiniGameHomeRun& startGame() { return MiniGameTest::startGame<MiniGameHomeRun>("homerun"); }
   // Frames until a pitch is in the air and no message shows.
   void waitForPitch(MiniGameHomeRun& game) {
     ASSERT_TRUE(stepUntil([&] { return game.isBallThrown && !game.isShowingMessage; }, 300));
@@ -291,7 +271,7 @@ TEST_F(HomeRunTest, ThreeMissesEndTheGameWithNothing) {
 }
 
 TEST_F(HomeRunTest, AHomeRunWinsTheNextPrizeAndLatePressesChangeNothing) {
-  ownFirst(2);  // level 3: the gendered uniform
+  ownFirst(MiniGameHomeRun::usePrizes, 2);  // level 3: the gendered uniform
   MiniGameHomeRun& game = startGame();
   EXPECT_EQ(game.whichDifficulty, 3);
   waitForPitch(game);
@@ -343,7 +323,7 @@ TEST_F(HomeRunTest, AFirstPitchHomeRunEarnsTheBadgeTag) {
 }
 
 TEST_F(HomeRunTest, WithEveryPrizeOwnedTheLevelIsRandomAndOnlyRepeatPrizesAreWon) {
-  ownFirst(14);
+  ownFirst(MiniGameHomeRun::usePrizes);
   rt::setRandomSource([] { return 0.0; });  // a draw of 0 still gives level 1
   {
     MiniGameHomeRun& game = startGame();
@@ -497,7 +477,7 @@ TEST_P(HomeRunPlayTest, ThreeStrikesAndOut) {
   EXPECT_FALSE(user().alreadyOwnsFurniture("poster_batters"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HomeRunPlayTest, ::testing::Values(std::pair{1280, 960}, std::pair{2160, 1080}));
+INSTANTIATE_TEST_SUITE_P(Sizes, HomeRunPlayTest, playSizes(), playSizeName);
 
 }  // namespace
 }  // namespace slush::test

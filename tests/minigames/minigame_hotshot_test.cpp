@@ -324,6 +324,10 @@ TEST_F(HotshotTest, PressesHitInListOrderOrSplatTheWall) {
   EXPECT_EQ(game.enemiesHit, 2);
   const rt::Point at = game.clip->globalToLocal(p);
   EXPECT_GT(splatAlphaAt(game, at.x, at.y), 0.5);
+  // A new round washes the whole wall.
+  game.reset();
+  EXPECT_EQ(splatAlphaAt(game, at.x, at.y), 0);
+  EXPECT_EQ(splatAlphaAt(game, 100, 200), 0);
 }
 
 TEST_F(HotshotTest, TheGunAimsInTwentySteps) {
@@ -385,11 +389,10 @@ class HotshotPlayTest : public HotshotTest, public ::testing::WithParamInterface
 };
 
 TEST_P(HotshotPlayTest, AGameIsPlayedFromTheShowToItsResult) {
-  const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
   // A win: every target squirted once it shows.
   MiniGameHotshot& game = startGame();
   ASSERT_TRUE(stepUntil([&] { return game.introTimer == 30; }, 100));
-  shot("hotshot_intro_" + size);
+  shot("hotshot_intro");
   skipIntro(game);
   const rt::Point miss = game.clip->localToGlobal({560, 120});
   h.tap(miss.x, miss.y);
@@ -398,7 +401,7 @@ TEST_P(HotshotPlayTest, AGameIsPlayedFromTheShowToItsResult) {
     pressVisibleTargets(game);
     h.step();
     if (!shotTaken && game.enemiesHit >= 3) {
-      shot("hotshot_play_" + size);
+      shot("hotshot_play");
       shotTaken = true;
     }
     ASSERT_LT(game.gameTimer, 430);
@@ -412,7 +415,7 @@ TEST_P(HotshotPlayTest, AGameIsPlayedFromTheShowToItsResult) {
   EXPECT_EQ(host->tagged["chilifeather"], 1);
   ASSERT_TRUE(reach("showprize", 60));
   h.step(20);
-  shot("hotshot_prize_" + size);
+  shot("hotshot_prize");
   EXPECT_TRUE(user().alreadyOwnsClothing("hat03"));
 
   // A loss with three hits: 30 cents.

@@ -61,7 +61,7 @@ def ground():
                        "L660,500 L-20,500 Z", fill="vanilla", **O),
                   path("M-20,404 Q40,388 200,406 Q380,424 560,400 Q680,390 660,404 L660,500 L-20,500 Z",
                        fill="butter")] +
-                 [ellipse(x, y, 10, 5, fill="cone", **O) for x, y in ((40, 380), (210, 440), (470, 420), (600, 452))])
+                 [ellipse(x, y, 10, 5, fill="cone", **O) for x, y in ((40, 380), (210, 440), (470, 420), (606, 414))])
     # 2: the gallery counter
     looks.append([rect(-20, 342, 680, 20, fill="caramel", **O), rect(-20, 362, 680, 140, fill="chocolate", **O)] +
                  [rect(-20 + i * 92, 372, 84, 100, fill="fudge", **O) for i in range(8)] +

@@ -145,7 +145,7 @@ void MiniGameHotshot::reset() {
     holder->setMouseChildren(false);
     holder->addChild(splatBitmap);
   } else {
-    splatBMP->fillRect({0, 0, splatBMP->width(), splatBMP->height()}, 0x00000000);
+    splatBMP->fillRect(splatBMP->rect(), 0x00000000);
   }
   auto gunParticles = part("gun.particles");
   gunParticles->gotoAndStop(gunParticles->totalFrames());

@@ -60,12 +60,15 @@ ImagePixels decodePng(std::string_view bytes, int maxSide) {
     throw ImageDecodeError("out of memory");
   }
 
+  // These two only store settings and never raise a PNG error, so they run
+  // before setjmp and the size limit is not held across it; after setjmp the
+  // error path needs only png, info and buffers, none of which change.
+  png_set_read_fn(png, &ctx, readBytes);
+  png_set_user_limits(png, side, side);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     throw ImageDecodeError(std::string("bad PNG picture: ") + ctx.error);
   }
-  png_set_read_fn(png, &ctx, readBytes);
-  png_set_user_limits(png, side, side);
   png_read_info(png, info);
 
   const int colorType = png_get_color_type(png, info);
