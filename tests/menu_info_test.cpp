@@ -47,11 +47,14 @@ class FakeMenuHost : public MainMenuHost {
   std::vector<std::string> calls;
   std::string station = "order";
   std::shared_ptr<rt::MovieClip> editorHolder;
+  double left = 0, right = 640;  // the visible area
 
   UserData& profile() override { return *data.user; }
   CustomerData& customerData() override { return data.roster; }
   ChallengeManager& challenges() override { return *data.badges; }
   double upscaleAmount() const override { return 2; }
+  double offscreenLeft() const override { return left; }
+  double offscreenRight() const override { return right; }
   std::shared_ptr<HostedScreen> createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) override {
     editorHolder = holder;
     calls.push_back("editor");

@@ -2,6 +2,7 @@
 // window, edge-anchored controls following the window's edges when it is
 // resized, and a press on a dead HUD never coming back later.
 #include "support/ShellFixture.h"
+#include "support/ShownControls.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "rt/render.h"
 
 #include "api/DovetackAPI.h"
+#include "api/assets/MenuScreen.h"
 #include "core/Main.h"
 #include "data/UserData.h"
 #include "screens/GameHUD.h"
@@ -27,35 +29,6 @@ std::string sizeName(const WindowSize& s) {
   return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
 
-bool isControl(const rt::DisplayObject& o) {
-  if (dynamic_cast<const rt::SimpleButton*>(&o)) return true;
-  if (auto* s = dynamic_cast<const rt::Sprite*>(&o); s && s->buttonMode()) return true;
-  const std::string& n = o.name();
-  return n.size() > 4 && n.compare(n.size() - 4, 4, "_btn") == 0;
-}
-
-// Every control the player can see and press, with its bounds on the stage.
-void shownControls(const rt::DisplayObject& o, const rt::Stage& stage, std::vector<std::string>& outside, double width,
-                   double height, const std::string& path) {
-  if (!o.visible() || o.alpha() <= 0) return;
-  const std::string here = path.empty() ? o.name() : path + "." + o.name();
-  if (isControl(o) && o.mouseEnabled()) {
-    const rt::Rect r = o.bounds(&stage);
-    if (r.width > 0 && r.height > 0 &&
-        (r.x < -1 || r.y < -1 || r.x + r.width > width + 1 || r.y + r.height > height + 1))
-      outside.push_back(here + " at " + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
-                        std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)));
-    return;
-  }
-  auto* c = dynamic_cast<const rt::Container*>(&o);
-  if (!c || !c->mouseChildren()) return;
-  // A panel parked wholly outside the window (waiting to slide in) is not shown.
-  const rt::Rect r = o.bounds(&stage);
-  if (r.width > 0 && r.height > 0 && (r.x >= width || r.y >= height || r.x + r.width <= 0 || r.y + r.height <= 0))
-    return;
-  for (const auto& child : c->children()) shownControls(*child, stage, outside, width, height, here);
-}
-
 class DesktopTest : public ShellTest {
  protected:
   explicit DesktopTest(ShellOptions o = {}) : ShellTest(o) {}
@@ -66,6 +39,17 @@ class DesktopTest : public ShellTest {
     h.step(30);
     return *module();
   }
+  // The title, then PLAY: the slot cards have come in.
+  GameModule& toSlotScreen() {
+    addWorkerArt(h.library());
+    GameModule& title = bootToTitle();
+    EXPECT_TRUE(title.splashScreen);
+    expectAllReachable("the title");
+    press("play_btn");
+    EXPECT_TRUE(stepUntil([&] { return !title.splashScreen; }, 60));
+    h.step(20);
+    return title;
+  }
   // Day one of a new career, its shift started.
   GameModule& shift() {
     GameModule& g = newCareer();
@@ -74,9 +58,7 @@ class DesktopTest : public ShellTest {
     return g;
   }
   std::vector<std::string> outside() {
-    std::vector<std::string> out;
-    shownControls(h.stage(), h.stage(), out, h.stage().stageWidth(), h.stage().stageHeight(), "");
-    return out;
+    return controlsOutside(h.stage(), rt::Rect{0, 0, h.stage().stageWidth(), h.stage().stageHeight()});
   }
   // A picture for $SLUSH_SHOTS_DIR, when it names a folder.
   void shot(const std::string& what) {
@@ -102,13 +84,7 @@ class DesktopSizeTest : public DesktopTest, public ::testing::WithParamInterface
 };
 
 TEST_P(DesktopSizeTest, EveryShownControlOfTheTitleTheHudAndTheMenuLiesInsideTheWindow) {
-  addWorkerArt(h.library());
-  GameModule& title = bootToTitle();
-  ASSERT_TRUE(title.splashScreen);
-  expectAllReachable("the title");
-  press("play_btn");
-  ASSERT_TRUE(stepUntil([&] { return !title.splashScreen; }, 60));
-  h.step(20);
+  GameModule& title = toSlotScreen();
   expectAllReachable("the slot screen");
   press("slot1MC", "new_btn");
   h.step(40);  // the slot cards have gone and the character cards stand
@@ -183,6 +159,30 @@ TEST(EdgeAnchorsTest, PinnedObjectsFollowTheirEdgesAndDestroyedOnesDropOut) {
   EXPECT_EQ(anchors.size(), 3u);
   anchors.apply(20, 620);
   EXPECT_EQ(left->x(), 29);
+}
+
+TEST(EdgeAnchorsTest, AFittedObjectKeepsItsPlaceWhileItFitsAndShrinksToStayWholeInANarrowerArea) {
+  EdgeAnchors anchors;
+  auto page = std::make_shared<rt::Sprite>();
+  page->setPosition(0, 10);
+  anchors.fitBetween(page, 4, 636, 210, 4, 0, 640);  // content 4..636 inside 0..640
+  EXPECT_EQ(page->x(), 0);
+  EXPECT_EQ(page->y(), 10);
+  EXPECT_EQ(page->scaleX(), 1);
+  anchors.apply(20, 620);  // 5:4: 592 units of room for 632
+  const double s = 592.0 / 632;
+  EXPECT_DOUBLE_EQ(page->scaleX(), s);
+  EXPECT_DOUBLE_EQ(page->scaleY(), s);
+  EXPECT_DOUBLE_EQ(page->x() + 4 * s, 24);  // the content's left end, 4 inside the edge
+  EXPECT_DOUBLE_EQ(page->x() + 636 * s, 616);
+  EXPECT_DOUBLE_EQ(page->y(), 210 + (10 - 210) * s);
+  anchors.apply(-100, 740);  // wide again: exactly as placed
+  EXPECT_EQ(page->x(), 0);
+  EXPECT_EQ(page->y(), 10);
+  EXPECT_EQ(page->scaleX(), 1);
+  EXPECT_EQ(anchors.size(), 1u);
+  page.reset();
+  EXPECT_EQ(anchors.size(), 0u);
 }
 
 // A screen shown over a shift's HUD covers it: with the HUD hidden the
@@ -272,6 +272,133 @@ TEST_F(DeadHudTest, AMenuPressDiesWhenTheDayClosesBeforeTheMenuOpened) {
   EXPECT_FALSE(hud.waitingToOpenMenu);
   for (int i = 0; i < 5; ++i) hud.updateHUD();
   EXPECT_FALSE(g.apiHelper->api->hasScreen("MainMenu"));
+}
+
+}  // namespace
+}  // namespace slush::test
+
+namespace slush::test {
+namespace {
+
+// At 5:4 the design's band from 20 to 620 fills the window from edge to edge:
+// whatever reaches past it is cut.
+class NarrowWindowTest : public DesktopTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  NarrowWindowTest() : DesktopTest(ShellOptions{GetParam().width, GetParam().height}) {}
+  rt::Rect window() { return rt::Rect{0, 0, h.stage().stageWidth(), h.stage().stageHeight()}; }
+  // The stage rectangle of an object, or an empty one with a failure.
+  rt::Rect boundsOf(const std::shared_ptr<rt::DisplayObject>& o, const std::string& what) {
+    EXPECT_TRUE(o) << "no " << what;
+    return o ? o->bounds(&h.stage()) : rt::Rect{};
+  }
+  void expectInsideWindow(const rt::Rect& r, const std::string& what) {
+    const rt::Rect w = window();
+    EXPECT_TRUE(r.x >= w.x - 1 && r.y >= w.y - 1 && r.x + r.width <= w.width + 1 && r.y + r.height <= w.height + 1)
+        << what << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height << " in " << sizeName(GetParam());
+  }
+  // The INFO page's worker editor (the parent of its tabs).
+  rt::Container* infoEditor() {
+    auto stats = deepFind(h.stage(), "stats_btn");
+    return stats && stats->parent() ? stats->parent()->parent() : nullptr;
+  }
+  // Day one's training bubble covers no control and not the OPEN board.
+  void expectTrainingCoversNothing(GameModule& g, const std::string& when) {
+    ASSERT_TRUE(g.hud && g.hud->trainingClip);
+    const rt::Rect bubble = g.hud->trainingClip->bounds(&h.stage());
+    ASSERT_GT(bubble.width, 0) << "no training bubble " << when;
+    for (const ShownControl& c : shownControls(h.stage()))
+      EXPECT_FALSE(overlaps(bubble, c.bounds)) << "the training bubble covers " << describe(c) << " " << when;
+    EXPECT_FALSE(overlaps(bubble, boundsOf(deepFind(h.stage(), "opensign"), "OPEN board")))
+        << "the training bubble covers the OPEN board " << when;
+  }
+};
+
+TEST_P(NarrowWindowTest, TheWholeInfoPageAndTheHudsControlsStayInSightAndTheTrainingCoversNone) {
+  addWorkerArt(h.library());
+  EdgeAnchors::instance().clear();
+  GameModule& g = shift();
+  h.step(40);  // the OPEN board has come down
+  ASSERT_TRUE(g.training);
+  ASSERT_EQ(g.trainingStep, 1);
+  EXPECT_EQ(controlsOutside(h.stage(), window()), std::vector<std::string>{});
+  expectTrainingCoversNothing(g, "on day one");
+  shot("day one's training");
+
+  g.showMenuScreen();
+  h.step(20);
+  shot("the INFO page");
+  EXPECT_EQ(controlsOutside(h.stage(), window()), std::vector<std::string>{});
+  // Not only the tabs: the worker's window, the mirror and every box of the
+  // stats card are whole.
+  rt::Container* found = infoEditor();
+  ASSERT_TRUE(found);
+  rt::Container& editor = *found;
+  for (const char* part : {"bgmask", "mirrormask", "tabs", "name_txt", "stats.tipstotal_txt", "stats.pointstotal_txt",
+                           "stats.wage_txt", "stats.payday_txt", "stats.day0", "stats.day6"})
+    expectInsideWindow(boundsOf(editor.findChild(part), part), std::string("the INFO page's ") + part);
+  // The other sections' controls too.
+  for (const char* section : {"clickCustomers", "clickMedals", "clickHelp", "clickCredits"}) {
+    g.apiHelper->api->getScreen("MainMenu")->clip->dispatch(section, true);
+    h.step(10);
+    shot(std::string("the menu after ") + section);
+    EXPECT_EQ(controlsOutside(h.stage(), window()), std::vector<std::string>{}) << section;
+  }
+  // A ready-made worker has two tabs; no empty third one stands beside them.
+  auto tabs = editor.childAs<rt::Container>("tabs");
+  EXPECT_FALSE(tabs->child("customize_btn")->visible());
+  EXPECT_FALSE(tabs->child("customize_tab")->visible());
+}
+
+// The window shrunk to 4:3 while day one's shift and then the INFO page are
+// open: the page comes back to its full size and the bubble still covers none.
+TEST_P(NarrowWindowTest, AfterShrinkingTheInfoPageAndTheTrainingStillFit) {
+  addWorkerArt(h.library());
+  EdgeAnchors::instance().clear();
+  GameModule& g = shift();
+  h.resize(1024, 768);
+  h.step();
+  expectTrainingCoversNothing(g, "after shrinking to 1024x768");
+  g.showMenuScreen();
+  h.step(20);
+  rt::Container* editor = infoEditor();
+  ASSERT_TRUE(editor && editor->parent());
+  rt::Container* holder = editor->parent();
+  EXPECT_EQ(holder->scaleX(), 1) << "at 4:3 the INFO page is drawn at its own size";
+  h.resize(GetParam().width, GetParam().height);
+  h.step();
+  EXPECT_LT(holder->scaleX(), 1) << "back in " << sizeName(GetParam()) << " it is shrunk again";
+  EXPECT_EQ(controlsOutside(h.stage(), window()), std::vector<std::string>{});
+  expectInsideWindow(boundsOf(editor->findChild("stats.day6"), "payday"), "the payday cell");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NarrowWindowTest, ::testing::Values(WindowSize{1280, 1024}, WindowSize{1000, 1000}),
+                         [](const auto& p) { return sizeName(p.param); });
+
+// In a portrait window the design is a band across the middle: the slot cards
+// that slide away after NEW GAME leave no card or button below it.
+class PortraitSlotsTest : public DesktopTest {
+ protected:
+  PortraitSlotsTest() : DesktopTest(ShellOptions{600, 1000}) {}
+};
+
+TEST_F(PortraitSlotsTest, WhatSlidesAwayIsOutOfSightAndTakesNoPress) {
+  GameModule& title = toSlotScreen();
+  const rt::Rect design{0, title.appTopOffset, 600, 480 * title.upscaleAmount};
+  EXPECT_EQ(controlsOutside(h.stage(), design), std::vector<std::string>{}) << "the slot cards";
+  auto slots = std::dynamic_pointer_cast<rt::MovieClip>(deepFind(h.stage(), "slots"));
+  ASSERT_TRUE(slots);
+  // The character cards wait out of sight before they come in.
+  EXPECT_FALSE(deepFind(h.stage(), "character")->visible());
+
+  press("slot1MC", "new_btn");
+  h.step(3);
+  EXPECT_FALSE(slots->mouseChildren()) << "the slot cards take no press while they slide away";
+  h.step(37);
+  shot("the character choice");
+  EXPECT_FALSE(slots->visible());
+  EXPECT_EQ(controlsOutside(h.stage(), design), std::vector<std::string>{}) << "the character cards";
+  for (const ShownControl& c : shownControls(h.stage()))
+    EXPECT_EQ(c.path.find("new_btn"), std::string::npos) << describe(c) << " is still shown";
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ double GameMainMenuHost::upscaleAmount() const {
   return game_.upscaleAmount;
 }
 
+double GameMainMenuHost::offscreenLeft() const {
+  return game_.OFFSCREEN_LEFT;
+}
+double GameMainMenuHost::offscreenRight() const {
+  return game_.OFFSCREEN_RIGHT;
+}
+
 std::shared_ptr<HostedScreen> GameMainMenuHost::createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) {
   // In its view for the worker of the open career.
   return EmbeddedEditor::create(&game_, holder, rt::Value::object({{"inMenu", true}}), "in the information menu");

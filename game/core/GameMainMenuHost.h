@@ -15,6 +15,8 @@ class GameMainMenuHost : public MainMenuHost {
   CustomerData& customerData() override;
   ChallengeManager& challenges() override;
   double upscaleAmount() const override;
+  double offscreenLeft() const override;
+  double offscreenRight() const override;
   std::shared_ptr<HostedScreen> createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) override;
   void setScreenTitle(const std::string& title) override;
   void disableButtons() override;

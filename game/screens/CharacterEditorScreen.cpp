@@ -228,6 +228,8 @@ void CharacterEditorScreen::setupInterface(bool on) {
     const std::string& character = gameObj.profile().whichCharacter;
     if (character == "dizer" || character == "zizu") {
       tabs->child("customize_btn")->setVisible(false);
+      // Its back goes with it: no empty tab is left beside CLOTHES.
+      if (auto back = tabs->findChild("customize_tab")) back->setVisible(false);
       rename->setVisible(false);
     }
     // Plain text: a saved name is never read as markup.

@@ -30,6 +30,9 @@ class MainMenuHost {
   virtual ChallengeManager& challenges() = 0;
   // Device pixels per design unit.
   virtual double upscaleAmount() const = 0;
+  // The visible area's left and right edges, in design units.
+  virtual double offscreenLeft() const = 0;
+  virtual double offscreenRight() const = 0;
 
   // --- the worker editor, in its view for an existing worker, built into
   // the holder; the menu destroys it.

@@ -14,6 +14,7 @@
 #include "screens/MainMenuHost.h"
 #include "screens/MenuBadgePages.h"
 #include "utils/APIHelper.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 
@@ -71,6 +72,8 @@ MainMenuScreen::MainMenuScreen(MainMenuHost& host, std::shared_ptr<rt::MovieClip
   // shows only the help pages, so it needs no worker editor.
   auto info = clip->childAs<rt::MovieClip>("info");
   if (!lobbyHelp) editor = gameObj.createEmbeddedEditor(info);
+  EdgeAnchors::instance().fitBetween(info, INFO_LEFT, INFO_RIGHT, INFO_CENTRE_Y, INFO_MARGIN, gameObj.offscreenLeft(),
+                                     gameObj.offscreenRight());
   gallery = std::make_unique<CustomerGallery>(gameObj, clip->childAs<rt::MovieClip>("customers"));
   badges = std::make_unique<MenuBadgePages>(gameObj, clip->childAs<rt::MovieClip>("medals"));
   setupHelp();

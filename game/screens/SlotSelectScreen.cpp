@@ -96,6 +96,7 @@ void SlotSelectScreen::setupScreen() {
 
   clip->childAs<rt::MovieClip>("slots")->gotoAndStop(1);
   character->gotoAndStop(1);
+  keepAwayOutOfSight(*character);
 
   showSlots();
 }
@@ -334,8 +335,19 @@ void SlotSelectScreen::startClosingScreen() {
   gameObj.transitionScreenOut();
 }
 
+void SlotSelectScreen::keepAwayOutOfSight(rt::MovieClip& panel) {
+  const int frame = panel.currentFrame();
+  // Away (before "show" and after "hide" has run out) the panel rests just
+  // below or beside the picture, which a tall or wide window still shows.
+  panel.setVisible(frame > 1 && frame < panel.totalFrames());
+  // Sliding away, its buttons take no more presses.
+  panel.setMouseChildren(!panel.hasLabel("hide") || frame < panel.labelFrame("hide"));
+}
+
 void SlotSelectScreen::animateScreen() {
-  if (!isClosing || !clip) return;
+  if (!clip) return;
+  for (const char* name : {"slots", "character"}) keepAwayOutOfSight(*clip->childAs<rt::MovieClip>(name));
+  if (!isClosing) return;
   auto panel = clip->childAs<rt::MovieClip>(currentMode == "character" ? "character" : "slots");
   if (panel->currentFrame() == panel->totalFrames()) closeSlotSelectScreen();
 }

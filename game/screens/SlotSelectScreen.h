@@ -108,6 +108,8 @@ class SlotSelectScreen : public HostedScreen {
   void hideConfirmations();
   // Plays a panel out when it is showing (between its first and last frame).
   static void hideIfShowing(rt::MovieClip& panel);
+  // Hides a panel that is away and stops presses on one sliding away.
+  static void keepAwayOutOfSight(rt::MovieClip& panel);
   void buildPreviews();
   void destroyPreviews();
   void choosePremade(const std::string& character, const std::string& workerName, const std::string& metric);

@@ -186,19 +186,23 @@ def symbols():
     # --- tabs
     tab_w, tab_gap = 108, 6
     names = [("stats", "STATS"), ("clothes", "CLOTHES"), ("customize", "CUSTOMIZE")]
-    frames = []
-    for active in range(3):
-        draw = []
-        for i in range(3):
-            x = i * (tab_w + tab_gap)
-            on = i == active
-            draw.append({"path": "M%d 34 V10 Q%d 0 %d 0 H%d Q%d 0 %d 10 V34 Z" % (
-                x, x, x + 10, x + tab_w - 10, x + tab_w, x + tab_w),
-                "fill": "vanilla" if on else "#E8C9A0", "style": "outline", "width": 2})
-            if on:
-                draw.append({"roundRect": [x + 8, 4, tab_w - 16, 5], "radius": 3, "style": "glint"})
-        frames.append(draw)
-    tab_children = [{"draw": d, "span": i + 1} for i, d in enumerate(frames)]
+
+    def tab_back(i, on):
+        x = i * (tab_w + tab_gap)
+        back = [{"path": "M%d 34 V10 Q%d 0 %d 0 H%d Q%d 0 %d 10 V34 Z" % (
+            x, x, x + 10, x + tab_w - 10, x + tab_w, x + tab_w),
+            "fill": "vanilla" if on else "#E8C9A0", "style": "outline", "width": 2}]
+        if on:
+            back.append({"roundRect": [x + 8, 4, tab_w - 16, 5], "radius": 3, "style": "glint"})
+        return back
+
+    # The customize tab's back in the background is a child of its own, so
+    # that it goes with its button for the ready-made workers; its frame
+    # draws it in front only when it is the open tab.
+    frames = [sum((tab_back(i, i == active) for i in range(3) if i < 2 or i == active), [])
+              for active in range(3)]
+    tab_children = [{"name": "customize_tab", "symbol": {"draw": tab_back(2, False)}}]
+    tab_children += [{"draw": d, "span": i + 1} for i, d in enumerate(frames)]
     for i, (n, label) in enumerate(names):
         look = "workereditor_tab_%s_caption" % n
         s.append({"name": look, "children": [

@@ -14,10 +14,14 @@ HANGER = (558, 70)
 # At the build station the hints stand on the counter right of the cup, clear of the machines
 # coming down over it and of the ticket hanging at the right.
 BUILD_HINT = (310, 284, 322)
+# At the order station the hints stand over the lobby floor, under the OPEN
+# board (which follows the right edge down to x 335 in the narrowest window)
+# and clear of the order bubble and of the HUD's buttons.
+FLOOR_HINT = (200, 300, 300)
 
 STEPS = {
-    1: ("Welcome to Slushmont! Here comes your very first customer.", (128, 26, 284), None),
-    2: ("Tap the order bubble over the customer to take the order.", (200, 300, 300),
+    1: ("Welcome to Slushmont! Here comes your very first customer.", FLOOR_HINT, None),
+    2: ("Tap the order bubble over the customer to take the order.", FLOOR_HINT,
         ("pointer", BUBBLE[0] + 36, BUBBLE[1] - 66, 35)),
     3: ("Listen closely: every part of the order goes onto your ticket.", (40, 330), ("arrow", HANGER[0] - 44, HANGER[1] + 60, -135)),
     4: ("The ticket is ready. Press BUILD to make the order!", (150, 300), ("pointer", BUILD_BUTTON[0], BUILD_BUTTON[1] - 6, 0)),
@@ -42,7 +46,7 @@ STEPS = {
     23: ("Looks tasty! Press FINISH when the order is done.", (150, 40), None),
     24: ("Drag the ticket onto the tray to serve the order!", (60, 200), None),
     25: ("Let's see how your customer likes it!", (150, 40), None),
-    26: ("Another customer is here. Take the order and make it on your own!", (128, 26, 284), None),
+    26: ("Another customer is here. Take the order and make it on your own!", FLOOR_HINT, None),
 }
 
 HINTS = {

@@ -171,7 +171,7 @@ def medals_section():
                 {"name": "panel", "symbol": panel},
                 {"symbol": {"draw": wallpaper(-140, 80, 160, 300) + wallpaper(620, 80, 160, 300)}},
                 {"name": "prev_btn", "symbol": "menu_arrow_left_btn", "x": 22, "y": 226},
-                {"name": "next_btn", "symbol": "menu_arrow_right_btn", "x": 618, "y": 226},
+                {"name": "next_btn", "symbol": "menu_arrow_right_btn", "x": 600, "y": 226},
             ]}
 
 
@@ -200,8 +200,10 @@ def help_section():
         col, row = k % 3, k // 3
         kids.append({"name": tid + "_btn", "symbol": "menu_help_%s_btn" % tid, "x": 52 + col * 184, "y": 110 + row * 40})
     inside = {"frames": frames, "labels": labels, "actions": {"1": ["stop"]}, "children": kids}
-    panel = {"children": [{"name": "prev_btn", "symbol": "menu_arrow_left_btn", "x": 14, "y": 214},
-                          {"name": "next_btn", "symbol": "menu_arrow_right_btn", "x": 626, "y": 214},
+    # The arrows stand whole inside the band from 20 to 620 that every window
+    # shows.
+    panel = {"children": [{"name": "prev_btn", "symbol": "menu_arrow_left_btn", "x": 40, "y": 214},
+                          {"name": "next_btn", "symbol": "menu_arrow_right_btn", "x": 600, "y": 214},
                           {"name": "main_btn", "symbol": "menu_help_main_btn", "x": 500, "y": 338}]}
     return {"name": "menu_help_section", "about": "The topic menu and a page for each of the 18 topics.",
             "children": [{"name": "inside", "symbol": inside}, {"name": "panel", "symbol": panel}]}
