@@ -135,6 +135,13 @@ std::shared_ptr<rt::Container> GameDayCycleHost::topLayer() {
   return game_.resizerClip;
 }
 
+double GameDayCycleHost::offscreenLeft() const {
+  return game_.OFFSCREEN_LEFT;
+}
+double GameDayCycleHost::offscreenRight() const {
+  return game_.OFFSCREEN_RIGHT;
+}
+
 std::shared_ptr<HostedScreen> GameDayCycleHost::createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) {
   // In its statistics view: no parameters.
   return EmbeddedEditor::create(&game_, holder, rt::Value(), "on the between-days panel");

@@ -61,6 +61,8 @@ class GameDayCycleHost : public DayAnimationHost, public EndOfDayHost, public St
   // --- the panel
   std::shared_ptr<rt::Container> topLayer() override;
   std::shared_ptr<HostedScreen> createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) override;
+  double offscreenLeft() const override;
+  double offscreenRight() const override;
   void restoreSoundAfterAd() override;
   void enableButtons(const std::vector<std::string>& captions) override;
   void disableButtons() override;

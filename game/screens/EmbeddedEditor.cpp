@@ -5,6 +5,7 @@
 #include "api/utils/APIUtility.h"
 #include "api/utils/Tracer.h"
 #include "utils/APIHelper.h"
+#include "utils/EdgeAnchors.h"
 
 namespace slush {
 
@@ -16,6 +17,10 @@ std::shared_ptr<HostedScreen> EmbeddedEditor::create(GameModule* game, const std
     return nullptr;
   }
   return util.getClassInstance(APIHelper::CLASS_CHARACTER_EDITOR, game, holder, params);
+}
+
+void EmbeddedEditor::keepWhole(const std::shared_ptr<rt::MovieClip>& holder, double left, double right) {
+  EdgeAnchors::instance().fitBetween(holder, PANEL_LEFT, PANEL_RIGHT, PANEL_CENTRE_Y, PANEL_MARGIN, left, right);
 }
 
 void EmbeddedEditor::close(std::shared_ptr<HostedScreen>& editor) {

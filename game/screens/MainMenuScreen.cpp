@@ -72,8 +72,7 @@ MainMenuScreen::MainMenuScreen(MainMenuHost& host, std::shared_ptr<rt::MovieClip
   // shows only the help pages, so it needs no worker editor.
   auto info = clip->childAs<rt::MovieClip>("info");
   if (!lobbyHelp) editor = gameObj.createEmbeddedEditor(info);
-  EdgeAnchors::instance().fitBetween(info, INFO_LEFT, INFO_RIGHT, INFO_CENTRE_Y, INFO_MARGIN, gameObj.offscreenLeft(),
-                                     gameObj.offscreenRight());
+  EmbeddedEditor::keepWhole(info, gameObj.offscreenLeft(), gameObj.offscreenRight());
   gallery = std::make_unique<CustomerGallery>(gameObj, clip->childAs<rt::MovieClip>("customers"));
   badges = std::make_unique<MenuBadgePages>(gameObj, clip->childAs<rt::MovieClip>("medals"));
   setupHelp();

@@ -31,10 +31,6 @@ class SmartButton;
 class MainMenuScreen : public HostedScreen {
  public:
   static constexpr const char* SYMBOL = "mainmenuMC";
-  // The INFO page's worker editor spans x 4 (its lobby window) to 636 (its
-  // controls card); in a visible area narrower than that it is shrunk about
-  // y 210, between the title bar and the section buttons, to stay whole.
-  static constexpr double INFO_LEFT = 4, INFO_RIGHT = 636, INFO_CENTRE_Y = 210, INFO_MARGIN = 4;
   static constexpr const char* FACEBOOK_URL = "https://social.example/dovetack";
   static constexpr const char* TWITTER_URL = "https://microblog.example/dovetack";
 

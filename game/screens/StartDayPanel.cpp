@@ -51,7 +51,9 @@ StartDayPanel::StartDayPanel(StartDayPanelHost& host, std::shared_ptr<rt::MovieC
     newstar->setVisible(false);
   }
 
-  editor = gameObj.createEmbeddedEditor(clip->childAs<rt::MovieClip>("backdrop_holder"));
+  auto holder = clip->childAs<rt::MovieClip>("backdrop_holder");
+  editor = gameObj.createEmbeddedEditor(holder);
+  EmbeddedEditor::keepWhole(holder, gameObj.offscreenLeft(), gameObj.offscreenRight());
 }
 
 StartDayPanel::~StartDayPanel() {

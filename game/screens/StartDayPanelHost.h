@@ -33,6 +33,10 @@ class StartDayPanelHost {
   // The worker editor in its statistics view, built into the holder; the
   // panel destroys it.
   virtual std::shared_ptr<HostedScreen> createEmbeddedEditor(const std::shared_ptr<rt::MovieClip>& holder) = 0;
+  // The visible area's left and right edges, in the game's 640-wide units
+  // (0 and 640 on a 4:3 window).
+  virtual double offscreenLeft() const { return 0; }
+  virtual double offscreenRight() const { return 640; }
 
   // --- sound
   virtual void playSound(const std::string& name) = 0;
