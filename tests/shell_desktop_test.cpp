@@ -57,9 +57,11 @@ class DesktopTest : public ShellTest {
     h.step(3);
     return g;
   }
-  std::vector<std::string> outside() {
-    return controlsOutside(h.stage(), rt::Rect{0, 0, h.stage().stageWidth(), h.stage().stageHeight()});
+  // The whole window, in stage pixels.
+  rt::Rect window() {
+    return rt::Rect{0, 0, static_cast<double>(h.stage().stageWidth()), static_cast<double>(h.stage().stageHeight())};
   }
+  std::vector<std::string> outside() { return controlsOutside(h.stage(), window()); }
   // A picture for $SLUSH_SHOTS_DIR, when it names a folder.
   void shot(const std::string& what) {
     const char* dir = std::getenv("SLUSH_SHOTS_DIR");
@@ -285,7 +287,6 @@ namespace {
 class NarrowWindowTest : public DesktopTest, public ::testing::WithParamInterface<WindowSize> {
  protected:
   NarrowWindowTest() : DesktopTest(ShellOptions{GetParam().width, GetParam().height}) {}
-  rt::Rect window() { return rt::Rect{0, 0, h.stage().stageWidth(), h.stage().stageHeight()}; }
   // The stage rectangle of an object, or an empty one with a failure.
   rt::Rect boundsOf(const std::shared_ptr<rt::DisplayObject>& o, const std::string& what) {
     EXPECT_TRUE(o) << "no " << what;
