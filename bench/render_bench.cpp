@@ -412,6 +412,8 @@ void idleTitle(benchmark::State& state, TitleMode mode) {
   state.counters["cache_MB"] = double(st.bytes) / (1 << 20);
   state.counters["hits/frame"] = double(st.hits - before.hits) / frames;
   state.counters["direct/frame"] = double(st.direct - before.direct) / frames;
+  // Pictures made for one frame only, when the frame's own fill the budget.
+  state.counters["transient/frame"] = double(st.transient - before.transient) / frames;
   cairo_surface_destroy(target);
   h.stage().removeChildren();
 }

@@ -5,8 +5,11 @@
 // rasteriser steps gradients and filtered bitmaps along each row from where
 // the clip starts it, so a row begun at a repainted rectangle's edge can
 // come out a level or two apart from one begun at the screen's edge.
+// The title and slots are also drawn with a tight raster-cache budget,
+// which must change nothing on the screen.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +36,7 @@ struct Comparison {
   long comparedPixels = 0;
   double repaintedShare = 0;  // summed over frames
   int quietFrames = 0;        // frames that repainted nothing
+  size_t mostKeptByFull = 0;  // the second renderer's raster cache at its fullest after a frame
 
   Comparison() {
     dirty.setBackground(0x4F2C20);
@@ -51,6 +55,7 @@ struct Comparison {
     }
     dirty.renderStage(stage, a);
     full.renderStage(stage, b);
+    mostKeptByFull = std::max(mostKeptByFull, full.cache().stats().bytes);
     ++frames;
     double area = 0;
     for (const rt::Rect& r : dirty.repainted()) area += r.width * r.height;
@@ -131,6 +136,35 @@ TEST_P(RepaintRun, RealScreensLookTheSameRepaintingOnlyWhatChanged) {
   EXPECT_LT(compare.differingPixels * 10000, compare.comparedPixels);
   // Far less than the whole screen on average.
   EXPECT_LT(compare.repaintedShare / compare.frames, 0.5);
+}
+
+// The title and the slot screen drawn with the raster cache's default budget
+// and with one far below what their pictures take: the same pixels in every
+// frame, and the tight cache never keeps more than its budget, the frame's
+// own pictures included (what does not fit is made for that frame only).
+class TightCacheRun : public ShellTest {
+ protected:
+  static constexpr size_t kBudget = size_t(2) << 20;
+  TightCacheRun() : ShellTest(ShellOptions{1280, 960}) {
+    compare.full.setIncremental(true);
+    compare.full.cache().setBudget(kBudget);
+    h.app().setRenderer([this](rt::Stage& st) { compare.frame(st); });
+  }
+  Comparison compare;
+};
+
+TEST_F(TightCacheRun, TheTitleAndSlotsLookTheSameWithinATightBudget) {
+  startEntry();
+  ASSERT_TRUE(stepUntil([&] { return module() != nullptr; }, 60));
+  h.step(40);  // the title, its clouds moving
+  press("play_btn");
+  ASSERT_TRUE(stepUntil([&] { return module()->apiHelper->api->hasScreen("SlotSelect"); }, 60));
+  h.step(20);
+  EXPECT_GT(compare.frames, 60);
+  EXPECT_EQ(compare.differingPixels, 0) << compare.differingFrames << " frames differ";
+  EXPECT_LE(compare.mostKeptByFull, kBudget);
+  EXPECT_GT(compare.dirty.cache().stats().bytes, 2 * kBudget);  // the default keeps far more
+  EXPECT_GT(compare.full.cache().stats().transient, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RepaintRun, ::testing::Values(ShellOptions{1280, 960}, ShellOptions{2160, 1080}),

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -154,17 +155,36 @@ TEST(RenderTiles, ManyThreadsPaintTheSamePixelsAsOne) {
   EXPECT_EQ(r.threads(), 8);
 }
 
+// The budget holds for everything kept, the frame's own pictures too: a
+// frame whose pictures do not fit keeps what fits and makes the rest for
+// itself only, with the pixels a roomy cache shows.
 TEST(RenderTiles, PicturesDroppedForTheBudgetAreMadeAgainWithTheSamePixels) {
   Scene scene;
   Screen roomy(*scene.stage), tight(*scene.stage);
-  tight.renderer.cache().setBudget(64 * 1024);
+  const size_t budget = 64 * 1024;
+  tight.renderer.cache().setBudget(budget);
   EXPECT_EQ(roomy.renderer.cache().budget(), RasterCache::kDefaultBudget);
-  playSideBySide({&roomy, &tight}, scene, 30,
-                 [](int f, const auto& shots) { EXPECT_EQ(differing(shots[0], shots[1]), 0) << "frame " << f; });
+  size_t roomiest = 0;
+  playSideBySide({&roomy, &tight}, scene, 30, [&](int f, const auto& shots) {
+    EXPECT_EQ(differing(shots[0], shots[1]), 0) << "frame " << f;
+    EXPECT_LE(tight.renderer.cache().stats().bytes, budget) << "frame " << f;
+    roomiest = std::max(roomiest, roomy.renderer.cache().stats().bytes);
+  });
+  ASSERT_GT(roomiest, 2 * budget);  // the scene's pictures do not fit
   auto st = tight.renderer.cache().stats();
   EXPECT_GT(st.evicted, 0u);
+  EXPECT_GT(st.transient, 0u);
+  EXPECT_EQ(roomy.renderer.cache().stats().transient, 0u);
   EXPECT_GT(st.rasterised, roomy.renderer.cache().stats().rasterised);
-  EXPECT_LE(st.bytes, roomy.renderer.cache().stats().bytes);
+
+  // A budget lowered between frames holds from the end of the next frame.
+  roomy.renderer.cache().setBudget(budget);
+  scene.animate(30);
+  roomy.draw(*scene.stage);
+  tight.draw(*scene.stage);
+  EXPECT_LE(roomy.renderer.cache().stats().bytes, budget);
+  EXPECT_EQ(differing(roomy.pixels(), tight.pixels()), 0);
+  roomy.renderer.cache().setBudget(RasterCache::kDefaultBudget);
   // Nothing drawn for a while: the pictures go, within the budget or not.
   scene.stage->removeChildren();
   for (int i = 0; i < 700; ++i) roomy.draw(*scene.stage);

@@ -407,3 +407,88 @@ TEST(TextField, ScreenAndBitmapDrawsMatch) {
     }
   EXPECT_GT(inked, 300);
 }
+
+namespace {
+
+// A field in a generous box: the screen's pictures and repaints cover only
+// where its glyphs fall, and that covers every pixel it paints.
+TEST(TextField, PaintBoundsHoldEveryPaintedPixelAndNoMore) {
+  struct Case {
+    const char* name;
+    std::string html;
+    bool wrap;
+    TextAlign align;
+  };
+  const std::vector<Case> cases = {
+      {"centred", "Slushmont", false, TextAlign::Center},
+      {"italic overhang", "<i>fjord Wall</i>", false, TextAlign::Right},
+      {"underlined", "<u>Tip jar</u> and more", false, TextAlign::Left},
+      {"wrapped lines", "Two scoops of mango and a cherry on top, please", true, TextAlign::Center},
+      {"large face", "<font face='Archivo Black Regular' size='40'>Qyj</font>", false, TextAlign::Left},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto f = std::make_shared<TextField>();
+    f->setBoxSize(300, 160);
+    f->setWordWrap(c.wrap);
+    TextFormat fmt("Liberation Sans", 22, 0x203040, false);
+    fmt.align = c.align;
+    f->setDefaultTextFormat(fmt);
+    f->setHtmlText(c.html);
+    Rect bounds = f->paintBounds();
+    Rect ink = inkBounds(paint(*f, 300, 160));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(bounds.x, ink.x);
+    EXPECT_LE(bounds.y, ink.y);
+    EXPECT_GE(bounds.right(), ink.right());
+    EXPECT_GE(bounds.bottom(), ink.bottom());
+    EXPECT_LT(bounds.width * bounds.height, 0.75 * 300 * 160);
+    // Drawn at three times the size the glyphs still fall inside.
+    Rect big = inkBounds(paint(*f, 900, 480, {}, 3));
+    EXPECT_GE(bounds.right() * 3 + 1, big.right());
+    EXPECT_GE(bounds.bottom() * 3 + 1, big.bottom());
+  }
+  // A background, a border or a caret paint the whole box; nothing to show, nothing.
+  auto f = std::make_shared<TextField>();
+  f->setBoxSize(300, 160);
+  f->setText("Hi");
+  f->setBackground(true);
+  EXPECT_EQ(f->paintBounds(), f->contentBounds());
+  f->setBackground(false);
+  f->setText("");
+  EXPECT_TRUE(f->paintBounds().isEmpty());
+}
+
+// Copies of one text (a title's outline of stacked copies) are one picture
+// for each pixel phase on the screen, not one each; other text is its own.
+TEST(TextField, CopiesOfOneTextShareThePicture) {
+  auto stage = std::make_shared<Stage>(400, 200);
+  auto copy = [&](const std::string& text, double x, double y) {
+    auto f = std::make_shared<TextField>();
+    f->setBoxSize(300, 80);
+    f->setDefaultTextFormat(TextFormat("Liberation Sans", 40, 0x6E3B0A, true));
+    f->setText(text);
+    f->setPosition(x, y);
+    stage->addChild(f);
+  };
+  for (int i = 0; i < 12; ++i) copy("Slushmont", 20 + i % 4, 30 + i / 4);
+  copy("Slushmonk", 20, 100);
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 200);
+  Renderer r;
+  for (int i = 0; i < 3; ++i) r.renderStage(*stage, target);
+  auto st = r.cache().stats();
+  EXPECT_EQ(st.entries, 2u);
+  EXPECT_GE(st.hits, 13u);
+  // And the screen shows what each field paints alone.
+  auto alone = BitmapData::create(400, 200, false, 0xFF000000u);
+  alone->draw(*stage, Matrix());
+  cairo_surface_flush(target);
+  auto* shown = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(target));
+  int stride = cairo_image_surface_get_stride(target) / 4, differ = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 400; ++x) differ += (shown[y * stride + x] & 0xFFFFFF) != (alone->getPixel32(x, y) & 0xFFFFFF);
+  EXPECT_EQ(differ, 0);
+  cairo_surface_destroy(target);
+}
+
+}  // namespace

@@ -65,8 +65,11 @@ class RasterCache {
   bool paint(const PaintContext& ctx, uint64_t contentId, const Rect& localBounds,
              const std::function<void(const PaintContext&)>& draw);
   static uint64_t newContentId();
-  // Frame boundaries: entries unused for a while, and entries over budget,
-  // are released at the end of a frame.
+  // Frame boundaries. The budget holds for what is kept, the frame's own
+  // pictures included: older pictures make room for new ones, and a picture
+  // that finds the budget full of this frame's own serves this frame only
+  // (the same pixels, made again when next needed). Entries unused for a
+  // while are released at the end of a frame.
   void beginFrame();
   void endFrame();
   void clear();
@@ -84,6 +87,7 @@ class RasterCache {
     uint64_t direct = 0;      // left to direct painting
     uint64_t deferred = 0;    // of those, first sights that are cached when seen again
     uint64_t evicted = 0;     // pictures dropped for the budget
+    uint64_t transient = 0;   // of the new ones, made for one frame only (the frame's own filled the budget)
     uint64_t turned = 0;      // of the hits, turned through the filter
   };
   Stats stats() const { return stats_; }
@@ -110,13 +114,24 @@ class RasterCache {
   };
   void release(Entry& e);
   void evict();
-  bool rasterise(const Key& key, Entry& e, const Rect& localBounds, const PaintContext& ctx,
-                 const std::function<void(const PaintContext&)>& draw);
+  // Drops pictures this frame has not used, least recently used first,
+  // until `bytes` more fit the budget; false when they still do not.
+  bool makeRoom(size_t bytes);
+  // The same among pictures last used before frame `usedBefore`.
+  bool dropOldest(size_t bytes, uint64_t usedBefore);
+  // Makes the picture for `key`: kept in `e` when it fits the budget,
+  // otherwise handed back for this frame only (the caller's reference).
+  cairo_surface_t* rasterise(const Key& key, Entry& e, const Rect& localBounds, const PaintContext& ctx,
+                             const std::function<void(const PaintContext&)>& draw);
 
   size_t budget_;
   int64_t maxEntryPixels_ = int64_t(2560) * 1600;
   uint64_t frame_ = 1;
   std::unordered_map<Key, Entry, KeyHash> entries_;
+  // This frame's candidates for dropping, oldest first (made on first need).
+  std::vector<Entry*> spare_;
+  size_t spareNext_ = 0;
+  uint64_t spareFrame_ = 0;
   Stats stats_;
 };
 

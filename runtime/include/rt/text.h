@@ -283,6 +283,9 @@ class TextField : public DisplayObject {
   bool hitTestContent(double localX, double localY) const override;
   void paintContent(PaintContext& ctx) const override;
   uint64_t paintSignature() const override;
+  // The box with a background, border or caret; otherwise only where the
+  // glyphs fall inside it.
+  Rect paintBounds() const override;
 
   // The field's own origin offset: where the box's top-left corner lies.
   Point boxOrigin() const { return origin_; }

@@ -104,6 +104,12 @@ void RasterCache::beginFrame() {
 
 void RasterCache::endFrame() {
   evict();
+  // The frame is shown and its list let go: a budget lowered since can drop
+  // any picture now, least recently used first.
+  if (stats_.bytes > budget_) {
+    dropOldest(0, frame_ + 1);
+    spareFrame_ = 0;
+  }
 }
 
 void RasterCache::evict() {
@@ -118,19 +124,34 @@ void RasterCache::evict() {
       }
     }
   }
-  if (stats_.bytes <= budget_) return;
-  // Least recently used first; what this frame used stays. The key stays
-  // too, so the picture is made again at once when next needed.
-  std::vector<std::pair<uint64_t, Entry*>> order;
-  order.reserve(stats_.entries);
-  for (auto& [k, e] : entries_)
-    if (e.surface && e.lastUsed < frame_) order.push_back({e.lastUsed, &e});
-  std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (auto& [used, e] : order) {
-    if (stats_.bytes <= budget_) break;
+  spare_.clear();
+  spareFrame_ = 0;
+}
+
+bool RasterCache::makeRoom(size_t bytes) {
+  if (stats_.bytes + bytes <= budget_) return true;
+  // What this frame uses stays, as the frame's list still shows it.
+  return dropOldest(bytes, frame_);
+}
+
+bool RasterCache::dropOldest(size_t bytes, uint64_t usedBefore) {
+  // Least recently used first. The key stays, so a picture dropped here is
+  // made again at once when next needed, with the same pixels.
+  if (spareFrame_ != usedBefore) {
+    spare_.clear();
+    for (auto& [k, e] : entries_)
+      if (e.surface && e.lastUsed < usedBefore) spare_.push_back(&e);
+    std::sort(spare_.begin(), spare_.end(), [](const Entry* x, const Entry* y) { return x->lastUsed < y->lastUsed; });
+    spareNext_ = 0;
+    spareFrame_ = usedBefore;
+  }
+  while (stats_.bytes + bytes > budget_ && spareNext_ < spare_.size()) {
+    Entry* e = spare_[spareNext_++];
+    if (!e->surface || e->lastUsed >= usedBefore) continue;
     release(*e);
     ++stats_.evicted;
   }
+  return stats_.bytes + bytes <= budget_;
 }
 
 uint64_t RasterCache::newContentId() {
@@ -147,22 +168,26 @@ bool RasterCache::paint(const PaintContext& ctx, const Graphics& g) {
   return paint(ctx, g.version(), b, [&g](const PaintContext& sub) { paintGraphicsDirect(sub, g); });
 }
 
-bool RasterCache::rasterise(const Key& key, Entry& e, const Rect& localBounds, const PaintContext& ctx,
-                            const std::function<void(const PaintContext&)>& draw) {
+cairo_surface_t* RasterCache::rasterise(const Key& key, Entry& e, const Rect& localBounds, const PaintContext& ctx,
+                                        const std::function<void(const PaintContext&)>& draw) {
   // The picture depends on the key alone.
   Matrix local(key.a, key.b, key.c, key.d, double(key.fx) / kSubpixelSteps, double(key.fy) / kSubpixelSteps);
   Rect d = local.transformRect(localBounds);
   if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height) ||
       d.width > 1e5 || d.height > 1e5)
-    return false;
+    return nullptr;
   // A margin of clear pixels, so a filtered picture fades out at its edges.
   int x0 = static_cast<int>(std::floor(d.x)) - 2, y0 = static_cast<int>(std::floor(d.y)) - 2;
   int x1 = static_cast<int>(std::ceil(d.right())) + 2, y1 = static_cast<int>(std::ceil(d.bottom())) + 2;
-  if (int64_t(x1 - x0) * (y1 - y0) > maxEntryPixels_) return false;
+  if (int64_t(x1 - x0) * (y1 - y0) > maxEntryPixels_) return nullptr;
+  size_t bytes = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, x1 - x0)) * size_t(y1 - y0);
+  // Older pictures make room first; when this frame's own fill the budget,
+  // the picture serves this frame only.
+  bool kept = makeRoom(bytes);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
-    return false;
+    return nullptr;
   }
   cairo_t* cr = cairo_create(surface);
   cairo_matrix_t cm{local.a, local.b, local.c, local.d, local.tx - x0, local.ty - y0};
@@ -177,15 +202,19 @@ bool RasterCache::rasterise(const Key& key, Entry& e, const Rect& localBounds, c
   draw(sub);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  e.surface = surface;
   e.ox = x0;
   e.oy = y0;
-  e.bytes = size_t(cairo_image_surface_get_stride(surface)) * (y1 - y0);
   e.made = true;
-  stats_.bytes += e.bytes;
-  ++stats_.entries;
   ++stats_.rasterised;
-  return true;
+  if (!kept) {
+    ++stats_.transient;
+    return surface;
+  }
+  e.surface = surface;
+  e.bytes = bytes;
+  stats_.bytes += bytes;
+  ++stats_.entries;
+  return surface;
 }
 
 namespace {
@@ -239,7 +268,8 @@ bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect&
   auto [it, fresh] = entries_.try_emplace(key);
   Entry& e = it->second;
   e.lastUsed = frame_;
-  if (!e.surface) {
+  cairo_surface_t* surface = e.surface;
+  if (!surface) {
     // Rasterise on second sight, so art whose transform changes every frame
     // is not rasterised twice; a faded picture at once, so it never changes
     // look between frames.
@@ -248,7 +278,8 @@ bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect&
       ++stats_.deferred;
       return false;
     }
-    if (!rasterise(key, e, localBounds, ctx, draw)) {
+    surface = rasterise(key, e, localBounds, ctx, draw);
+    if (!surface) {
       ++stats_.direct;
       return false;
     }
@@ -256,7 +287,7 @@ bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect&
     ++stats_.hits;
   }
 
-  int w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+  int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   Matrix toDevice;
   PixelRect fill;
   cairo_filter_t filter = CAIRO_FILTER_NEAREST;
@@ -274,10 +305,11 @@ bool RasterCache::paint(const PaintContext& ctx, uint64_t contentId, const Rect&
     ++stats_.turned;
   }
   if (ctx.list)
-    ctx.list->placed(e.surface, toDevice, fill, filter, alpha);
+    ctx.list->placed(surface, toDevice, fill, filter, alpha);
   else
-    placeImage(ctx.cr, e.surface, toDevice, Rect(fill.x0, fill.y0, fill.x1 - fill.x0, fill.y1 - fill.y0), filter,
-               alpha);
+    placeImage(ctx.cr, surface, toDevice, Rect(fill.x0, fill.y0, fill.x1 - fill.x0, fill.y1 - fill.y0), filter, alpha);
+  // A picture made for this frame only: the list holds it until shown.
+  if (surface != e.surface) cairo_surface_destroy(surface);
   return true;
 }
 

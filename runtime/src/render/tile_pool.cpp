@@ -4,8 +4,30 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace rt {
+
+namespace {
+
+// glibc gives each thread that allocates while others do an arena of its
+// own, and an arena keeps its pages after use: eight painting threads (and
+// the window system's drawing threads) would each hold some megabytes of
+// short-lived buffers. A few shared arenas serve them all; set when the
+// program loads, before any thread starts, unless the player's environment
+// says otherwise.
+bool shareArenas() {
+#if defined(__GLIBC__)
+  if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, TilePool::kArenas);
+#endif
+  return true;
+}
+[[maybe_unused]] const bool arenasShared = shareArenas();
+
+}  // namespace
 
 int TilePool::defaultThreads() {
   unsigned cores = std::thread::hardware_concurrency();

@@ -14,6 +14,8 @@ class TilePool {
  public:
   // At most this many threads paint one frame (the caller's included).
   static constexpr int kMaxThreads = 8;
+  // Malloc arenas the process keeps once the painting threads start.
+  static constexpr int kArenas = 4;
   // The machine's cores, at most kMaxThreads.
   static int defaultThreads();
   static TilePool& shared();

@@ -3,8 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
 
 #include "text/font_set.h"
 #include "text/utf8.h"
@@ -60,6 +62,49 @@ bool runUnderlined(PangoItem* item) {
   return false;
 }
 
+// A hash of everything a layout's pixels follow from.
+class ContentHash {
+ public:
+  void add(uint64_t v) {
+    h_ ^= v + 0x9e3779b97f4a7c15ULL + (h_ << 6) + (h_ >> 2);
+    h_ *= 0xff51afd7ed558ccdULL;
+  }
+  void add(double d) {
+    if (d == 0) d = 0;  // -0 and +0 alike
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    add(u);
+  }
+  void add(const CharFormat& f) {
+    add(uint64_t(std::hash<std::string>()(f.font)));
+    add(f.size);
+    add(uint64_t(f.color) | uint64_t(f.bold) << 32 | uint64_t(f.italic) << 33 | uint64_t(f.underline) << 34 |
+        uint64_t(f.kerning) << 35 | uint64_t(f.align) << 40);
+    add(f.letterSpacing);
+    add(f.leading);
+  }
+  uint64_t value() const { return h_ ? h_ : 1; }
+
+ private:
+  uint64_t h_ = 0x6a09e667f3bcc909ULL;
+};
+
+uint64_t contentRevision(const Document& doc, const CharFormat& emptyFormat, double width, bool wordWrap,
+                         uint64_t fontGeneration) {
+  ContentHash h;
+  h.add(fontGeneration);
+  h.add(width);
+  h.add(uint64_t(wordWrap));
+  h.add(uint64_t(std::hash<std::u32string>()(doc.chars())));
+  h.add(uint64_t(doc.length()));
+  for (const auto& run : doc.runs()) {
+    h.add(uint64_t(run.begin) | uint64_t(run.end) << 32);
+    h.add(*run.format);
+  }
+  if (doc.length() == 0) h.add(emptyFormat);
+  return h.value();
+}
+
 }  // namespace
 
 void setSourceColor(cairo_t* cr, const ColorTransform& ct, uint32_t rgb, double alpha) {
@@ -88,8 +133,7 @@ void Layout::update(const Document& doc, const CharFormat& emptyFormat, double w
   wordWrap_ = wordWrap;
   emptyFormat_ = emptyFormat;
   valid_ = true;
-  static std::atomic<uint64_t> revisions{1};
-  revision_ = revisions.fetch_add(1);
+  revision_ = contentRevision(doc, emptyFormat, width, wordWrap, gen);
 
   const std::u32string& chars = doc.chars();
   std::string utf8;
@@ -143,11 +187,12 @@ void Layout::update(const Document& doc, const CharFormat& emptyFormat, double w
   textWidth_ = 0;
   double y = GUTTER;
   double avail = width - 2 * GUTTER;
+  inkBounds_ = Rect();
   PangoLayoutIter* it = pango_layout_get_iter(layout_);
   do {
     PangoLayoutLine* pl = pango_layout_iter_get_line_readonly(it);
-    PangoRectangle logical;
-    pango_layout_iter_get_line_extents(it, nullptr, &logical);
+    PangoRectangle ink, logical;
+    pango_layout_iter_get_line_extents(it, &ink, &logical);
     int baseline = pango_layout_iter_get_baseline(it);
     Line line;
     line.begin = charOfByte(pl->start_index);
@@ -171,6 +216,16 @@ void Layout::update(const Document& doc, const CharFormat& emptyFormat, double w
     textWidth_ = std::max(textWidth_, line.width);
     lines_.push_back(line);
     data_.push_back({pl, logical.x, logical.y, line.x, line.y});
+    // Underlines are drawn along the runs' logical extents, so those count
+    // as ink on an underlined line.
+    bool underlined = false;
+    for (GSList* r = pl->runs; r && !underlined; r = r->next)
+      underlined = runUnderlined(static_cast<PangoLayoutRun*>(r->data)->item);
+    auto place = [&](const PangoRectangle& p) {
+      return Rect(line.x + units(p.x - logical.x), line.y + units(p.y - logical.y), units(p.width), units(p.height));
+    };
+    inkBounds_ = inkBounds_.unite(place(ink));
+    if (underlined) inkBounds_ = inkBounds_.unite(place(logical));
   } while (pango_layout_iter_next_line(it));
   pango_layout_iter_free(it);
   textHeight_ = y - GUTTER - (lines_.empty() ? 0 : lines_.back().leading);

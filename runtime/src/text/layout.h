@@ -32,8 +32,13 @@ class Layout {
   // `wordWrap`). `emptyFormat` gives the line height of an empty document.
   // Does nothing when nothing changed since the last call.
   void update(const Document& doc, const CharFormat& emptyFormat, double width, bool wordWrap);
-  // Changes every time the layout is made again (unique across layouts).
+  // Names what the layout shows: its characters, their formats, the width,
+  // the wrapping and the fonts. Layouts of the same text in the same
+  // formats have the same revision, so their pictures can be shared.
   uint64_t revision() const { return revision_; }
+  // What the painted glyphs and underlines can cover, in field coordinates
+  // (empty when nothing is painted).
+  const Rect& inkBounds() const { return inkBounds_; }
 
   struct Line {
     size_t begin = 0, end = 0;  // characters, without the line's break
@@ -83,6 +88,7 @@ class Layout {
   std::vector<Line> lines_;
   std::vector<LineData> data_;
   double textWidth_ = 0, textHeight_ = 0;
+  Rect inkBounds_;
 };
 
 }  // namespace rt::text

@@ -388,6 +388,19 @@ Rect TextField::contentBounds() const {
   return Rect(origin_.x, origin_.y, boxW_, boxH_);
 }
 
+Rect TextField::paintBounds() const {
+  Rect box = contentBounds();
+  if (background_ || border_ || (type_ == TextFieldType::Input && hasFocus())) return box;
+  layoutNow();
+  // A little room for edges that hinting and anti-aliasing move.
+  constexpr double kRoom = 2;
+  Rect ink = state_->layout.inkBounds();
+  if (ink.isEmpty()) return Rect(origin_.x, origin_.y, 0, 0);
+  Rect r(origin_.x + ink.x - kRoom, origin_.y + ink.y - kRoom, ink.width + 2 * kRoom, ink.height + 2 * kRoom);
+  Rect clipped = r.intersection(box);
+  return clipped.isEmpty() ? Rect(origin_.x, origin_.y, 0, 0) : clipped;
+}
+
 bool TextField::hitTestContent(double localX, double localY) const {
   return contentBounds().contains(localX, localY);
 }
