@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -72,17 +73,22 @@ BENCHMARK(BM_StartUpToFirstTitleFrame)
     ->Iterations(5);
 
 // The real program from its start to the first drawn title, on SDL's
-// off-screen video and silent audio: `slushmont --exit-at-title` reports the
-// wall-clock time, the processor time of the work alone (the splash's waits
-// cost none) and the peak resident memory, here at 1280x960 and 3440x1440.
+// off-screen video and silent audio. `slushmont --exit-at-title` reports the
+// wall-clock time from its main, the part of it spent waiting between ticks
+// (the splash's 100 ms timer and half second of frames), the work (the one
+// less the other: what the timing is taken from), the processor time of all
+// its threads and the peak resident memory. The bench adds its own clock
+// from starting the process to reading the line (loading the program and
+// its libraries, and its exit, included).
 void BM_RealProgramToTitle(benchmark::State& state) {
   const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
-  double wall = 0, work = 0, rss = 0;
+  double wall = 0, waited = 0, work = 0, cpu = 0, rss = 0, outside = 0;
   for (auto _ : state) {
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=/tmp/startup-bench-data "
         "XDG_STATE_HOME=/tmp/startup-bench-state '" SLUSHMONT_BINARY "' --exit-at-title --size " +
         size + " 2>/dev/null";
+    const auto began = std::chrono::steady_clock::now();
     FILE* out = popen(command.c_str(), "r");
     if (!out) {
       state.SkipWithError("cannot start the program");
@@ -91,23 +97,28 @@ void BM_RealProgramToTitle(benchmark::State& state) {
     char line[256];
     bool found = false;
     while (std::fgets(line, sizeof line, out))
-      if (std::sscanf(line, "startup: title drawn after %lf ms; work %lf ms of processor time; peak RSS %lf MB", &wall,
-                      &work, &rss) == 3)
+      if (std::sscanf(line,
+                      "startup: title drawn after %lf ms, %lf ms of them waiting; work %lf ms; processor time %lf "
+                      "ms; peak RSS %lf MB",
+                      &wall, &waited, &work, &cpu, &rss) == 5)
         found = true;
-    if (pclose(out) != 0 || !found) {
+    const int status = pclose(out);
+    outside = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    if (status != 0 || !found) {
       state.SkipWithError("the program did not report its title");
       return;
     }
     state.SetIterationTime(work / 1000.0);
   }
   state.counters["wall_ms"] = wall;
-  // The splash's own waits (a 100 ms timer, then half a second) are not work.
-  state.counters["wall_less_waits_ms"] = wall - 600;
+  state.counters["waited_ms"] = waited;
   state.counters["work_ms"] = work;
+  state.counters["cpu_ms"] = cpu;
+  state.counters["process_ms"] = outside;
   state.counters["peak_rss_MB"] = rss;
 }
 BENCHMARK(BM_RealProgramToTitle)
-    ->Args({1280, 960})
+    ->Args({1024, 768})
     ->Args({3440, 1440})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 
 #include "api/utils/Tracer.h"
@@ -11,15 +12,19 @@
 #include "core/GameLog.h"
 #include "core/Preloader.h"
 #include "core/StartupProbe.h"
+#include "managers/SoundManager.h"
 #include "rt/app.h"
 #include "rt/display.h"
 #include "rt/library.h"
 #include "rt/sdl_platform.h"
 #include "rt/sound.h"
+#include "rt/stage.h"
 
 int main(int argc, char** argv) {
   const double startedMs = slush::StartupProbe::clockMs();
   try {
+    // The art is read while the window opens and the fonts are found.
+    std::future<rt::AssetSet> art = std::async(std::launch::async, [] { return slush::GameAssets::readCompiledIn(); });
     rt::setAppIdentity(slush::BuildInfo::identity());
     slush::GameLog log(slush::GameLog::fromCommandLine(argc, argv));
     rt::SdlWindowOptions options;  // no size: the largest that fits the display
@@ -50,14 +55,22 @@ int main(int argc, char** argv) {
     window->setAudioTick([] { rt::SoundMixer::instance().tick(); });
 
     rt::Library& library = *rt::Library::global();
-    slush::GameAssets::Report art = slush::GameAssets::load(library);
-    for (const std::string& e : art.errors) slush::Tracer::error("Art: ", e);
+    const slush::GameAssets::Report report = slush::GameAssets::load(library, std::move(art));
+    for (const std::string& e : report.errors) slush::Tracer::error("Art: ", e);
+    // The music the game starts with is made while the splash shows.
+    rt::SoundBank::instance().prepare(slush::SoundManager::startupLoops());
     slush::Preloader::registerClasses(library);
 
     auto entry = library.createClip(slush::Preloader::SYMBOL);
     app.stage().addChild(entry);
     std::unique_ptr<slush::StartupProbe> probe;
-    if (exitAtTitle) probe = std::make_unique<slush::StartupProbe>(app, entry, startedMs);
+    if (exitAtTitle) {
+      probe = std::make_unique<slush::StartupProbe>(app, entry, startedMs, [window] { return window->waitedMs(); });
+      app.setRenderer([window, &probe](rt::Stage& stage) {
+        window->render(stage);
+        if (probe) probe->frameDrawn();
+      });
+    }
     app.run();
     probe.reset();
 

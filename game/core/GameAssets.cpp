@@ -76,8 +76,14 @@ const rt::AssetSet& GameAssets::compiledIn() {
 }
 
 GameAssets::Report GameAssets::load(rt::Library& library) {
+  std::promise<rt::AssetSet> read;
+  read.set_value(readCompiledIn());
+  return load(library, read.get_future());
+}
+
+GameAssets::Report GameAssets::load(rt::Library& library, std::future<rt::AssetSet> reading) {
   const std::vector<std::string>& fonts = GameFonts::install();  // logged there, once per run
-  rt::AssetSet set = readCompiledIn();
+  rt::AssetSet set = reading.get();
   prepare(library);
   Report report;
   const size_t total = set.symbols.size();

@@ -3,6 +3,7 @@
 // bank. Done once at start-up, before the entry clip is made.
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class GameAssets {
   // whole, so the process holds one copy of it; the sound symbols' recipes go
   // to the sound bank.
   static Report load(rt::Library& library);
+  // The same with the compiled-in art being read on another thread (started
+  // first thing, so that it is read while the window opens): the fonts are
+  // installed meanwhile, then the set is waited for and handed over whole.
+  static Report load(rt::Library& library, std::future<rt::AssetSet> reading);
   // Fills `library` with a copy of a set.
   static Report load(rt::Library& library, const rt::AssetSet& set);
 };

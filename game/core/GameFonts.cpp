@@ -17,10 +17,11 @@ const std::vector<GameFonts::Face>& GameFonts::faces() {
 const std::vector<std::string>& GameFonts::install() {
   static const std::vector<std::string> problems = [] {
     std::vector<std::string> out;
+    const rt::SystemFonts system;
     for (const Face& f : faces()) {
       const std::string style = std::string(f.bold ? "bold" : "") + (f.bold && f.italic ? " " : "") +
                                 (f.italic ? "italic" : "") + (f.bold || f.italic ? "" : "regular");
-      const std::string file = rt::findSystemFontFile(f.installed, f.bold, f.italic);
+      const std::string file = system.find(f.installed, f.bold, f.italic);
       if (file.empty()) {
         out.push_back("Fonts: \"" + std::string(f.installed) + "\" (" + style +
                       ") is not installed; run scripts/install-deps (fonts-liberation2, fonts-roboto-unhinted)");

@@ -27,8 +27,9 @@ double StartupProbe::clockMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-StartupProbe::StartupProbe(rt::Application& app, std::shared_ptr<rt::DisplayObject> entry, double startedMs)
-    : app_(app), entry_(entry), startWallMs_(startedMs) {
+StartupProbe::StartupProbe(rt::Application& app, std::shared_ptr<rt::DisplayObject> entry, double startedMs,
+                           std::function<double()> waitedMs)
+    : app_(app), entry_(entry), startWallMs_(startedMs), waitedMs_(std::move(waitedMs)) {
   listener_ = app.stage().listen(rt::EventType::ENTER_FRAME, [this](rt::Event&) { check(); });
 }
 
@@ -36,20 +37,28 @@ void StartupProbe::destroy() {
   listener_.remove();
 }
 
+bool StartupProbe::titleUp() const {
+  auto entry = std::dynamic_pointer_cast<Preloader>(entry_.lock());
+  auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
+  GameModule* game = main ? main->gameModule.get() : nullptr;
+  return game && game->splashScreen;
+}
+
+void StartupProbe::frameDrawn() {
+  if (!titleDrawn_) titleDrawn_ = titleUp();
+}
+
 void StartupProbe::check() {
-  if (framesSinceTitle_ < 0) {
-    auto entry = std::dynamic_pointer_cast<Preloader>(entry_.lock());
-    auto* main = entry ? dynamic_cast<Main*>(entry->main.get()) : nullptr;
-    GameModule* game = main ? main->gameModule.get() : nullptr;
-    if (game && game->splashScreen) framesSinceTitle_ = 0;
-    return;
-  }
-  // The tick that found the title drew it; this one comes after that frame.
-  if (++framesSinceTitle_ < 1) return;
+  // The frame with the title was drawn and shown at the end of the last tick.
+  if (!titleDrawn_) return;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("startup: title drawn after %.0f ms; work %.0f ms of processor time; peak RSS %.1f MB\n",
-              clockMs() - startWallMs_, cpuMs(usage), double(usage.ru_maxrss) / 1024.0);
+  const double wall = clockMs() - startWallMs_;
+  const double waited = waitedMs_ ? waitedMs_() : 0;
+  std::printf(
+      "startup: title drawn after %.0f ms, %.0f ms of them waiting; work %.0f ms; processor time %.0f ms; peak RSS "
+      "%.1f MB\n",
+      wall, waited, wall - waited, cpuMs(usage), double(usage.ru_maxrss) / 1024.0);
   std::fflush(stdout);
   destroy();
   app_.quit();

@@ -47,11 +47,18 @@ rt::SoundChannelPtr startLoop(std::string_view className) {
 
 }  // namespace
 
+std::vector<std::string> SoundManager::startupLoops() {
+  std::vector<std::string> loops = {SILENCE_CLASS, "title_music"};
+  for (const MusicLoop& loop : kStartOrder)
+    if (loops[1] != loop.className) loops.emplace_back(loop.className);
+  return loops;
+}
+
 SoundManager::SoundManager(SoundHost* host, rt::EventDispatcher* libraryEvents) : host_(host) {
-  // The loops are made on several threads at once rather than one by one.
-  std::vector<std::string> loops = {SILENCE_CLASS};
-  for (const MusicLoop& loop : kStartOrder) loops.emplace_back(loop.className);
-  rt::SoundBank::instance().preload(loops);
+  // The loops are made on several threads at once rather than one by one
+  // (those the program began making while its splash showed are waited for,
+  // not made again).
+  rt::SoundBank::instance().preload(startupLoops());
 
   track_none = startLoop(SILENCE_CLASS);
   startMusicLoops();

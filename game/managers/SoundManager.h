@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt/events.h"
 #include "rt/sound.h"
@@ -32,6 +33,9 @@ class SoundManager : public rt::EventDispatcher {
   static constexpr const char* UNMUTE_REQUEST = "unmuteSound";
   // The silent loop that stands for "no music" in a fade.
   static constexpr const char* SILENCE_CLASS = "silence";
+  // The loops the constructor starts: the silence, then the title's music
+  // (heard first), then the others in their start order.
+  static std::vector<std::string> startupLoops();
 
   // Starts the placeholder and the nine loops, then listens on the library
   // facade (`libraryEvents`, the host's when null is given) for its mute

@@ -1,6 +1,7 @@
 // The compact art form: what is written reads back as the same symbols, and a
 // damaged file reads as one clear error, never as a crash or half a library.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -155,6 +156,42 @@ TEST(AssetPack, DamagedFilesReadAsOneClearError) {
     EXPECT_EQ(bad.errors[0].file, "art.pack") << c.what;
     EXPECT_NE(bad.errors[0].message.find(c.says), std::string::npos) << c.what << ": " << bad.errors[0].message;
   }
+}
+
+// A pack around a payload of no colours, no families and `sections` empty
+// sections of symbols, with a true checksum: only its shape can be wrong.
+std::string packOfEmptySections(uint32_t sections) {
+  std::string payload;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) payload.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  u32(0);  // colours
+  u32(0);  // families
+  u32(sections);
+  for (uint32_t k = 0; k < sections; ++k) {
+    u32(4);  // this section's length, as a 64-bit number
+    u32(0);
+    u32(0);  // no symbols in it
+  }
+  std::string pack = writeAssetPack(AssetSet{});
+  const std::string header = pack.substr(0, 12);
+  std::string out = header;
+  const uint64_t size = payload.size();
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(size >> (8 * i)));
+  const uint32_t sum =
+      static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(payload.data()), uInt(size)));
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(sum >> (8 * i)));
+  return out + payload;
+}
+
+TEST(AssetPack, SectionsOfSymbolsAreReadWithinBounds) {
+  // The shape the writer makes reads; a count of sections no writer makes is
+  // refused before any thread is started for them.
+  EXPECT_TRUE(readAssetPack(packOfEmptySections(8), "art.pack").ok());
+  EXPECT_TRUE(readAssetPack(packOfEmptySections(1), "art.pack").ok());
+  AssetSet many = readAssetPack(packOfEmptySections(100000), "art.pack");
+  ASSERT_EQ(many.errors.size(), 1u);
+  EXPECT_NE(many.errors[0].message.find("100000 sections"), std::string::npos) << many.errors[0].message;
 }
 
 }  // namespace

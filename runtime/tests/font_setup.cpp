@@ -27,8 +27,9 @@ constexpr TestFace kFaces[] = {
 class TestFontsEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    const rt::SystemFonts system;
     for (const TestFace& f : kFaces) {
-      std::string file = rt::findSystemFontFile(f.installed, f.bold, f.italic);
+      std::string file = system.find(f.installed, f.bold, f.italic);
       if (file.empty() || !rt::FontRegistry::instance().addFont(f.family, file, f.bold, f.italic))
         std::fprintf(stderr, "runtime tests: font \"%s\" is not installed (run scripts/install-deps)\n", f.installed);
     }

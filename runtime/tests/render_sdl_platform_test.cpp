@@ -153,12 +153,29 @@ TEST_F(SdlPlatformTest, PresentDrawsTheStageAtWindowSize) {
   };
   EXPECT_EQ(px(110, 60), 0x12AB34u);
   EXPECT_EQ(px(10, 10), 0x000080u);
+  // What the window shows: its own surface holds the frame, and a frame
+  // that repaints only what moved brings it up to date there too.
+  auto shown = [&](int x, int y) {
+    SDL_Surface* s = SDL_GetWindowSurface(platform->window());
+    uint32_t v = 0;
+    std::memcpy(&v, static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+    return v & 0xFFFFFF;
+  };
+  EXPECT_EQ(shown(110, 60), 0x12AB34u);
+  box->setX(100);
+  platform->present(stage);
+  EXPECT_EQ(shown(110, 60), 0x000080u);
+  EXPECT_EQ(shown(210, 60), 0x12AB34u);
+  EXPECT_EQ(shown(10, 10), 0x000080u);
   // A bigger window draws a bigger frame.
   SDL_SetWindowSize(platform->window(), 400, 300);
   drain();
   platform->present(stage);
   EXPECT_EQ(cairo_image_surface_get_width(platform->frame()), 400);
   EXPECT_EQ(cairo_image_surface_get_height(platform->frame()), 300);
+  // The window's new surface is painted whole, not just where things moved.
+  EXPECT_EQ(shown(210, 60), 0x12AB34u);
+  EXPECT_EQ(shown(390, 290), 0x000080u);
 }
 
 TEST_F(SdlPlatformTest, WaitingKeepsWhatArrivesForTheNextTick) {

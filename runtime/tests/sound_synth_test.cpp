@@ -198,6 +198,44 @@ TEST(SoundBankTest, SynthesisesOnFirstUseAndCaches) {
   EXPECT_TRUE(log.contains("bad.wav"));
 }
 
+TEST(SoundBankTest, SoundsPreparedInTheBackgroundAreWaitedForAndReplacedRecipesWin) {
+  const char* longer = R"({"layers": [{"wave": "sine", "note": "C5", "dur": 0.6}]})";
+  for (int round = 0; round < 3; ++round) {
+    SoundBank bank;
+    bank.setLoopRate(44100);
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+      names.push_back("loop" + std::to_string(i));
+      EXPECT_EQ(bank.addRecipe(names.back(), json(R"({"bpm": 120, "bars": 1, "loop": true,
+                                   "layers": [{"use": "kick", "pattern": "x.x.", "step": 1}]})")),
+                "");
+    }
+    bank.prepare(names, 3);
+    // Asked for while the threads may be making it: the one made is given.
+    SoundPtr first = bank.get("loop0");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sampleRate(), 44100);
+    // A recipe replaced while it may be being made: the new one is what
+    // the bank gives afterwards, never the old one's late result.
+    bank.addRecipe("loop5", json(longer));
+    bank.finishPreparing();
+    EXPECT_EQ(bank.get("loop0"), first);
+    SoundPtr replaced = bank.get("loop5");
+    ASSERT_TRUE(replaced);
+    EXPECT_FALSE(replaced->isLoop());
+    for (const std::string& n : names) EXPECT_TRUE(bank.get(n)) << n;
+    // Made on another thread, the same samples as made on this one.
+    SoundBank here;
+    here.setLoopRate(44100);
+    here.addRecipe("loop0", bank.recipe("loop0"));
+    EXPECT_EQ(here.get("loop0")->samples(), first->samples());
+  }
+  // Dropping the bank while it still prepares waits for its threads.
+  SoundBank bank;
+  bank.addRecipe("tone", json(longer));
+  bank.prepare({"tone"});
+}
+
 TEST(SoundBankTest, SymbolFileRegistersTheGoodAndReportsTheBad) {
   SoundBank bank;
   LogCapture log;

@@ -1,8 +1,9 @@
 // The desktop platform: one resizable SDL2 window showing the stage.
 //
 // - The stage is drawn by the rasteriser (rt/render.h) at the window's real
-//   pixel size (HiDPI displays included) and uploaded as a streaming texture
-//   every tick.
+//   pixel size (HiDPI displays included), straight into the window's own
+//   surface where SDL gives one (else through a streaming texture), and only
+//   the repainted rectangles are shown.
 // - Size: the drawable size in device pixels. A Resize event is queued on
 //   every change of it; a minimised window's 0 x 0 is never reported.
 // - The mouse is the primary touch point (touches arrive as the mouse too):
@@ -27,13 +28,12 @@
 #include "rt/render.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace rt {
 
 class Application;
+class WindowFrame;
 
 struct PlatformError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -87,9 +87,12 @@ class SdlPlatform : public Platform {
   // Draws the stage into the frame that present() shows next.
   void render(Stage& stage);
   void setAudioTick(std::function<void()> fn) { audioTick_ = std::move(fn); }
+  // Milliseconds spent in waitUntil so far: the time the program had
+  // nothing to do between ticks.
+  double waitedMs() const { return waitedMs_; }
   Renderer& renderer() { return renderer_; }
   // The last frame drawn, for screenshots (nullptr before the first).
-  cairo_surface_t* frame() const { return frame_; }
+  cairo_surface_t* frame() const;
   SDL_Window* window() const { return window_; }
 
   // The PlatformEvents one SDL event turns into (exposed for tests).
@@ -98,20 +101,17 @@ class SdlPlatform : public Platform {
  private:
   void refreshSize(std::vector<PlatformEvent>* out);
   void setActive(bool active, std::vector<PlatformEvent>& out);
-  void ensureFrame();
   double toPixelsX(double x) const;
   double toPixelsY(double y) const;
 
   SystemClock clock_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* sdlRenderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* frame_ = nullptr;
+  std::unique_ptr<WindowFrame> frame_;
   Renderer renderer_;
   std::function<void()> audioTick_;
   std::vector<PlatformEvent> waiting_;  // arrived while waiting for the next tick
   int width_ = 0, height_ = 0;          // device pixels, last reported
-  int textureW_ = 0, textureH_ = 0;
+  double waitedMs_ = 0;
   bool active_ = true;
   bool minimized_ = false;
   bool needsPresent_ = true;  // the window must be shown again even if nothing changed

@@ -11,11 +11,13 @@
 // Without an audio device the SDL backend falls back to the null one.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -245,6 +247,11 @@ class SoundBank {
  public:
   static SoundBank& instance();
 
+  SoundBank() = default;
+  ~SoundBank();
+  SoundBank(const SoundBank&) = delete;
+  SoundBank& operator=(const SoundBank&) = delete;
+
   // Registers a recipe (replacing one of the same name and its cached
   // sound). An invalid recipe is not registered: the error is logged and
   // returned; empty means it was added.
@@ -273,7 +280,16 @@ class SoundBank {
   std::vector<std::string> names() const;  // sorted
   // Synthesises the named sounds now (in parallel over up to `threads`
   // threads; 0 picks by the machine) so their first play costs nothing.
+  // Returns when all are made.
   void preload(const std::vector<std::string>& names, int threads = 0);
+  // Starts making the named sounds, in their order, on `threads` threads
+  // of their own, and returns at once: a program can have its music made
+  // while it shows its splash. A get() of a sound being made waits for that
+  // making instead of starting another.
+  void prepare(std::vector<std::string> names, int threads = 2);
+  // Waits until everything prepare() started is made. prepare() and this
+  // are called from one thread (the one that owns the bank's set-up).
+  void finishPreparing();
   // Bytes of PCM held in the cache.
   size_t cachedBytes() const;
   // The rate loops (music, hums) are held at once made: the audio device's,
@@ -286,15 +302,20 @@ class SoundBank {
   void clear();
 
  private:
+  static SoundPtr make(const std::string& name, const Value& recipe, int loopRate);
+
   struct Entry {
     Value recipe;
     SoundPtr sound;
     uint64_t generation = 0;  // changes when the recipe is replaced
+    bool making = false;      // a thread is synthesising it now
   };
   uint64_t nextGeneration_ = 1;
   int loopRate_ = 0;
   mutable std::mutex mutex_;
+  std::condition_variable made_;  // a making ended
   std::unordered_map<std::string, Entry> entries_;
+  std::vector<std::thread> preparing_;
 };
 
 // Looks the name up in SoundBank::instance() and plays it through

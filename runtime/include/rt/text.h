@@ -24,6 +24,8 @@
 #include "rt/geom.h"
 #include "rt/symbols.h"
 
+struct _FcConfig;  // fontconfig's configuration
+
 namespace rt {
 
 class Library;
@@ -133,6 +135,23 @@ class FontRegistry {
 // style: a look-alike of another family is never offered instead. "Roboto
 // Black" names the heavy face of Roboto, as fontconfig lists it.
 std::string findSystemFontFile(std::string_view family, bool bold = false, bool italic = false);
+
+// The system's font configuration, read once for several look-ups (reading
+// it is the costly part of findSystemFontFile). A configuration of its own,
+// dropped with the object: the private set text is drawn with never sees
+// the user's fonts.
+class SystemFonts {
+ public:
+  SystemFonts();
+  ~SystemFonts();
+  SystemFonts(const SystemFonts&) = delete;
+  SystemFonts& operator=(const SystemFonts&) = delete;
+  // As findSystemFontFile; empty when the configuration could not be read.
+  std::string find(std::string_view family, bool bold = false, bool italic = false) const;
+
+ private:
+  _FcConfig* config_;
+};
 
 // Text made safe to put into markup (a text field's htmlText, an attribute
 // value, an XML file): & < > " and ' become entities, every other byte is

@@ -5,6 +5,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <future>
+#include <iterator>
+#include <vector>
 
 #include "assets/pack_symbols.h"
 
@@ -41,14 +44,45 @@ void writePayload(assets::PackWriter& w, const AssetSet& set) {
       for (const std::string& n : names) w.str(n);
     }
   }
-  w.count(set.symbols.size());
-  for (const SymbolDef& def : set.symbols) assets::writeSymbol(w, def);
+  const size_t total = set.symbols.size();
+  w.count(assets::kPackSymbolSections);
+  for (size_t k = 0; k < assets::kPackSymbolSections; ++k) {
+    const size_t from = total * k / assets::kPackSymbolSections, to = total * (k + 1) / assets::kPackSymbolSections;
+    assets::PackWriter section;
+    section.count(to - from);
+    for (size_t i = from; i < to; ++i) assets::writeSymbol(section, set.symbols[i]);
+    w.u64(section.out().size());
+    w.bytes(section.out().data(), section.out().size());
+  }
 }
 
 void readStrings(assets::PackReader& r, std::vector<std::string>& out) {
   size_t n = r.count(4);
   out.reserve(n);
   for (size_t i = 0; i < n && !r.failed(); ++i) out.push_back(r.str());
+}
+
+struct Section {
+  std::vector<SymbolDef> symbols;
+  std::string why;  // why it could not be read; empty when it was
+};
+
+Section readSection(std::string_view bytes) {
+  Section out;
+  if (bytes.empty()) return out;
+  assets::PackReader r(bytes);
+  size_t n = r.count(12);
+  out.symbols.reserve(n);
+  for (size_t i = 0; i < n && !r.failed(); ++i) {
+    SymbolDef def;
+    if (assets::readSymbol(r, def)) out.symbols.push_back(std::move(def));
+  }
+  if (!r.failed() && !r.atEnd()) r.fail("bytes follow the last symbol of a section");
+  if (r.failed()) {
+    out.why = r.why();
+    out.symbols.clear();
+  }
+  return out;
 }
 
 void readPayload(assets::PackReader& r, AssetSet& set) {
@@ -67,13 +101,32 @@ void readPayload(assets::PackReader& r, AssetSet& set) {
     for (size_t j = 0; j < lists && !r.failed(); ++j) readStrings(r, f.symbols.emplace_back());
     set.families.push_back(std::move(f));
   }
-  size_t symbols = r.count(12);
-  set.symbols.reserve(symbols);
-  for (size_t i = 0; i < symbols && !r.failed(); ++i) {
-    SymbolDef def;
-    if (assets::readSymbol(r, def)) set.symbols.push_back(std::move(def));
+  // The sections of symbols, each read on a thread of its own.
+  size_t sections = r.count(8);
+  // One thread a section: a damaged count must not start thousands of them.
+  if (sections > assets::kPackMaxSymbolSections)
+    r.fail(std::to_string(sections) + " sections of symbols, more than " +
+           std::to_string(assets::kPackMaxSymbolSections));
+  std::vector<std::string_view> slices;
+  for (size_t k = 0; k < sections && !r.failed(); ++k) {
+    uint64_t length = r.u64();
+    if (!r.failed() && length > r.left()) r.fail("a section of symbols is longer than the file");
+    slices.push_back(r.slice(static_cast<size_t>(length)));
   }
   if (!r.failed() && !r.atEnd()) r.fail("bytes follow the last symbol");
+  if (r.failed()) return;
+  std::vector<std::future<Section>> reading;
+  for (size_t k = 1; k < slices.size(); ++k) reading.push_back(std::async(std::launch::async, readSection, slices[k]));
+  std::vector<Section> read;
+  read.push_back(readSection(slices.empty() ? std::string_view() : slices[0]));
+  for (auto& f : reading) read.push_back(f.get());
+  size_t total = 0;
+  for (const Section& part : read) total += part.symbols.size();
+  set.symbols.reserve(total);
+  for (Section& part : read) {
+    if (!part.why.empty()) return r.fail(part.why);
+    std::move(part.symbols.begin(), part.symbols.end(), std::back_inserter(set.symbols));
+  }
 }
 
 }  // namespace
@@ -110,9 +163,12 @@ AssetSet readAssetPack(std::string_view bytes, std::string_view name) {
   std::string_view payload = bytes.substr(assets::kPackHeaderSize);
   if (size != payload.size())
     return damaged("it holds " + std::to_string(payload.size()) + " bytes, its header says " + std::to_string(size));
-  if (checksum(payload) != sum) return damaged("its checksum does not match (the file is damaged)");
+  // Summed while it is read: every length is checked as it is read, so
+  // reading a damaged payload is safe, and a wrong sum discards what it gave.
+  std::future<uint32_t> summing = std::async(std::launch::async, checksum, payload);
   assets::PackReader r(payload);
   readPayload(r, set);
+  if (summing.get() != sum) return damaged("its checksum does not match (the file is damaged)");
   if (r.failed()) return damaged(r.why());
   return set;
 }

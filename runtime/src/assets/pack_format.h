@@ -12,7 +12,11 @@
 namespace rt::assets {
 
 inline constexpr char kPackMagic[8] = {'R', 'T', 'A', 'R', 'T', 'P', 'K', '\n'};
-inline constexpr uint32_t kPackVersion = 1;
+inline constexpr uint32_t kPackVersion = 2;
+// The symbols are written in this many sections, each with its length first,
+// so that a reader can read them on several threads at once.
+inline constexpr size_t kPackSymbolSections = 8;
+inline constexpr size_t kPackMaxSymbolSections = 64;  // what a reader accepts
 // Magic, version, payload size (8 bytes), checksum of the payload.
 inline constexpr size_t kPackHeaderSize = 8 + 4 + 8 + 4;
 // Deepest nesting of named values (sound recipes, props) the reader accepts.
@@ -101,6 +105,11 @@ class PackReader {
     size_t n = count(1);
     if (failed_ || !take(n)) return {};
     return std::string(data_.substr(pos_ - n, n));
+  }
+  // The next `n` bytes as they are, for a reader of their own.
+  std::string_view slice(size_t n) {
+    if (!take(n)) return {};
+    return data_.substr(pos_ - n, n);
   }
   bool bytes(void* to, size_t n) {
     if (!take(n)) return false;

@@ -11,6 +11,7 @@
 #include "rt/input.h"
 #include "rt/log.h"
 #include "rt/stage.h"
+#include "sdl/window_frame.h"
 
 namespace rt {
 
@@ -169,14 +170,15 @@ SdlPlatform::SdlPlatform(SdlWindowOptions options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw PlatformError("Cannot open the window: " + err);
   }
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer_) {
-    std::string err = SDL_GetError();
+  try {
+    frame_ = std::make_unique<WindowFrame>(window_);
+  } catch (const PlatformError&) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw PlatformError("Cannot draw into the window: " + err);
+    throw;
   }
+  logInfo("window: " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+          ", frames shown through the " + frame_->way());
   // A desktop keyboard always types; only screens with an on-screen
   // keyboard switch text input with the focus.
   SDL_StartTextInput();
@@ -184,18 +186,15 @@ SdlPlatform::SdlPlatform(SdlWindowOptions options) {
 }
 
 SdlPlatform::~SdlPlatform() {
-  if (frame_) cairo_surface_destroy(frame_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  frame_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlPlatform::refreshSize(std::vector<PlatformEvent>* out) {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
   // A minimised window reports nothing (or 0 x 0): keep the last real size.
-  if (w <= 0 || h <= 0 || (w == width_ && h == height_)) return;
+  if (!frame_->pixelSize(w, h) || (w == width_ && h == height_)) return;
   width_ = w;
   height_ = h;
   if (out) out->push_back(PlatformEvent::resize(w, h));
@@ -253,6 +252,8 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+          frame_->windowResized();
+          [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
           needsPresent_ = true;
           refreshSize(&out);
@@ -299,25 +300,23 @@ void SdlPlatform::pollEvents(std::vector<PlatformEvent>& out) {
 void SdlPlatform::waitUntil(double ms) {
   // Sleeps in SDL's event wait; what arrives meanwhile is kept for the next
   // pollEvents (events are delivered between frames, at the start of a tick).
+  const double began = clock_.nowMs();
   for (;;) {
     double now = clock_.nowMs();
-    if (now >= ms) return;
+    if (now >= ms) break;
     int wait = static_cast<int>(std::ceil(ms - now));
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, std::max(1, wait))) translate(e, waiting_);
   }
-}
-
-void SdlPlatform::ensureFrame() {
-  if (frame_ && cairo_image_surface_get_width(frame_) == width_ && cairo_image_surface_get_height(frame_) == height_)
-    return;
-  if (frame_) cairo_surface_destroy(frame_);
-  frame_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width_), std::max(1, height_));
+  waitedMs_ += clock_.nowMs() - began;
 }
 
 void SdlPlatform::render(Stage& stage) {
-  ensureFrame();
-  renderer_.renderStage(stage, frame_);
+  bool fresh = false;
+  cairo_surface_t* target = frame_->target(fresh);
+  if (!target) return;
+  if (fresh) renderer_.invalidate();
+  renderer_.renderStage(stage, target);
   drawnThisTick_ = true;
 }
 
@@ -325,40 +324,18 @@ void SdlPlatform::attach(Application& app) {
   app.setRenderer([this](Stage& stage) { render(stage); });
 }
 
+cairo_surface_t* SdlPlatform::frame() const {
+  return frame_->frame();
+}
+
 void SdlPlatform::present(Stage& stage) {
   if (!drawnThisTick_) render(stage);
+  if (!drawnThisTick_) return;
   drawnThisTick_ = false;
-  int w = cairo_image_surface_get_width(frame_), h = cairo_image_surface_get_height(frame_);
-  bool fresh = !texture_ || textureW_ != w || textureH_ != h;
-  if (fresh) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!texture_) {
-      logError(std::string("Cannot make the window's frame texture: ") + SDL_GetError());
-      return;
-    }
-    textureW_ = w;
-    textureH_ = h;
-  }
-  cairo_surface_flush(frame_);
-  // Only what the renderer repainted goes to the texture; a frame where
+  // Only what the renderer repainted goes to the window; a frame where
   // nothing changed shows nothing new unless the window needs it.
-  const unsigned char* pixels = cairo_image_surface_get_data(frame_);
-  int stride = cairo_image_surface_get_stride(frame_);
-  if (fresh) {
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-  } else {
-    const auto& areas = renderer_.repainted();
-    if (areas.empty() && !needsPresent_) return;
-    for (const Rect& a : areas) {
-      SDL_Rect r{int(a.x), int(a.y), int(a.width), int(a.height)};
-      SDL_UpdateTexture(texture_, &r, pixels + size_t(r.y) * size_t(stride) + size_t(r.x) * 4, stride);
-    }
-  }
+  frame_->show(renderer_.repainted(), needsPresent_);
   needsPresent_ = false;
-  SDL_RenderClear(sdlRenderer_);
-  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(sdlRenderer_);
 }
 
 void SdlPlatform::audioTick() {

@@ -17,6 +17,7 @@
 #include "rt/log.h"
 #include "rt/sound.h"
 #include "sound/resample.h"
+#include "sound/stream_mix.h"
 
 namespace rt {
 
@@ -109,7 +110,7 @@ class SdlSoundBackend final : public SoundBackend {
     if (fallback_) return fallback_->setLevels(ch, levels);
     if (slotOf(ch)) applyLevels(ch.backendSlot, levels);
     std::lock_guard<std::mutex> lock(streamMutex_);
-    if (StreamVoice* v = streamOf(ch)) setGains(*v, levels);
+    if (StreamVoice* v = streamOf(ch)) sound::setStreamGains(*v, levels);
   }
 
   void stop(SoundChannel& ch) override {
@@ -155,15 +156,7 @@ class SdlSoundBackend final : public SoundBackend {
   // A loop at the device's rate (the music) plays from the sound's own mono
   // samples, mixed into the device's stream by the music hook: no converted
   // copy of it is held.
-  struct StreamVoice {
-    const SoundChannel* channel = nullptr;
-    SoundPtr sound;    // kept while it plays
-    size_t start = 0;  // the start offset, where each repeat begins again
-    size_t pos = 0;
-    int repeats = 0;  // left after this play; -1 forever
-    float left = 1, right = 1;
-    bool done = false;
-  };
+  using StreamVoice = sound::StreamVoice;
 
   static bool streams(const SoundPtr& sound) {
     return sound && sound->isLoop() && sound->sampleRate() == kDeviceRate && !sound->samples().empty();
@@ -171,22 +164,11 @@ class SdlSoundBackend final : public SoundBackend {
 
   bool startStream(SoundChannel& ch, const MixLevels& levels) {
     StreamVoice v;
-    v.channel = &ch;
-    v.sound = ch.sound();
-    if (ch.startMs() > 0) v.start = static_cast<size_t>(ch.startMs() * kDeviceRate / 1000.0);
-    if (v.start >= v.sound->samples().size()) return false;
-    v.pos = v.start;
-    v.repeats = ch.loopsForever() ? -1 : ch.loops();
-    setGains(v, levels);
+    if (!sound::makeStreamVoice(ch, levels, kDeviceRate, v)) return false;
     std::lock_guard<std::mutex> lock(streamMutex_);
     std::erase_if(streams_, [&](const StreamVoice& o) { return o.channel == &ch; });
     streams_.push_back(std::move(v));
     return true;
-  }
-
-  static void setGains(StreamVoice& v, const MixLevels& l) {
-    v.left = static_cast<float>(std::clamp(l.volume * l.left, 0.0, 1.0));
-    v.right = static_cast<float>(std::clamp(l.volume * l.right, 0.0, 1.0));
   }
 
   StreamVoice* streamOf(const SoundChannel& ch) {
@@ -199,27 +181,9 @@ class SdlSoundBackend final : public SoundBackend {
   // 16-bit stream SDL_mixer hands the music hook (silence until then).
   static void mixStreams(void* self, Uint8* stream, int len) {
     auto& backend = *static_cast<SdlSoundBackend*>(self);
-    auto* out = reinterpret_cast<int16_t*>(stream);
-    const size_t frames = static_cast<size_t>(len) / (2 * sizeof(int16_t));
     std::lock_guard<std::mutex> lock(backend.streamMutex_);
-    for (StreamVoice& v : backend.streams_) {
-      const std::vector<int16_t>& in = v.sound->samples();
-      for (size_t f = 0; f < frames && !v.done; ++f) {
-        if (v.pos >= in.size()) {
-          if (v.repeats == 0) {
-            v.done = true;
-            break;
-          }
-          if (v.repeats > 0) --v.repeats;
-          v.pos = v.start;
-        }
-        const float x = in[v.pos++];
-        for (int c = 0; c < 2; ++c) {
-          const float mixed = out[2 * f + size_t(c)] + x * (c == 0 ? v.left : v.right);
-          out[2 * f + size_t(c)] = static_cast<int16_t>(std::clamp(mixed, -32768.0f, 32767.0f));
-        }
-      }
-    }
+    sound::mixStreamVoices(backend.streams_, reinterpret_cast<int16_t*>(stream),
+                           static_cast<size_t>(len) / (2 * sizeof(int16_t)));
   }
 
   bool ensureOpen() {

@@ -26,6 +26,8 @@ std::string SoundBank::addRecipe(const std::string& name, Value recipe) {
   e.recipe = std::move(recipe);
   e.sound.reset();
   e.generation = nextGeneration_++;
+  e.making = false;  // a making of the old recipe is not this one's
+  made_.notify_all();
   return {};
 }
 
@@ -106,30 +108,45 @@ SoundPtr SoundBank::get(std::string_view name) {
   uint64_t generation;
   int loopRate;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     auto it = entries_.find(key);
+    // Another thread making this very sound: its result is this one's.
+    while (it != entries_.end() && !it->second.sound && it->second.making) {
+      made_.wait(lock);
+      it = entries_.find(key);
+    }
     if (it == entries_.end()) return nullptr;
     if (it->second.sound) return it->second.sound;
     recipe = it->second.recipe;
     generation = it->second.generation;
     loopRate = loopRate_;
+    it->second.making = true;
   }
   // Synthesised outside the lock, so several sounds can be made at once.
+  SoundPtr sound = make(key, recipe, loopRate);
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = entries_.find(key);
+  if (it == entries_.end() || it->second.generation != generation) {
+    made_.notify_all();
+    return sound;  // replaced meanwhile
+  }
+  it->second.making = false;
+  if (!it->second.sound) it->second.sound = sound;
+  made_.notify_all();
+  return it->second.sound;
+}
+
+SoundPtr SoundBank::make(const std::string& name, const Value& recipe, int loopRate) {
   SynthResult r = synthesizeSound(recipe);
   if (!r.ok) {
-    logError("sound \"" + key + "\": " + r.error);
+    logError("sound \"" + name + "\": " + r.error);
     return nullptr;
   }
   if (r.loop && loopRate > 0 && r.sampleRate != loopRate) {
     r.samples = synth::resampleLinear(r.samples, r.sampleRate, loopRate, true);
     r.sampleRate = loopRate;
   }
-  auto sound = std::make_shared<const Sound>(key, std::move(r.samples), r.sampleRate, r.loop);
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto it = entries_.find(key);
-  if (it == entries_.end() || it->second.generation != generation) return sound;  // replaced meanwhile
-  if (!it->second.sound) it->second.sound = sound;
-  return it->second.sound;
+  return std::make_shared<const Sound>(name, std::move(r.samples), r.sampleRate, r.loop);
 }
 
 Value SoundBank::recipe(std::string_view name) const {
@@ -165,6 +182,27 @@ void SoundBank::preload(const std::vector<std::string>& names, int threads) {
   for (auto& th : pool) th.join();
 }
 
+void SoundBank::prepare(std::vector<std::string> names, int threads) {
+  if (names.empty()) return;
+  auto list = std::make_shared<const std::vector<std::string>>(std::move(names));
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  const int n = std::clamp(threads, 1, static_cast<int>(list->size()));
+  for (int t = 0; t < n; t++)
+    preparing_.emplace_back([this, list, next] {
+      for (size_t i; (i = (*next)++) < list->size();) get((*list)[i]);
+    });
+}
+
+void SoundBank::finishPreparing() {
+  for (auto& th : preparing_)
+    if (th.joinable()) th.join();
+  preparing_.clear();
+}
+
+SoundBank::~SoundBank() {
+  finishPreparing();
+}
+
 size_t SoundBank::cachedBytes() const {
   std::lock_guard<std::mutex> lock(mutex_);
   size_t total = 0;
@@ -178,10 +216,12 @@ void SoundBank::setLoopRate(int rate) {
   if (rate == loopRate_) return;
   loopRate_ = std::max(0, rate);
   for (auto& [k, e] : entries_)
-    if (e.sound && e.sound->isLoop()) {
+    if ((e.sound && e.sound->isLoop()) || e.making) {
       e.sound.reset();
       e.generation = nextGeneration_++;
+      e.making = false;  // made at the old rate: dropped when done
     }
+  made_.notify_all();
 }
 
 int SoundBank::loopRate() const {
@@ -190,11 +230,13 @@ int SoundBank::loopRate() const {
 }
 
 void SoundBank::dropCache() {
+  finishPreparing();
   std::lock_guard<std::mutex> lock(mutex_);
   for (auto& [k, e] : entries_) e.sound.reset();
 }
 
 void SoundBank::clear() {
+  finishPreparing();
   std::lock_guard<std::mutex> lock(mutex_);
   entries_.clear();
 }

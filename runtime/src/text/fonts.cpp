@@ -132,14 +132,21 @@ uint64_t FontRegistry::generation() const {
   return impl_->generation;
 }
 
+SystemFonts::SystemFonts() : config_(FcInitLoadConfigAndFonts()) {
+  if (!config_) logError("text: the system's font configuration cannot be read");
+}
+
+SystemFonts::~SystemFonts() {
+  if (config_) FcConfigDestroy(config_);
+}
+
 std::string findSystemFontFile(std::string_view family, bool bold, bool italic) {
-  // A configuration of its own, read from the system's files and dropped
-  // again: the private set the text is drawn with never sees the user's fonts.
-  FcConfig* system = FcInitLoadConfigAndFonts();
-  if (!system) {
-    logError("text: the system's font configuration cannot be read");
-    return {};
-  }
+  return SystemFonts().find(family, bold, italic);
+}
+
+std::string SystemFonts::find(std::string_view family, bool bold, bool italic) const {
+  FcConfig* system = config_;
+  if (!system) return {};
   const std::string name(family);
   const int weight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
   const int slant = italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;
@@ -188,7 +195,6 @@ std::string findSystemFontFile(std::string_view family, bool bold, bool italic) 
   }
   FcObjectSetDestroy(fields);
   FcPatternDestroy(want);
-  FcConfigDestroy(system);
   return file;
 }
 
