@@ -373,10 +373,13 @@ void BM_TurnedBitmap(benchmark::State& state) {
   renderer.setThreads(int(state.range(1)));
   renderer.renderStage(*stage, target);
   int frame = 0;
+  double repainted = 0;
   for (auto _ : state) {
     holder->setRotation(++frame * 7.0);
     renderer.renderStage(*stage, target);
+    for (const Rect& r : renderer.repainted()) repainted += r.width * r.height;
   }
+  state.counters["repainted_px"] = repainted / double(std::max<int64_t>(1, state.iterations()));
   cairo_surface_destroy(target);
 }
 BENCHMARK(BM_TurnedBitmap)->Args({0, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,10 @@
 // Scripted runs of real screens (the title, the slot screen, the story
 // intro, day one's order and build stations) drawn every frame twice:
 // by the screen renderer that repaints only what changed and by one that
-// repaints everything. Every frame must match, but for rounding: the
-// rasteriser steps gradients and filtered bitmaps along each row from where
-// the clip starts it, so a row begun at a repainted rectangle's edge can
-// come out a level or two apart from one begun at the screen's edge.
+// repaints everything. Every frame must match, but for rounding: pictures
+// and bitmaps composited onto the screen come out the same whatever is
+// repainted, but vector art cut by a repainted rectangle's edge can come
+// out a level or so apart along that edge.
 // The title and slots are also drawn with a tight raster-cache budget,
 // which must change nothing on the screen.
 #include <cairo.h>

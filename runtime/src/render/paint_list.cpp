@@ -15,39 +15,33 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_set_matrix(cr, &cm);
 }
 
-// Composites a cached picture straight into the tile's pixels.
-void composite(pixman_image_t* pixels, const PixelRect& tile, const PixelRect& box, uint32_t* data, int width,
-               int height, int stride, bool opaque, const Matrix& toDevice, cairo_filter_t filter, double alpha) {
-  PixelRect area = box.intersected(tile);
-  if (area.empty() || !data) return;
-  pixman_image_t* src =
-      pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width, height, data, stride);
-  if (!src) return;
-  int dx = area.x0 - tile.x0, dy = area.y0 - tile.y0, sx = dx, sy = dy;
-  bool whole = filter == CAIRO_FILTER_NEAREST && toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 &&
-               toDevice.d == 1 && toDevice.tx == std::floor(toDevice.tx) && toDevice.ty == std::floor(toDevice.ty);
-  if (whole) {
-    sx = area.x0 - int(toDevice.tx);
-    sy = area.y0 - int(toDevice.ty);
-  } else {
-    // Tile pixels -> device -> picture pixels.
-    Matrix inv = Matrix::translation(tile.x0, tile.y0).then(toDevice.inverted());
-    pixman_f_transform ft{{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
-    pixman_transform_t t;
-    pixman_transform_from_pixman_f_transform(&t, &ft);
-    pixman_image_set_transform(src, &t);
-    pixman_image_set_filter(src, filter == CAIRO_FILTER_NEAREST ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                            nullptr, 0);
+// Composites a placed picture straight into the tile's pixels, part by part.
+void composite(const TilePixels& pixels, const PixelRect& box, const PixelSource& src, const Matrix& toDevice,
+               cairo_filter_t filter, double alpha) {
+  Sampling sampling = filter == CAIRO_FILTER_NEAREST ? Sampling::Nearest : Sampling::Bilinear;
+  for (const PixelRect& part : pixels.parts) {
+    PixelRect area = box.intersected(part);
+    if (!area.empty()) compositeOver(pixels.target, area, src, toDevice, sampling, alpha);
   }
-  pixman_image_t* mask = nullptr;
-  if (alpha < 1) {
-    pixman_color_t c{0, 0, 0, uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xFFFF))};
-    mask = pixman_image_create_solid_fill(&c);
+}
+
+// Paints a bitmap operation through cairo into pixels of its own covering
+// all of `area` (so cairo's filter steps along each row from the same place
+// whatever part of the screen is repainted), then composites those.
+template <typename Paint>
+void paintApart(const TilePixels& pixels, const PixelRect& area, Paint&& paint) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.x1 - area.x0, area.y1 - area.y0);
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_set_device_offset(s, -area.x0, -area.y0);
+    cairo_t* cr = cairo_create(s);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    PixelSource src{reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s)), area.x1 - area.x0,
+                    area.y1 - area.y0, cairo_image_surface_get_stride(s), false};
+    composite(pixels, area, src, Matrix::translation(area.x0, area.y0), CAIRO_FILTER_NEAREST, 1);
   }
-  pixman_image_composite32(PIXMAN_OP_OVER, src, mask, pixels, sx, sy, 0, 0, dx, dy, area.x1 - area.x0,
-                           area.y1 - area.y0);
-  if (mask) pixman_image_unref(mask);
-  pixman_image_unref(src);
+  cairo_surface_destroy(s);
 }
 
 }  // namespace
@@ -119,6 +113,13 @@ void PaintList::image(cairo_surface_t* surface, const Matrix& toDevice, const Re
   op.kind = Kind::Image;
   op.box = boxOf(toDevice, fill, 2);
   if (op.box.empty()) return;
+  // Cairo steps its filter along each row from where the painting starts:
+  // the image is painted from its own edge, not the repainted area's.
+  Rect d = toDevice.transformRect(fill);
+  op.reach = op.box;
+  if (std::fabs(d.x) < 1e6 && std::fabs(d.y) < 1e6 && std::fabs(d.right()) < 1e6 && std::fabs(d.bottom()) < 1e6)
+    op.reach = {int(std::floor(d.x - 2)), int(std::floor(d.y - 2)), int(std::ceil(d.right() + 2)),
+                int(std::ceil(d.bottom() + 2))};
   op.surface = cairo_surface_reference(surface);
   op.matrix = toDevice;
   op.fill = fill;
@@ -222,46 +223,102 @@ void PaintList::endMask() {
   ops_.push_back(op);
 }
 
-void PaintList::play(cairo_t* cr, const PixelRect& tile, pixman_image_t* pixels) const {
+namespace {
+
+void paintImage(cairo_t* cr, const Matrix& matrix, const Rect& fill, cairo_surface_t* surface, cairo_filter_t filter,
+                cairo_extend_t extend, bool antialias, double alpha) {
+  cairo_save(cr);
+  setMatrix(cr, matrix);
+  cairo_rectangle(cr, fill.x, fill.y, fill.width, fill.height);
+  cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  if (!surface) {
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+  } else {
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_t* p = cairo_get_source(cr);
+    cairo_pattern_set_filter(p, filter);
+    cairo_pattern_set_extend(p, extend);
+    raster::fillPath(cr, alpha);
+  }
+  cairo_restore(cr);
+}
+
+// The tile's cairo context, made when first needed, and which of cairo and
+// the direct composites last wrote the pixels.
+class Canvas {
+ public:
+  Canvas(cairo_t* cr, const TilePixels* pixels) : cr_(cr), pixels_(pixels) {}
+  ~Canvas() {
+    if (cr_ && direct_) cairo_surface_mark_dirty(cairo_get_target(cr_));
+  }
+  cairo_t* cairo() {
+    if (!cr_ && pixels_ && pixels_->cairo) cr_ = pixels_->cairo();
+    if (cr_ && direct_) cairo_surface_mark_dirty(cairo_get_target(cr_));
+    direct_ = false;
+    drawn_ = true;
+    return cr_;
+  }
+  // Before pixels are written behind cairo's back.
+  void direct() {
+    if (cr_ && drawn_) cairo_surface_flush(cairo_get_target(cr_));
+    drawn_ = false;
+    direct_ = true;
+  }
+
+ private:
+  cairo_t* cr_;
+  const TilePixels* pixels_;
+  bool direct_ = false, drawn_ = false;
+};
+
+}  // namespace
+
+void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* pixels) const {
+  Canvas canvas(target, pixels);
   std::vector<cairo_pattern_t*> contents;
   int depth = 0;  // masks open: painting goes to cairo's groups
+  auto touched = [&](const PixelRect& box) {
+    if (!box.overlaps(tile)) return false;
+    if (!pixels) return true;
+    for (const PixelRect& part : pixels->parts)
+      if (box.overlaps(part)) return true;
+    return false;
+  };
   for (size_t i = 0; i < ops_.size(); ++i) {
     const Op& op = ops_[i];
     switch (op.kind) {
       case Kind::Image:
       case Kind::Coverage: {
-        if (!op.box.overlaps(tile)) break;
-        cairo_save(cr);
-        setMatrix(cr, op.matrix);
-        cairo_rectangle(cr, op.fill.x, op.fill.y, op.fill.width, op.fill.height);
-        cairo_set_antialias(cr, op.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-        if (op.kind == Kind::Coverage) {
-          cairo_set_source_rgba(cr, 1, 1, 1, 1);
-          cairo_fill(cr);
-        } else {
-          cairo_set_source_surface(cr, op.surface, 0, 0);
-          cairo_pattern_t* p = cairo_get_source(cr);
-          cairo_pattern_set_filter(p, op.filter);
-          cairo_pattern_set_extend(p, op.extend);
-          raster::fillPath(cr, op.alpha);
+        if (!touched(op.box)) break;
+        cairo_surface_t* surface = op.kind == Kind::Image ? op.surface : nullptr;
+        if (pixels && depth == 0) {
+          canvas.direct();
+          paintApart(*pixels, (op.kind == Kind::Image ? op.reach : op.box).intersected(tile), [&](cairo_t* cr) {
+            paintImage(cr, op.matrix, op.fill, surface, op.filter, op.extend, op.antialias, op.alpha);
+          });
+          break;
         }
-        cairo_restore(cr);
+        if (cairo_t* cr = canvas.cairo())
+          paintImage(cr, op.matrix, op.fill, surface, op.filter, op.extend, op.antialias, op.alpha);
         break;
       }
       case Kind::Placed:
-        if (!op.box.overlaps(tile)) break;
+        if (!touched(op.box)) break;
         if (pixels && depth == 0) {
-          cairo_surface_flush(cairo_get_target(cr));
-          composite(pixels, tile, op.box, op.data, op.width, op.height, op.stride, op.opaque, op.matrix, op.filter,
+          canvas.direct();
+          composite(*pixels, op.box, {op.data, op.width, op.height, op.stride, op.opaque}, op.matrix, op.filter,
                     op.alpha);
-          cairo_surface_mark_dirty(cairo_get_target(cr));
           break;
         }
-        placeImage(cr, op.surface, op.matrix, Rect(op.box.x0, op.box.y0, op.box.x1 - op.box.x0, op.box.y1 - op.box.y0),
-                   op.filter, op.alpha);
+        if (cairo_t* cr = canvas.cairo())
+          placeImage(cr, op.surface, op.matrix,
+                     Rect(op.box.x0, op.box.y0, op.box.x1 - op.box.x0, op.box.y1 - op.box.y0), op.filter, op.alpha);
         break;
       case Kind::Vectors: {
-        if (!op.box.overlaps(tile)) break;
+        if (!touched(op.box)) break;
+        cairo_t* cr = canvas.cairo();
+        if (!cr) break;
         setMatrix(cr, op.matrix);
         PaintContext ctx;
         ctx.cr = cr;
@@ -273,8 +330,9 @@ void PaintList::play(cairo_t* cr, const PixelRect& tile, pixman_image_t* pixels)
         paintGraphicsDirect(ctx, *op.graphics);
         break;
       }
-      case Kind::BeginMask:
-        if (!op.box.overlaps(tile)) {
+      case Kind::BeginMask: {
+        cairo_t* cr = touched(op.box) ? canvas.cairo() : nullptr;
+        if (!cr) {
           i = op.end;  // nothing of it shows here
           break;
         }
@@ -285,11 +343,15 @@ void PaintList::play(cairo_t* cr, const PixelRect& tile, pixman_image_t* pixels)
         cairo_push_group(cr);
         ++depth;
         break;
-      case Kind::MaskShape:
+      }
+      case Kind::MaskShape: {
+        cairo_t* cr = canvas.cairo();
         contents.push_back(cairo_pop_group(cr));
         cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
         break;
+      }
       case Kind::EndMask: {
+        cairo_t* cr = canvas.cairo();
         cairo_pattern_t* shape = cairo_pop_group(cr);
         cairo_identity_matrix(cr);
         cairo_set_source(cr, contents.back());

@@ -8,12 +8,12 @@
 #pragma once
 
 #include <cairo.h>
-#include <pixman.h>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "render/composite.h"
 #include "render/damage.h"
 #include "rt/geom.h"
 #include "rt/graphics.h"
@@ -25,6 +25,16 @@ namespace rt {
 // the device rectangle `deviceFill` at an opacity.
 void placeImage(cairo_t* cr, cairo_surface_t* surface, const Matrix& toDevice, const Rect& deviceFill,
                 cairo_filter_t filter, double alpha);
+
+// A tile's own pixels, for what is composited without cairo: `parts` are
+// the device rectangles of the tile being painted (cairo's clip alike);
+// `cairo` gives a context over the same pixels, clipped to the parts, when
+// playback first needs one.
+struct TilePixels {
+  PixelTarget target;
+  std::vector<PixelRect> parts;
+  std::function<cairo_t*()> cairo;
+};
 
 class PaintList {
  public:
@@ -65,11 +75,12 @@ class PaintList {
 
   size_t size() const { return ops_.size(); }
   // Paints the frame into `cr` (already clipped to the part it stands for,
-  // whose device bounds are `tile`), skipping what cannot touch it. Cached
-  // pictures outside masks are composited straight into `pixels` (the same
-  // pixels as cr's target, with the same clip, tile.x0, tile.y0 at its
-  // origin) when given, which costs far less per picture.
-  void play(cairo_t* cr, const PixelRect& tile, pixman_image_t* pixels = nullptr) const;
+  // whose device bounds are `tile`), skipping what cannot touch it. Given
+  // the same pixels as cr's target, cached pictures and bitmaps outside
+  // masks are composited straight into them, which costs far less per
+  // picture and gives every pixel the same value whatever part of the
+  // screen is painted.
+  void play(cairo_t* cr, const PixelRect& tile, const TilePixels* pixels = nullptr) const;
 
  private:
   enum class Kind : uint8_t { Image, Placed, Coverage, Vectors, BeginMask, MaskShape, EndMask };
@@ -79,7 +90,8 @@ class PaintList {
     bool maskMode = false;
     cairo_filter_t filter = CAIRO_FILTER_NEAREST;
     cairo_extend_t extend = CAIRO_EXTEND_NONE;
-    PixelRect box;  // device pixels it can touch
+    PixelRect box;    // device pixels it can touch, within the frame's area
+    PixelRect reach;  // Image: the device pixels it can touch, on any frame
     Matrix matrix;
     Rect fill;
     double alpha = 1;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "render/composite.h"
 #include "render/damage.h"
 #include "render/paint_list.h"
 #include "render/tile_pool.h"
@@ -309,6 +310,28 @@ Rect toRect(const PixelRect& r) {
   return Rect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
 }
 
+// Adds what of `r` is not yet in `parts`, as rectangles apart from them.
+void addApart(std::vector<PixelRect>& parts, const PixelRect& r) {
+  std::vector<PixelRect> pieces{r}, rest;
+  for (const PixelRect& o : parts) {
+    rest.clear();
+    for (const PixelRect& p : pieces) {
+      if (!p.overlaps(o)) {
+        rest.push_back(p);
+        continue;
+      }
+      // p less o: the bands above and below it, and the pieces beside it.
+      int y0 = std::max(p.y0, o.y0), y1 = std::min(p.y1, o.y1);
+      if (p.y0 < o.y0) rest.push_back({p.x0, p.y0, p.x1, o.y0});
+      if (o.y1 < p.y1) rest.push_back({p.x0, o.y1, p.x1, p.y1});
+      if (p.x0 < o.x0) rest.push_back({p.x0, y0, o.x0, y1});
+      if (o.x1 < p.x1) rest.push_back({o.x1, y0, p.x1, y1});
+    }
+    pieces.swap(rest);
+  }
+  parts.insert(parts.end(), pieces.begin(), pieces.end());
+}
+
 void outline(cairo_t* cr, const std::vector<Rect>& rects) {
   cairo_save(cr);
   cairo_reset_clip(cr);
@@ -356,12 +379,9 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   }
   if (full) dirty = {screen};
   repainted_.clear();
-  for (auto r : dirty) {
-    // Whole rows of tiles: filtered pictures are stepped along each row
-    // from where its painting starts, so a row started where a full repaint
-    // starts it comes out the same.
-    r.x0 = r.x0 / kTileSize * kTileSize;
-    r.x1 = (r.x1 + kTileSize - 1) / kTileSize * kTileSize;
+  for (const auto& r : dirty) {
+    // Every pixel comes out the same whatever rectangle it is painted in,
+    // so the dirty rectangles are repainted as they are.
     PixelRect c = r.intersected(screen);
     if (!c.empty()) repainted_.push_back(toRect(c));
   }
@@ -410,7 +430,8 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
       for (const Rect& r : repainted_) {
         PixelRect part = PixelRect{int(r.x), int(r.y), int(r.right()), int(r.bottom())}.intersected(cell);
         if (part.empty()) continue;
-        t.parts.push_back(part);
+        // Parts never overlap: a picture composited twice would show darker.
+        addApart(t.parts, part);
         t.box = t.box.united(part);
       }
       if (!t.parts.empty()) tiles.push_back(std::move(t));
@@ -419,38 +440,34 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   unsigned char* data = cairo_image_surface_get_data(target);
   int stride = cairo_image_surface_get_stride(target);
   cairo_format_t format = cairo_image_surface_get_format(target);
-  double red = ((background_ >> 16) & 0xFF) / 255.0, green = ((background_ >> 8) & 0xFF) / 255.0,
-         blue = (background_ & 0xFF) / 255.0;
+  const uint32_t background = background_ & 0xFFFFFF;
   const PaintList& list = *list_;
   TilePool::shared().run(int(tiles.size()), threads_, [&](int i) {
     const Tile& t = tiles[size_t(i)];
-    // A surface over the tile's own pixels of the target, in screen coordinates.
-    cairo_surface_t* s = cairo_image_surface_create_for_data(data + size_t(t.box.y0) * stride + size_t(t.box.x0) * 4,
-                                                             format, t.box.x1 - t.box.x0, t.box.y1 - t.box.y0, stride);
-    cairo_surface_set_device_offset(s, -t.box.x0, -t.box.y0);
-    cairo_t* cr = cairo_create(s);
-    for (const PixelRect& r : t.parts) cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-    cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, red, green, blue);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // The same pixels for composites that bypass cairo, clipped alike.
-    pixman_image_t* pixels = pixman_image_create_bits(
-        format == CAIRO_FORMAT_RGB24 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, t.box.x1 - t.box.x0, t.box.y1 - t.box.y0,
-        reinterpret_cast<uint32_t*>(data + size_t(t.box.y0) * stride + size_t(t.box.x0) * 4), stride);
-    std::vector<pixman_box32_t> boxes;
-    for (const PixelRect& r : t.parts)
-      boxes.push_back({r.x0 - t.box.x0, r.y0 - t.box.y0, r.x1 - t.box.x0, r.y1 - t.box.y0});
-    pixman_region32_t region;
-    pixman_region32_init_rects(&region, boxes.data(), int(boxes.size()));
-    pixman_image_set_clip_region32(pixels, &region);
-    list.play(cr, t.box, pixels);
-    pixman_region32_fini(&region);
-    pixman_image_unref(pixels);
-    cairo_destroy(cr);
-    cairo_surface_finish(s);
-    cairo_surface_destroy(s);
+    unsigned char* origin = data + size_t(t.box.y0) * stride + size_t(t.box.x0) * 4;
+    TilePixels pixels;
+    pixels.target = {reinterpret_cast<uint32_t*>(origin), stride, t.box.x0, t.box.y0};
+    pixels.parts = t.parts;
+    for (const PixelRect& r : t.parts) fillOpaque(pixels.target, r, background);
+    // Cairo over the tile's own pixels of the target, in screen
+    // coordinates, only if something is painted by it.
+    cairo_surface_t* s = nullptr;
+    cairo_t* cr = nullptr;
+    pixels.cairo = [&]() -> cairo_t* {
+      s = cairo_image_surface_create_for_data(origin, format, t.box.x1 - t.box.x0, t.box.y1 - t.box.y0, stride);
+      cairo_surface_set_device_offset(s, -t.box.x0, -t.box.y0);
+      cr = cairo_create(s);
+      for (const PixelRect& r : t.parts) cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+      cairo_clip(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      return cr;
+    };
+    list.play(nullptr, t.box, &pixels);
+    if (cr) cairo_destroy(cr);
+    if (s) {
+      cairo_surface_finish(s);
+      cairo_surface_destroy(s);
+    }
   });
   cairo_surface_mark_dirty(target);
   list_->reset({});
