@@ -384,10 +384,21 @@ void BM_TurnedBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnedBitmap)->Args({0, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMicrosecond);
 
-// The idle title as the window shows it: only the clouds move. Each frame
-// is one tick of the game and one drawn frame; Tick is the tick alone, so
-// the difference is the drawing. Full repaints everything every frame.
-enum class TitleMode { Tick, Full, Changed };
+// The idle title as the window shows it. Each frame is one tick of the game
+// and one drawn frame; Tick is the tick alone, so the difference is the
+// drawing. Full repaints everything every frame, Changed what changed.
+// CloudsOnly is Changed with every timeline of the title held still, so
+// nothing moves but the cloud band the title code drifts: the frame the
+// title's goal is set for. At rest the real title animates nothing else
+// (its iris stands open, its buttons wait), so Changed and CloudsOnly
+// repaint the same areas; both are reported, side by side.
+enum class TitleMode { Tick, Full, Changed, CloudsOnly };
+
+void holdTimelinesStill(DisplayObject& o) {
+  if (auto* clip = dynamic_cast<MovieClip*>(&o)) clip->stop();
+  for (const auto& child : o.displayChildren())
+    if (child) holdTimelinesStill(*child);
+}
 
 void idleTitle(benchmark::State& state, TitleMode mode) {
   LocalStore::instance().setBackend(std::make_shared<MemoryStoreBackend>());
@@ -397,7 +408,8 @@ void idleTitle(benchmark::State& state, TitleMode mode) {
   h.step(120);  // through the splash to the title
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height);
   Renderer renderer;
-  renderer.setIncremental(mode == TitleMode::Changed);
+  renderer.setIncremental(mode != TitleMode::Full);
+  if (mode == TitleMode::CloudsOnly) holdTimelinesStill(h.stage());
   for (int i = 0; i < 3; ++i) renderer.renderStage(h.stage(), target);
   auto before = renderer.cache().stats();
   double share = 0;
@@ -430,9 +442,13 @@ void BM_IdleTitle_Full(benchmark::State& state) {
 void BM_IdleTitle_Changed(benchmark::State& state) {
   idleTitle(state, TitleMode::Changed);
 }
+void BM_IdleTitle_CloudsOnly(benchmark::State& state) {
+  idleTitle(state, TitleMode::CloudsOnly);
+}
 BENCHMARK(BM_IdleTitle_Tick)->Args({1280, 960})->Args({3440, 1440})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleTitle_Full)->Args({1280, 960})->Args({3440, 1440})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleTitle_Changed)->Args({1280, 960})->Args({3440, 1440})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleTitle_CloudsOnly)->Args({1280, 960})->Args({3440, 1440})->Unit(benchmark::kMillisecond);
 
 // A busy scene at 1920 x 1080: 2,000 live clips ticking (tweened children,
 // frame actions, loop-backs), 400 outlined shapes of which a quarter turn

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,7 @@
 #include "screens/BuildScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
+#include "screens/SplashScreen.h"
 #include "support/ShellFixture.h"
 #include "support/ShotPath.h"
 #include "utils/APIHelper.h"
@@ -165,6 +167,37 @@ TEST_F(TightCacheRun, TheTitleAndSlotsLookTheSameWithinATightBudget) {
   EXPECT_LE(compare.mostKeptByFull, kBudget);
   EXPECT_GT(compare.dirty.cache().stats().bytes, 2 * kBudget);  // the default keeps far more
   EXPECT_GT(compare.full.cache().stats().transient, 0u);
+}
+
+// The title at rest: after its first frames nothing but the drifting cloud
+// band repaints, and its lettering of many copies is one picture. The
+// repainted areas are outlined in a picture for looking at.
+TEST_P(RepaintRun, TheTitleAtRestRepaintsOnlyItsDriftingClouds) {
+  startEntry();
+  ASSERT_TRUE(stepUntil([&] { return module() != nullptr && module()->splashScreen != nullptr; }, 60));
+  h.step(30);
+  const SplashScreen& title = *module()->splashScreen;
+  ASSERT_TRUE(title.clip->childAs<rt::DisplayObject>("logo")->cacheAsBitmap());
+  const rt::DisplayObject& clouds = *title.clip->childAs<rt::DisplayObject>("clouds");
+  rt::Renderer outlined;
+  outlined.setDebugRedraw(true);
+  const int w = h.stage().stageWidth(), ht = h.stage().stageHeight();
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, ht);
+  for (int i = 0; i < 3; ++i) outlined.renderStage(h.stage(), picture);
+  for (int i = 0; i < 60; ++i) {
+    h.step();
+    outlined.renderStage(h.stage(), picture);
+    ASSERT_FALSE(compare.dirty.repainted().empty());
+    rt::Rect band = clouds.bounds(&h.stage());
+    for (const rt::Rect& r : compare.dirty.repainted()) {
+      EXPECT_GE(r.y, std::floor(band.y) - 8);
+      EXPECT_LE(r.bottom(), std::ceil(band.bottom()) + 8);
+    }
+  }
+  if (std::getenv("SLUSH_SHOTS_DIR"))
+    cairo_surface_write_to_png(picture, shotPath("title_at_rest_outlined", w, ht).c_str());
+  cairo_surface_destroy(picture);
+  EXPECT_EQ(compare.beyondOneLevel, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RepaintRun, ::testing::Values(ShellOptions{1280, 960}, ShellOptions{2160, 1080}),

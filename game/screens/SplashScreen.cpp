@@ -57,6 +57,10 @@ void SplashScreen::setupScreen() {
   }
   iris->setMouseEnabled(false);
   iris->setMouseChildren(false);
+  // The big title's lettering is dozens of offset copies of the word (its
+  // rim, outline and shadow) that never change: one picture, so the clouds
+  // drifting behind it repaint one layer there instead of sixty.
+  part<rt::DisplayObject>("logo")->setCacheAsBitmap(true);
   gameObj.gameStage()->addChild(clip);
 
   playListener_ =

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -28,6 +29,11 @@ std::shared_ptr<Shape> blob(double x, double y, double r, uint32_t rgb) {
   s->setPosition(x, y);
   return s;
 }
+
+struct Change {
+  const char* what;
+  std::function<void()> apply;
+};
 
 // One stage drawn frame after frame by a renderer that repaints what
 // changed and by one that repaints everything, side by side.
@@ -59,6 +65,21 @@ struct SideBySide {
       oneLevel += level == 1;
     }
     return differ;
+  }
+  // Each change repaints something, as a full repaint shows it; then,
+  // settled (art painted directly on first sight is painted from the cache
+  // once), nothing is left to do.
+  template <size_t N>
+  void apply(const Change (&changes)[N]) {
+    for (const auto& c : changes) {
+      SCOPED_TRACE(c.what);
+      c.apply();
+      EXPECT_EQ(frame(), 0);
+      EXPECT_GT(repaintedArea(), 0);
+      EXPECT_EQ(frame(), 0);
+      EXPECT_EQ(frame(), 0);
+      EXPECT_TRUE(dirty.repainted().empty());
+    }
   }
   long oneLevel = 0;
   double repaintedArea() const {
@@ -96,10 +117,6 @@ TEST(RenderDamage, EveryKindOfChangeLooksAsAFullRepaint) {
   window->setPosition(130, 90);
   layer->addChild(window);
 
-  struct Change {
-    const char* what;
-    std::function<void()> apply;
-  };
   const Change changes[] = {
       {"move", [&] { one->setX(one->x() + 7.25); }},
       {"turn and scale", [&] { two->setRotation(33), two->setScale(1.3); }},
@@ -121,17 +138,7 @@ TEST(RenderDamage, EveryKindOfChangeLooksAsAFullRepaint) {
   };
   EXPECT_EQ(s.frame(), 0);
   EXPECT_EQ(s.frame(), 0);
-  for (const auto& c : changes) {
-    SCOPED_TRACE(c.what);
-    c.apply();
-    EXPECT_EQ(s.frame(), 0);
-    EXPECT_GT(s.repaintedArea(), 0);
-    // Settled: art painted directly on first sight is painted from the
-    // cache once, then nothing is left to do.
-    EXPECT_EQ(s.frame(), 0);
-    EXPECT_EQ(s.frame(), 0);
-    EXPECT_TRUE(s.dirty.repainted().empty());
-  }
+  s.apply(changes);
   std::printf("[ repaint  ] %ld pixels a level apart over %zu changes\n", s.oneLevel, std::size(changes));
   EXPECT_LT(s.oneLevel, 400);
 }
@@ -215,4 +222,71 @@ TEST(RenderDamage, RectanglesMergeIntoAFewThatCoverThemAll) {
     many.push_back({x, y, x + 12, y + 12});
   }
   EXPECT_LE(mergeRects(many, 8).size(), 8u);
+}
+
+// Lettering built of many offset copies, drawn as one picture: it looks as
+// its parts do, comes from the cache as one picture, and every change of a
+// part (or of the whole) repaints as a full repaint shows it.
+TEST(RenderDamage, ASubtreeCachedAsOnePictureLooksAsItsPartsAndFollowsTheirChanges) {
+  auto build = [](Stage& stage, bool onePicture) {
+    auto word = std::make_shared<Sprite>();
+    word->setPosition(20.3, 30.6);
+    word->setCacheAsBitmap(onePicture);
+    for (int i = 0; i < 12; ++i) {
+      auto copy = std::make_shared<TextField>();
+      copy->setText("Lettering");
+      copy->setPosition(2 * std::cos(i * 0.52), 2 * std::sin(i * 0.52));
+      copy->setColorTransform(ColorTransform(1, 1, 1, 1, i * 20, 0, 0, 0));
+      word->addChild(copy);
+    }
+    auto band = blob(40, 10, 12, 0xCC5500);
+    word->addChild(band);
+    auto cut = std::make_shared<Shape>();
+    cut->graphics().beginFill(0);
+    cut->graphics().drawRect(0, 0, 60, 8);
+    word->addChild(cut);
+    band->setMask(cut);
+    stage.addChild(word);
+    return word;
+  };
+  SideBySide s(240, 120);
+  auto word = build(*s.stage, true);
+  auto loose = std::make_shared<Stage>(240, 120);
+  build(*loose, false);
+  Renderer looseRenderer;
+  looseRenderer.setIncremental(false);
+
+  // First seen, it is painted part by part; on the next frame its picture
+  // replaces them, repainted as a full repaint shows it.
+  EXPECT_EQ(s.frame(), 0);
+  EXPECT_EQ(s.frame(), 0);
+  EXPECT_EQ(s.frame(), 0);
+  EXPECT_TRUE(s.dirty.repainted().empty());
+  // One picture where there were fourteen.
+  auto hits = s.full.cache().stats().hits;
+  s.frame();
+  EXPECT_EQ(s.full.cache().stats().hits - hits, 1u);
+  // Much as its parts look: only the rounding of where each part lands in
+  // the picture differs.
+  auto one = renderStageToBitmap(*s.stage, 0);
+  auto parts = renderStageToBitmap(*loose, 0);
+  int far = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 240; ++x) {
+      uint32_t p = one->getPixel32(x, y), q = parts->getPixel32(x, y);
+      for (int shift : {0, 8, 16}) far += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 48;
+    }
+  EXPECT_LT(far, 40);
+
+  auto& first = *word->children()[0];
+  const Change changes[] = {
+      {"a part moves", [&] { first.setX(first.x() + 5.5); }},
+      {"a part's text", [&] { std::dynamic_pointer_cast<TextField>(word->children()[3])->setText("Letters"); }},
+      {"a part hides", [&] { word->children()[5]->setVisible(false); }},
+      {"the mask moves", [&] { word->children()[13]->setX(20); }},
+      {"the whole moves", [&] { word->setX(41.7); }},
+      {"the whole fades", [&] { word->setAlpha(0.5); }},
+      {"no longer one picture", [&] { word->setCacheAsBitmap(false); }},
+  };
+  s.apply(changes);
 }

@@ -248,3 +248,44 @@ TEST(RenderTiles, TurningArtIsTurnedFromItsPicture) {
 }
 
 }  // namespace
+
+// Paths wholly outside a painting's clip (a tile's, a picture's) are passed
+// over; what reaches into it from outside (miters, square caps, thick
+// strokes, curves bulging past their end points) is still painted.
+TEST(RenderTiles, WhatReachesIntoATileFromOutsideIsStillPainted) {
+  auto stage = std::make_shared<Stage>(520, 300);
+  auto shape = std::make_shared<Shape>();
+  Graphics& g = shape->graphics();
+  // Just left of the first tile edge (x 256), reaching over it.
+  g.lineStyle(14, 0x203040, 1, CapsStyle::Square, JointStyle::Miter, 10);
+  g.moveTo(200, 40), g.lineTo(250, 60), g.lineTo(200, 80);
+  g.lineStyle(24, 0x804020, 1, CapsStyle::Round);
+  g.moveTo(240, 120), g.lineTo(248, 130);
+  g.lineStyle(3, 0x208040);
+  g.moveTo(240, 160), g.curveTo(300, 200, 250, 240);
+  g.lineStyleNone();
+  g.beginFill(0xC04080);
+  g.drawCircle(254, 270, 20);
+  g.endFill();
+  // Far off the screen: painted nowhere.
+  g.beginFill(0x000000);
+  g.drawRect(-5000, -5000, 100, 100);
+  g.endFill();
+  shape->setPosition(0.4, 0.3);
+  stage->addChild(shape);
+  // Painted whole, and cut to the right of x 256 as a tile there is.
+  auto whole = BitmapData::create(520, 300, false, 0xFFFFFFFF);
+  whole->draw(*stage);
+  auto cut = BitmapData::create(520, 300, false, 0xFFFFFFFF);
+  cut->draw(*stage, {}, {}, Rect(256, 0, 264, 300));
+  int worst = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 256; x < 520; ++x) {
+      uint32_t p = whole->getPixel32(x, y), q = cut->getPixel32(x, y);
+      for (int shift : {0, 8, 16})
+        worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+    }
+  // Cairo's own rounding at a clip's edge reaches some levels; a path left
+  // out would leave whole pixels bare.
+  EXPECT_LT(worst, 48);
+}

@@ -133,6 +133,12 @@ class DisplayObject : public EventDispatcher {
   void setColorTransform(const ColorTransform& ct);
   const FilterList& filters() const { return filters_; }
   void setFilters(FilterList f) { filters_ = std::move(f); }
+  // Drawn on the screen as one cached picture of the whole subtree, made
+  // again only when something in it changes: for art of many still parts
+  // (lettering built of dozens of offset copies) that would otherwise be
+  // composited part by part wherever it is repainted.
+  bool cacheAsBitmap() const { return cacheAsBitmap_; }
+  void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
 
   // Stored only: nothing is drawn in 3D.
   double z() const { return z_; }
@@ -243,6 +249,7 @@ class DisplayObject : public EventDispatcher {
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   double skew_ = 0;  // skew angle minus rotation, degrees (from setMatrix or the art)
   bool visible_ = true;
+  bool cacheAsBitmap_ = false;
   Matrix matrix_;
   ColorTransform color_;
   FilterList filters_;

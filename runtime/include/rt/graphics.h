@@ -104,6 +104,10 @@ class Graphics {
   uint64_t version_ = 0;
   mutable uint64_t paintBoundsVersion_ = ~uint64_t(0);
   mutable Rect paintBounds_;
+  // bounds(false) and bounds(true) as last worked out, and for which version.
+  mutable uint64_t boundsVersion_[2] = {~uint64_t(0), ~uint64_t(0)};
+  mutable Rect bounds_[2];
+  Rect measure(bool includeStrokes) const;
   mutable std::vector<GraphicsPath> finished_;
   mutable uint64_t finishedVersion_ = ~0ull;
 };

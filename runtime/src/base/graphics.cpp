@@ -292,7 +292,17 @@ Rect Graphics::paintBounds() const {
   return b;
 }
 
+// Worked out once a version: the screen's walk asks for them every frame.
 Rect Graphics::bounds(bool includeStrokes) const {
+  const int i = includeStrokes ? 1 : 0;
+  if (boundsVersion_[i] != version_) {
+    bounds_[i] = measure(includeStrokes);
+    boundsVersion_[i] = version_;
+  }
+  return bounds_[i];
+}
+
+Rect Graphics::measure(bool includeStrokes) const {
   double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (auto& path : paths()) {
     double pminX = INFINITY, pminY = INFINITY, pmaxX = -INFINITY, pmaxY = -INFINITY;

@@ -23,6 +23,44 @@ void applyLine(cairo_t* cr, const LineStyle& ls) {
   cairo_set_miter_limit(cr, std::max(ls.miterLimit, 1.0));
 }
 
+// Whether a path may paint inside `clip` (user space): the box of its points
+// and controls (a curve stays inside them), widened by what its stroke can
+// reach. A hairline is one device pixel wide whatever the scale: always painted.
+bool mayShow(const GraphicsPath& path, const Rect& clip) {
+  if (path.segments.empty()) return false;
+  double reach = 0;
+  if (path.line) {
+    if (!(path.line->thickness > 0)) return true;
+    double corner = path.line->joints == JointStyle::Miter ? std::max(path.line->miterLimit, 1.0) : 1.0;
+    reach = path.line->thickness / 2 * std::max(corner, path.line->caps == CapsStyle::Square ? 1.5 : 1.0);
+  }
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  auto add = [&](double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  };
+  for (const PathSegment& seg : path.segments) {
+    add(seg.x, seg.y);
+    if (seg.kind == PathSegment::Quad || seg.kind == PathSegment::Cubic) add(seg.c1x, seg.c1y);
+    if (seg.kind == PathSegment::Cubic) add(seg.c2x, seg.c2y);
+  }
+  if (!(x1 >= x0 && y1 >= y0)) return true;  // not finite: leave it to cairo
+  return x0 - reach <= clip.right() && x1 + reach >= clip.x && y0 - reach <= clip.bottom() && y1 + reach >= clip.y;
+}
+
+// The clip in user space, widened by two device pixels for anti-aliasing.
+Rect userClip(cairo_t* cr) {
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  double dx = 2, dy = 0, ex = 0, ey = 2;
+  cairo_device_to_user_distance(cr, &dx, &dy);
+  cairo_device_to_user_distance(cr, &ex, &ey);
+  double px = std::fabs(dx) + std::fabs(ex), py = std::fabs(dy) + std::fabs(ey);
+  if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) ||
+      !std::isfinite(y1))
+    return Rect(-1e300, -1e300, 2e300, 2e300);
+  return Rect(x0 - px, y0 - py, x1 - x0 + 2 * px, y1 - y0 + 2 * py);
+}
+
 }  // namespace
 
 void setSourceColor(const PaintContext& ctx, uint32_t rgb, double alpha) {
@@ -45,7 +83,11 @@ void paintGraphicsDirect(const PaintContext& ctx, const Graphics& g) {
   // anti-aliasing, and much cheaper); bitmap draws keep cairo's finer default.
   if (ctx.target == PaintTarget::Screen) cairo_set_tolerance(cr, 0.25);
   cairo_set_antialias(cr, ctx.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  // Paths wholly outside what this painting may touch (a tile, a picture)
+  // are passed over: a border drawn far off the screen costs nothing.
+  const Rect clip = userClip(cr);
   for (const auto& path : g.paths()) {
+    if (!mayShow(path, clip)) continue;
     cairo_new_path(cr);
     Graphics::appendPath(cr, path);
     if (path.fill) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/one_picture.h"
 #include "rt/display.h"
 
 namespace rt {
@@ -34,23 +35,6 @@ constexpr int kMaxMaskDepth = 8;
 // How far painting may reach past an object's bounds (anti-aliasing).
 constexpr double kPad = 4;
 
-uint64_t mix(uint64_t h, uint64_t v) {
-  v += 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  v ^= v >> 30;
-  v *= 0xbf58476d1ce4e5b9ULL;
-  v ^= v >> 27;
-  v *= 0x94d049bb133111ebULL;
-  v ^= v >> 31;
-  return h ^ v;
-}
-
-uint64_t bits(double d) {
-  if (d == 0) d = 0;
-  uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  return u;
-}
-
 bool usable(const Matrix& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
          std::isfinite(m.ty) && std::fabs(m.tx) < 1e8 && std::fabs(m.ty) < 1e8;
@@ -65,6 +49,23 @@ bool joinable(const PixelRect& a, const PixelRect& b) {
 }
 
 }  // namespace
+
+uint64_t mixSignature(uint64_t h, uint64_t v) {
+  v += 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  v ^= v >> 30;
+  v *= 0xbf58476d1ce4e5b9ULL;
+  v ^= v >> 27;
+  v *= 0x94d049bb133111ebULL;
+  v ^= v >> 31;
+  return h ^ v;
+}
+
+uint64_t doubleBits(double d) {
+  if (d == 0) d = 0;
+  uint64_t u;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
 
 std::vector<PixelRect> mergeRects(std::vector<PixelRect> in, size_t maxRects) {
   std::vector<PixelRect> out;
@@ -122,20 +123,22 @@ struct DamageTracker::Walker {
   std::unordered_map<const DisplayObject*, Record>& next;
   const Stage& stage;
   PixelRect screen;
+  const std::unordered_set<const DisplayObject*>& redo;
+  int forcing = 0;                          // inside a subtree whose painting is to be done again
   const DisplayObject* previous = nullptr;  // painted just before, in paint order
   uint64_t alwaysCounter = 0;
   int maskDepth = 0;
 
-  void record(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode, uint64_t context) {
-    Rect local = o.paintBounds();
+  void record(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode, uint64_t context,
+              const Rect& local, uint64_t content) {
     if (local.isEmpty()) return;
-    uint64_t content = o.paintSignature();
-    uint64_t h = mix(context, content);
-    if (content == DisplayObject::kAlwaysChanged) h = mix(h, ++alwaysCounter ^ reinterpret_cast<uintptr_t>(&next));
+    uint64_t h = mixSignature(context, content);
+    if (content == DisplayObject::kAlwaysChanged)
+      h = mixSignature(h, ++alwaysCounter ^ reinterpret_cast<uintptr_t>(&next));
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier,
                      ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
-      h = mix(h, bits(v));
-    h = mix(h, uint64_t(maskMode) + 2 * reinterpret_cast<uintptr_t>(previous));
+      h = mixSignature(h, doubleBits(v));
+    h = mixSignature(h, uint64_t(maskMode) + 2 * reinterpret_cast<uintptr_t>(previous));
     Rect d = m.transformRect(local);
     PixelRect box;
     if (std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.width) && std::isfinite(d.height)) {
@@ -146,20 +149,44 @@ struct DamageTracker::Walker {
       if (x1 > x0 && y1 > y0) box = {int(x0), int(y0), int(x1), int(y1)};
     }
     auto [it, fresh] = next.try_emplace(&o);
+    it->second.forced = it->second.forced || forcing > 0;
     if (fresh) {
       it->second.signature = h;
       it->second.box = box;
     } else {
       // Painted twice (a mask used twice): both paintings count.
-      it->second.signature = mix(it->second.signature, h);
+      it->second.signature = mixSignature(it->second.signature, h);
       it->second.box = it->second.box.united(box);
     }
     previous = &o;
   }
 
+  // Whether o or something below it is to be painted again.
+  bool redoneWithin(const DisplayObject& o) const {
+    for (const DisplayObject* r : redo)
+      for (const DisplayObject* p = r; p; p = p->parent())
+        if (p == &o) return true;
+    return false;
+  }
+
   void subtree(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode, uint64_t context) {
     if (!usable(m)) return;
-    record(o, m, ct, maskMode, context);
+    if (o.cacheAsBitmap() && !maskMode) {
+      // One picture: a change of any part repaints all of it, as its
+      // picture is made again (and painted part by part until then).
+      OnePicture picture = describeOnePicture(o);
+      if (picture.signature != 0) {
+        const bool force = redoneWithin(o);
+        forcing += force;
+        record(o, m, ct, maskMode, context, picture.bounds, picture.signature);
+        forcing -= force;
+        return;
+      }
+    }
+    const bool force = !redo.empty() && redo.count(&o);
+    forcing += force;
+    record(o, m, ct, maskMode, context, o.paintBounds(), o.paintSignature());
+    forcing -= force;
     for (const auto& child : o.displayChildren())
       if (child) node(*child, m, ct, maskMode, context);
   }
@@ -181,10 +208,10 @@ struct DamageTracker::Walker {
     }
     Matrix maskMatrix = toStage(*mask);
     if (!usable(maskMatrix)) return;
-    uint64_t inner = mix(context, reinterpret_cast<uintptr_t>(mask.get()));
+    uint64_t inner = mixSignature(context, reinterpret_cast<uintptr_t>(mask.get()));
     subtree(o, m, ct, maskMode, inner);
     ++maskDepth;
-    subtree(*mask, maskMatrix, ColorTransform(), true, mix(inner, 1));
+    subtree(*mask, maskMatrix, ColorTransform(), true, mixSignature(inner, 1));
     --maskDepth;
   }
 
@@ -201,7 +228,7 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const PixelRect
                                              const std::unordered_set<const DisplayObject*>& redo) {
   next_.clear();
   next_.reserve(last_.size() + 16);
-  Walker w{next_, stage, screen};
+  Walker w{next_, stage, screen, redo};
   for (const auto& child : stage.displayChildren())
     if (child) w.node(*child, Matrix(), ColorTransform(), false, 0);
 
@@ -213,7 +240,7 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const PixelRect
       continue;
     }
     it->second.seen = true;
-    if (it->second.signature != rec.signature || !(it->second.box == rec.box) || redo.count(obj)) {
+    if (it->second.signature != rec.signature || !(it->second.box == rec.box) || rec.forced) {
       damage.push_back(rec.box);
       damage.push_back(it->second.box);
     }

@@ -25,6 +25,11 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// Folds v into the running signature h (order matters).
+uint64_t mixSignature(uint64_t h, uint64_t v);
+// The bits of a double, with -0 as 0, for mixing into a signature.
+uint64_t doubleBits(double d);
+
 // Merges rectangles into at most `maxRects` covering all of them, joining
 // those whose union wastes little.
 std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, size_t maxRects);
@@ -48,6 +53,7 @@ class DamageTracker {
     uint64_t signature = 0;
     PixelRect box;
     bool seen = false;
+    bool forced = false;  // its last painting is to be done again
   };
   struct Walker;
   std::unordered_map<const DisplayObject*, Record> last_, next_;

@@ -9,6 +9,7 @@
 
 #include "render/composite.h"
 #include "render/damage.h"
+#include "render/one_picture.h"
 #include "render/paint_list.h"
 #include "render/tile_pool.h"
 #include "rt/bitmap.h"
@@ -114,20 +115,50 @@ void paintContentOf(const Walk& w, const DisplayObject& o, PaintContext& ctx) {
     recordOther(w, o, ctx);
 }
 
+// The context an object's content is painted with: the walk's target and
+// quality, its place and colour; masks are painted afresh, never cached.
+PaintContext contextOf(const Walk& w, const Matrix& m, const ColorTransform& ct, bool maskMode) {
+  PaintContext ctx;
+  ctx.cr = w.cr;
+  ctx.color = ct;
+  ctx.matrix = m;
+  ctx.target = w.options.target;
+  ctx.antialias = w.options.antialias;
+  ctx.smoothing = w.options.smoothing;
+  ctx.maskMode = maskMode;
+  ctx.cache = maskMode ? nullptr : w.options.cache;
+  return ctx;
+}
+
+// A subtree marked cacheAsBitmap, on a screen frame, from the cache as one
+// picture. False when it is painted part by part instead: this frame (its
+// picture is made when it is seen again) or for good (a part that cannot
+// say what it shows, a fade, which a picture would apply to the whole).
+bool paintAsOnePicture(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
+  RasterCache* cache = w.options.cache;
+  if (!cache || !w.list || maskMode || ct.alphaMultiplier != 1 || ct.alphaOffset != 0) return false;
+  OnePicture picture = describeOnePicture(o);
+  if (picture.signature == 0) return false;
+  if (picture.bounds.isEmpty() || !touchesAreas(w, picture.bounds, m)) return true;
+  PaintContext ctx = contextOf(w, m, ct, false);
+  ctx.cr = nullptr;
+  ctx.list = w.list;
+  DrawOptions parts = w.options;
+  parts.cache = nullptr;
+  uint64_t deferred = cache->stats().deferred;
+  auto draw = [&o, &parts](const PaintContext& sub) { drawDisplayObject(sub.cr, o, sub.matrix, sub.color, parts); };
+  if (cache->paint(ctx, picture.signature, picture.bounds, draw)) return true;
+  if (w.provisional && cache->stats().deferred != deferred) w.provisional->push_back(&o);
+  return false;
+}
+
 // Paints o's own content and its children; o's matrix and colour are given.
 void paintSubtree(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
   if (!usable(m)) return;
+  if (o.cacheAsBitmap() && paintAsOnePicture(w, o, m, ct, maskMode)) return;
   if (touchesAreas(w, o.contentBounds(), m)) {
     if (!w.list) setMatrix(w.cr, m);
-    PaintContext ctx;
-    ctx.cr = w.cr;
-    ctx.color = ct;
-    ctx.matrix = m;
-    ctx.target = w.options.target;
-    ctx.antialias = w.options.antialias;
-    ctx.smoothing = w.options.smoothing;
-    ctx.maskMode = maskMode;
-    ctx.cache = maskMode ? nullptr : w.options.cache;
+    PaintContext ctx = contextOf(w, m, ct, maskMode);
     if (ctx.cache && w.provisional) {
       uint64_t deferred = ctx.cache->stats().deferred;
       paintContentOf(w, o, ctx);
