@@ -16,16 +16,20 @@ namespace {
 // glibc gives each thread that allocates while others do an arena of its
 // own, and an arena keeps its pages after use: eight painting threads (and
 // the window system's drawing threads) would each hold some megabytes of
-// short-lived buffers. A few shared arenas serve them all; set when the
-// program loads, before any thread starts, unless the player's environment
-// says otherwise.
-bool shareArenas() {
+// short-lived buffers. A few shared arenas serve them all. And glibc raises
+// its threshold for mapping large blocks on their own each time one is
+// freed, after which big buffers (pictures, frames, music being made) come
+// from the heap and keep their pages once freed; a fixed threshold hands
+// them back. Both are set when the program loads, before any thread starts,
+// unless the player's environment says otherwise.
+bool tuneMalloc() {
 #if defined(__GLIBC__)
   if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, TilePool::kArenas);
+  if (!std::getenv("MALLOC_MMAP_THRESHOLD_")) mallopt(M_MMAP_THRESHOLD, TilePool::kMapThreshold);
 #endif
   return true;
 }
-[[maybe_unused]] const bool arenasShared = shareArenas();
+[[maybe_unused]] const bool mallocTuned = tuneMalloc();
 
 }  // namespace
 

@@ -16,6 +16,8 @@ class TilePool {
   static constexpr int kMaxThreads = 8;
   // Malloc arenas the process keeps once the painting threads start.
   static constexpr int kArenas = 4;
+  // Blocks at least this large are mapped on their own and handed back when freed.
+  static constexpr int kMapThreshold = 512 * 1024;
   // The machine's cores, at most kMaxThreads.
   static int defaultThreads();
   static TilePool& shared();
