@@ -165,6 +165,50 @@ TEST(RenderComposite, APixelComesOutTheSameWhateverRectangleIsPainted) {
   }
 }
 
+// Where a picture's rows can show, known ahead, changes no pixel: a picture
+// with clear margins and rows, clear holes, long opaque runs and soft edges,
+// placed every way, with and without its row spans.
+TEST(RenderComposite, KnowingWhereRowsAreClearChangesNoPixel) {
+  Pixels src(48, 30);
+  for (int y = 0; y < src.height; ++y)
+    for (int x = 0; x < src.width; ++x) {
+      bool clear = y < 2 || y == 13 || y >= 27 || x < 3 + y % 4 || x >= 44 - y % 3 || (y % 7 == 3 && x == 20);
+      uint32_t a = clear ? 0 : (x < 6 || x > 40 || (y % 5 == 1 && x == 30)) ? 90 + y : 255;
+      src.at(x, y) = clear ? 0 : premultiplied(a, (x * 5) & 0xFF, (y * 9) & 0xFF, (x * y) & 0xFF);
+    }
+  const RowSpans spans = rowSpansOf(src.data.data(), src.width, src.height, src.width * 4);
+  EXPECT_EQ(spans.lo[0], spans.hi[0]);  // a clear row
+  EXPECT_EQ(spans.lo[5], 4);
+  EXPECT_EQ(spans.solidHi[5] - spans.solidLo[5], 35);
+  struct Placing {
+    const char* name;
+    Matrix toDevice;
+    Sampling sampling;
+    double alpha;
+  } placings[] = {
+      {"in place", Matrix::translation(6, 9), Sampling::Nearest, 1},
+      {"in place faded", Matrix::translation(-4, 40), Sampling::Nearest, 0.6},
+      {"turned", turned(33, 1, 30, 8), Sampling::Bilinear, 1},
+      {"turned a quarter", turned(90, 1, 45, 4), Sampling::Bilinear, 1},
+      {"shrunk and faded", turned(-140, 0.7, 40, 50), Sampling::Bilinear, 0.5},
+      {"between pixels", Matrix::translation(3.4, 11.8), Sampling::Bilinear, 1},
+      {"half off the edge", turned(15, 1.3, -20, 45), Sampling::Bilinear, 1},
+  };
+  for (const Placing& k : placings) {
+    SCOPED_TRACE(k.name);
+    Pixels plain(72, 64), known(72, 64);
+    for (int y = 0; y < plain.height; ++y)
+      for (int x = 0; x < plain.width; ++x) plain.at(x, y) = known.at(x, y) = 0xFF000000u | uint32_t(x * 3 << 8 | y);
+    const Pixels under = plain;
+    PixelSource source{src.data.data(), src.width, src.height, src.width * 4, false};
+    compositeOver(plain.target(), {0, 0, 72, 64}, source, k.toDevice, k.sampling, k.alpha);
+    source.spans = &spans;
+    compositeOver(known.target(), {0, 0, 72, 64}, source, k.toDevice, k.sampling, k.alpha);
+    EXPECT_NE(plain.data, under.data);
+    EXPECT_EQ(known.data, plain.data);
+  }
+}
+
 TEST(RenderComposite, NothingIsDrawnWhereNothingCanShow) {
   Pixels src = picture(false), dst = backdrop();
   const Pixels before = dst;

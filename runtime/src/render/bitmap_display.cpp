@@ -41,8 +41,9 @@ cairo_surface_t* transformedCopy(const BitmapData& data, const ColorTransform& c
 }
 
 // Paints `surface` (w x h pixels) at (0, 0) of the context's space.
+// `stamp` names its pixels as they are now (0: they may change unseen).
 void paintSurface(const PaintContext& ctx, cairo_surface_t* surface, int w, int h, double alpha, bool smoothing,
-                  PixelSnapping snapping) {
+                  PixelSnapping snapping, uint64_t stamp = 0) {
   Matrix m = ctx.matrix;
   bool unscaled =
       std::fabs(m.a - 1) < 1e-9 && std::fabs(m.d - 1) < 1e-9 && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9;
@@ -60,7 +61,7 @@ void paintSurface(const PaintContext& ctx, cairo_surface_t* surface, int w, int 
     if (ctx.maskMode)
       ctx.list->coverage(m, fill, ctx.antialias);
     else
-      ctx.list->image(surface, m, fill, filter, CAIRO_EXTEND_PAD, ctx.antialias, alpha);
+      ctx.list->image(surface, m, fill, filter, CAIRO_EXTEND_PAD, ctx.antialias, alpha, stamp);
     return;
   }
   cairo_t* cr = ctx.cr;
@@ -96,7 +97,10 @@ void paintBitmapData(const PaintContext& ctx, const BitmapData& data, bool smoot
   if (ctx.maskMode || ct.isIdentity() || alphaOnly(ct)) {
     double alpha = ctx.maskMode ? 1 : ct.alphaMultiplier;
     if (alpha <= 0) return;
-    paintSurface(ctx, data.surface(), data.width(), data.height(), alpha, smooth, snapping);
+    // Bitmap versions are unique across all pixel buffers and change with
+    // every change of the pixels.
+    paintSurface(ctx, data.surface(), data.width(), data.height(), alpha, smooth, snapping,
+                 data.version() | (uint64_t(1) << 63));
     return;
   }
   cairo_surface_t* copy = transformedCopy(data, ct);

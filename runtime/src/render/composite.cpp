@@ -14,7 +14,9 @@
 #include "render/composite.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include <pixman.h>
 
@@ -171,14 +173,30 @@ void overRow(uint32_t* d, const uint32_t* s, int n, uint32_t fill) {
 // Whole source pixels onto whole device pixels.
 void translated(const PixelTarget& dst, const PixelRect& area, const Placement& p, int tx, int ty) {
   PixelRect r = area.intersected({tx, ty, tx + p.src.width, ty + p.src.height});
+  const RowSpans* spans = p.src.opaque ? nullptr : p.src.spans;
   for (int y = r.y0; y < r.y1; ++y) {
     uint32_t* d = targetRow(dst, y);
     const uint32_t* s = p.row(y - ty) - tx;
+    int x0 = r.x0, x1 = r.x1;
+    if (spans) {
+      // Only the part of the row that is not clear; its opaque run is copied.
+      size_t sy = size_t(y - ty);
+      x0 = std::max(x0, spans->lo[sy] + tx);
+      x1 = std::min(x1, spans->hi[sy] + tx);
+      if (x0 >= x1) continue;
+      int s0 = std::max(x0, spans->solidLo[sy] + tx), s1 = std::min(x1, spans->solidHi[sy] + tx);
+      if (p.alpha16 >= 65536 && s1 - s0 >= 16) {
+        overRow(d + x0, s + x0, s0 - x0, p.fill);
+        std::copy(s + s0, s + s1, d + s0);
+        overRow(d + s1, s + s1, x1 - s1, p.fill);
+        continue;
+      }
+    }
     if (p.alpha16 >= 65536) {
-      overRow(d + r.x0, s + r.x0, r.x1 - r.x0, p.fill);
+      overRow(d + x0, s + x0, x1 - x0, p.fill);
       continue;
     }
-    for (int x = r.x0; x < r.x1; ++x)
+    for (int x = x0; x < x1; ++x)
       if (uint32_t v = s[x] | p.fill) p.put(d[x], fineOf(v));
   }
 }
@@ -201,6 +219,46 @@ void span(double u, double du, double w, double v, double dv, double h, int& x0,
   };
   clamp(u, du, w);
   clamp(v, dv, h);
+}
+
+// Narrows the pixels x0..x1 of a row whose bilinear footprint, at
+// (u + x du, v + x dv) less half a pixel, can touch a pixel that is not
+// clear: over the pairs of source rows the row crosses, a pixel or so
+// wider than exact (the exact test is made pixel by pixel). Left as it is
+// where the row crosses too many source rows for this to pay.
+void narrowToSpans(const RowSpans& spans, int height, double u, double du, double v, double dv, int& x0, int& x1) {
+  double va = v + x0 * dv, vb = v + (x1 - 1) * dv;
+  int k0 = std::max(-1, int(std::floor(std::min(va, vb)))),
+      k1 = std::min(height - 1, int(std::floor(std::max(va, vb))));
+  if (k1 - k0 > (x1 - x0) / 4 + 2) return;
+  // The x where lo <= p + x dp < hi (`inv` is 1 / dp).
+  auto within = [](double p, double dp, double inv, double lo, double hi, double& a, double& b) {
+    if (dp == 0) {
+      if (!(p >= lo && p < hi)) a = 1, b = 0;
+      return;
+    }
+    double s = (lo - p) * inv, t = (hi - p) * inv;
+    a = std::max(a, std::min(s, t));
+    b = std::min(b, std::max(s, t));
+  };
+  const double invU = du == 0 ? 0 : 1 / du, invV = dv == 0 ? 0 : 1 / dv;
+  double first = 1e18, last = -1e18;
+  for (int k = k0; k <= k1; ++k) {
+    size_t i = size_t(k + 1);
+    if (spans.pairLo[i] >= spans.pairHi[i]) continue;
+    double a = x0 - 1, b = x1 + 1;
+    within(v, dv, invV, k, k + 1, a, b);
+    within(u, du, invU, spans.pairLo[i] - 1, spans.pairHi[i], a, b);
+    if (a > b) continue;
+    first = std::min(first, a);
+    last = std::max(last, b);
+  }
+  if (first > last) {
+    x1 = x0;
+    return;
+  }
+  x0 = std::max(x0, int(std::floor(first)) - 1);
+  x1 = std::min(x1, int(std::ceil(last)) + 2);
 }
 
 }  // namespace
@@ -228,6 +286,8 @@ void compositeOver(const PixelTarget& dst, const PixelRect& area, const PixelSou
   // Positions whose four neighbours all lie inside, as one unsigned test.
   const uint64_t insideU = uint64_t(width - 1) << 32, insideV = uint64_t(height - 1) << 32;
   const bool nearest = sampling == Sampling::Nearest;
+  const RowSpans* spans = src.opaque ? nullptr : src.spans;
+  const bool solid = alpha16 >= 65536;
   for (int y = area.y0; y < area.y1; ++y) {
     // The source position of the device pixel (0, y)'s centre.
     double cy = y + 0.5;
@@ -252,9 +312,28 @@ void compositeOver(const PixelTarget& dst, const PixelRect& area, const PixelSou
     // Sampled between pixel centres.
     U -= kHalf;
     V -= kHalf;
+    if (spans) {
+      int n0 = x0;
+      narrowToSpans(*spans, height, double(U0 - kHalf) / kUnit, double(du) / kUnit, double(V0 - kHalf) / kUnit,
+                    double(dv) / kUnit, x0, x1);
+      if (x0 >= x1) continue;
+      U += int64_t(x0 - n0) * du;
+      V += int64_t(x0 - n0) * dv;
+    }
     for (int x = x0; x < x1; ++x, U += du, V += dv) {
       int ix = int(U >> 32), iy = int(V >> 32);
       uint32_t fx = uint32_t(U) >> 18, fy = uint32_t(V) >> 18;
+      if (spans) {
+        // Clear footprints are skipped, and opaque ones at full opacity
+        // replace what lies beneath, without reading either.
+        if (iy < -1 || iy >= height) continue;
+        size_t k = size_t(iy + 1);
+        if (ix + 1 < spans->pairLo[k] || ix >= spans->pairHi[k]) continue;
+        if (solid && ix >= spans->pairSolidLo[k] && ix + 1 < spans->pairSolidHi[k]) {
+          d[x] = over(0, bilinearAt(p.row(iy) + ix, p.row(iy + 1) + ix, 0, fx, fy));
+          continue;
+        }
+      }
       if (uint64_t(U) < insideU && uint64_t(V) < insideV) {
         const uint32_t* r0 = p.row(iy) + ix;
         const uint32_t* r1 = p.row(iy + 1) + ix;
@@ -268,6 +347,53 @@ void compositeOver(const PixelTarget& dst, const PixelRect& area, const PixelSou
       p.put(d[x], bilinear(p00, p10, p01, p11, fx, fy));
     }
   }
+}
+
+RowSpans rowSpansOf(const uint32_t* pixels, int width, int height, int stride) {
+  RowSpans s;
+  size_t h = size_t(std::max(0, height));
+  s.lo.assign(h, 0);
+  s.hi.assign(h, 0);
+  s.solidLo.assign(h, 0);
+  s.solidHi.assign(h, 0);
+  for (size_t y = 0; y < h; ++y) {
+    const uint32_t* row =
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(pixels) + y * size_t(stride));
+    int lo = 0, hi = width;
+    while (lo < hi && row[lo] == 0) ++lo;
+    while (hi > lo && row[hi - 1] == 0) --hi;
+    s.lo[y] = lo;
+    s.hi[y] = std::max(lo, hi);
+    int best = 0, bestAt = lo;
+    for (int x = lo; x < hi;) {
+      if (row[x] >> 24 != 0xFF) {
+        ++x;
+        continue;
+      }
+      int start = x;
+      while (x < hi && row[x] >> 24 == 0xFF) ++x;
+      if (x - start > best) best = x - start, bestAt = start;
+    }
+    s.solidLo[y] = bestAt;
+    s.solidHi[y] = bestAt + best;
+  }
+  // Pairs of rows, from (-1, 0) to (height - 1, height).
+  s.pairLo.assign(h + 1, 0);
+  s.pairHi.assign(h + 1, 0);
+  s.pairSolidLo.assign(h + 1, 0);
+  s.pairSolidHi.assign(h + 1, 0);
+  for (size_t k = 0; k <= h; ++k) {
+    bool top = k > 0, bottom = k < h;
+    int lo = INT32_MAX, hi = INT32_MIN;
+    if (top && s.hi[k - 1] > s.lo[k - 1]) lo = std::min(lo, s.lo[k - 1]), hi = std::max(hi, s.hi[k - 1]);
+    if (bottom && s.hi[k] > s.lo[k]) lo = std::min(lo, s.lo[k]), hi = std::max(hi, s.hi[k]);
+    if (lo < hi) s.pairLo[k] = lo, s.pairHi[k] = hi;
+    if (top && bottom) {
+      int a = std::max(s.solidLo[k - 1], s.solidLo[k]), b = std::min(s.solidHi[k - 1], s.solidHi[k]);
+      if (a < b) s.pairSolidLo[k] = a, s.pairSolidHi[k] = b;
+    }
+  }
+  return s;
 }
 
 void fillOpaque(const PixelTarget& dst, const PixelRect& area, uint32_t rgb) {

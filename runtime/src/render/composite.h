@@ -8,11 +8,27 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "render/damage.h"
 #include "rt/geom.h"
 
 namespace rt {
+
+// Where a picture's pixels can show, row by row, worked out once when the
+// picture is made so that compositing skips what is clear without reading
+// it. For row y, [lo, hi) holds every pixel that is not clear and [solidLo,
+// solidHi) is a run of opaque pixels (the row's longest). For the bilinear
+// filter, which reads rows y and y + 1 together, pairLo/pairHi and
+// pairSolidLo/pairSolidHi are the same for both rows at once (index y + 1,
+// y from -1 to height - 1; rows outside the picture are clear).
+struct RowSpans {
+  std::vector<int32_t> lo, hi, solidLo, solidHi;
+  std::vector<int32_t> pairLo, pairHi, pairSolidLo, pairSolidHi;
+};
+
+// The spans of `height` rows of premultiplied ARGB32 pixels.
+RowSpans rowSpansOf(const uint32_t* pixels, int width, int height, int stride);
 
 // Premultiplied ARGB32 pixels (or RGB24, whose top byte is ignored and read
 // as opaque). Outside its rectangle a picture is transparent.
@@ -21,6 +37,7 @@ struct PixelSource {
   int width = 0, height = 0;
   int stride = 0;  // bytes a row
   bool opaque = false;
+  const RowSpans* spans = nullptr;  // optional, for ARGB32 pixels
 };
 
 // A block of ARGB32 or RGB24 pixels whose first pixel is the device pixel

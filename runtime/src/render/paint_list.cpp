@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "render/raster.h"
 
@@ -42,6 +43,32 @@ void paintApart(const TilePixels& pixels, const PixelRect& area, Paint&& paint) 
     composite(pixels, area, src, Matrix::translation(area.x0, area.y0), CAIRO_FILTER_NEAREST, 1);
   }
   cairo_surface_destroy(s);
+}
+
+// A surface's row spans, kept with the surface for as long as its stamp
+// holds.
+struct SpanNote {
+  uint64_t stamp = 0;
+  RowSpans spans;
+};
+const cairo_user_data_key_t kSpanKey{};
+
+void dropNote(void* note) {
+  std::unique_ptr<SpanNote>(static_cast<SpanNote*>(note));
+}
+
+const RowSpans* spansOf(cairo_surface_t* surface, uint64_t stamp) {
+  if (stamp == 0 || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return nullptr;
+  auto* note = static_cast<SpanNote*>(cairo_surface_get_user_data(surface, &kSpanKey));
+  if (note && note->stamp == stamp) return &note->spans;
+  cairo_surface_flush(surface);
+  auto made = std::make_unique<SpanNote>();
+  made->stamp = stamp;
+  made->spans = rowSpansOf(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
+                           cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                           cairo_image_surface_get_stride(surface));
+  if (cairo_surface_set_user_data(surface, &kSpanKey, made.get(), dropNote) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return &made.release()->spans;
 }
 
 }  // namespace
@@ -85,7 +112,7 @@ PixelRect PaintList::boxOf(const Matrix& m, const Rect& local, double pad) const
 }
 
 void PaintList::image(cairo_surface_t* surface, const Matrix& toDevice, const Rect& fill, cairo_filter_t filter,
-                      cairo_extend_t extend, bool antialias, double alpha) {
+                      cairo_extend_t extend, bool antialias, double alpha, uint64_t stamp) {
   if (!surface || alpha <= 0) return;
   int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   if (toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1 &&
@@ -93,7 +120,7 @@ void PaintList::image(cairo_surface_t* surface, const Matrix& toDevice, const Re
       std::fabs(toDevice.tx) < 1e6 && std::fabs(toDevice.ty) < 1e6) {
     // Whole pixels in place: a plain copy, whatever the filter.
     int x = int(toDevice.tx), y = int(toDevice.ty);
-    placed(surface, toDevice, {x, y, x + w, y + h}, CAIRO_FILTER_NEAREST, alpha);
+    placed(surface, toDevice, {x, y, x + w, y + h}, CAIRO_FILTER_NEAREST, alpha, stamp);
     return;
   }
   if (antialias && fill == Rect(0, 0, w, h) && std::hypot(toDevice.a, toDevice.b) <= 1.01 &&
@@ -105,7 +132,7 @@ void PaintList::image(cairo_surface_t* surface, const Matrix& toDevice, const Re
         d.height < 1e5) {
       PixelRect box{int(std::floor(d.x)) - 1, int(std::floor(d.y)) - 1, int(std::ceil(d.right())) + 1,
                     int(std::ceil(d.bottom())) + 1};
-      placed(surface, toDevice, box, filter, alpha);
+      placed(surface, toDevice, box, filter, alpha, stamp);
       return;
     }
   }
@@ -131,7 +158,7 @@ void PaintList::image(cairo_surface_t* surface, const Matrix& toDevice, const Re
 }
 
 void PaintList::placed(cairo_surface_t* surface, const Matrix& toDevice, const PixelRect& deviceFill,
-                       cairo_filter_t filter, double alpha) {
+                       cairo_filter_t filter, double alpha, uint64_t stamp) {
   if (!surface || alpha <= 0) return;
   Op op;
   op.kind = Kind::Placed;
@@ -143,6 +170,7 @@ void PaintList::placed(cairo_surface_t* surface, const Matrix& toDevice, const P
   op.height = cairo_image_surface_get_height(surface);
   op.stride = cairo_image_surface_get_stride(surface);
   op.opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+  if (!op.opaque) op.spans = spansOf(surface, stamp);
   op.matrix = toDevice;
   op.filter = filter;
   op.alpha = alpha;
@@ -196,7 +224,7 @@ void PaintList::paintNow(const PaintContext& ctx, const Rect& local, const std::
   draw(sub);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  placed(surface, Matrix::translation(box.x0, box.y0), box, CAIRO_FILTER_NEAREST, 1);
+  placed(surface, Matrix::translation(box.x0, box.y0), box, CAIRO_FILTER_NEAREST, 1, 0);
   cairo_surface_destroy(surface);
 }
 
@@ -274,7 +302,50 @@ class Canvas {
 
 }  // namespace
 
+bool PaintList::coversOpaquely(const Op& op, const PixelRect& part) const {
+  const Matrix& m = op.matrix;
+  if (op.kind != Kind::Placed || op.box.intersected(part) != part || op.alpha < 1 || !(op.opaque || op.spans) ||
+      m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1 || m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty) ||
+      std::fabs(m.tx) > 1e6 || std::fabs(m.ty) > 1e6)
+    return false;
+  int tx = int(m.tx), ty = int(m.ty);
+  if (PixelRect{tx, ty, tx + op.width, ty + op.height}.intersected(part) != part) return false;
+  if (op.opaque) return true;
+  for (int y = part.y0; y < part.y1; ++y) {
+    size_t sy = size_t(y - ty);
+    if (op.spans->solidLo[sy] + tx > part.x0 || op.spans->solidHi[sy] + tx < part.x1) return false;
+  }
+  return true;
+}
+
+size_t PaintList::beginTile(const TilePixels& pixels) const {
+  size_t first = ops_.size();
+  for (const PixelRect& part : pixels.parts) {
+    // The last picture outside masks that hides all of the part: nothing
+    // painted before it shows there, the background neither.
+    size_t from = 0;
+    bool covered = false;
+    int depth = 0;  // masks open, counted from the end
+    for (size_t i = ops_.size(); i-- > 0;) {
+      const Op& op = ops_[i];
+      if (op.kind == Kind::EndMask) ++depth;
+      if (op.kind == Kind::BeginMask) --depth;
+      if (depth == 0 && coversOpaquely(op, part)) {
+        from = i;
+        covered = true;
+        break;
+      }
+    }
+    if (!covered) fillOpaque(pixels.target, part, pixels.background);
+    first = std::min(first, from);
+  }
+  return first;
+}
+
 void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* pixels) const {
+  // Where the tile's parts begin to show (all of them, so that cairo's
+  // painting, clipped to every part, skips nothing that shows).
+  size_t first = pixels ? beginTile(*pixels) : 0;
   Canvas canvas(target, pixels);
   std::vector<cairo_pattern_t*> contents;
   int depth = 0;  // masks open: painting goes to cairo's groups
@@ -285,7 +356,7 @@ void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* p
       if (box.overlaps(part)) return true;
     return false;
   };
-  for (size_t i = 0; i < ops_.size(); ++i) {
+  for (size_t i = first; i < ops_.size(); ++i) {
     const Op& op = ops_[i];
     switch (op.kind) {
       case Kind::Image:
@@ -307,8 +378,8 @@ void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* p
         if (!touched(op.box)) break;
         if (pixels && depth == 0) {
           canvas.direct();
-          composite(*pixels, op.box, {op.data, op.width, op.height, op.stride, op.opaque}, op.matrix, op.filter,
-                    op.alpha);
+          composite(*pixels, op.box, {op.data, op.width, op.height, op.stride, op.opaque, op.spans}, op.matrix,
+                    op.filter, op.alpha);
           break;
         }
         if (cairo_t* cr = canvas.cairo())

@@ -34,6 +34,9 @@ struct TilePixels {
   PixelTarget target;
   std::vector<PixelRect> parts;
   std::function<cairo_t*()> cairo;
+  // The colour the parts are filled with first (0xRRGGBB), except where a
+  // picture painted there hides them.
+  uint32_t background = 0;
 };
 
 class PaintList {
@@ -50,12 +53,17 @@ class PaintList {
   // Pixels: `surface` placed by `toDevice` (surface pixels -> device), the
   // rectangle `fill` of surface space filled with it. The list keeps a
   // reference to the surface until the next reset.
+  // `stamp` names the surface's pixels as they are now (a bitmap's
+  // version): while it stays the same, where the pixels can show is worked
+  // out once; 0 says the pixels may change unseen.
   void image(cairo_surface_t* surface, const Matrix& toDevice, const Rect& fill, cairo_filter_t filter,
-             cairo_extend_t extend, bool antialias, double alpha);
+             cairo_extend_t extend, bool antialias, double alpha, uint64_t stamp = 0);
   // Pixels placed by `toDevice` and shown within the device rectangle
-  // `deviceFill` only (transparent outside the surface): cached art.
+  // `deviceFill` only (transparent outside the surface): cached art, whose
+  // pixels never change once made (`stamp` as for image()).
+  static constexpr uint64_t kFixedPixels = 1;
   void placed(cairo_surface_t* surface, const Matrix& toDevice, const PixelRect& deviceFill, cairo_filter_t filter,
-              double alpha);
+              double alpha, uint64_t stamp = kFixedPixels);
   // Opaque white over `fill` (a bitmap used as a mask masks by its rectangle).
   void coverage(const Matrix& toDevice, const Rect& fill, bool antialias);
   // A drawing list painted as vectors with the context's matrix, colour,
@@ -98,12 +106,18 @@ class PaintList {
     cairo_surface_t* surface = nullptr;
     uint32_t* data = nullptr;  // the surface's pixels (ARGB32), width, height, stride
     int width = 0, height = 0, stride = 0;
-    bool opaque = false;  // RGB24: no alpha in the pixels
+    bool opaque = false;              // RGB24: no alpha in the pixels
+    const RowSpans* spans = nullptr;  // where the surface's pixels can show
     const Graphics* graphics = nullptr;
     ColorTransform color;
     size_t end = 0;  // BeginMask: the index of its EndMask
   };
   PixelRect boxOf(const Matrix& m, const Rect& local, double pad) const;
+  // Whether `op` hides all of `part` (device pixels) under opaque pixels.
+  bool coversOpaquely(const Op& op, const PixelRect& part) const;
+  // Fills the tile's parts with the background where it can show, and
+  // returns the first operation whose painting can show in the tile.
+  size_t beginTile(const TilePixels& pixels) const;
 
   PixelRect area_;
   std::vector<Op> ops_;

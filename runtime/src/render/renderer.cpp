@@ -479,7 +479,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
     TilePixels pixels;
     pixels.target = {reinterpret_cast<uint32_t*>(origin), stride, t.box.x0, t.box.y0};
     pixels.parts = t.parts;
-    for (const PixelRect& r : t.parts) fillOpaque(pixels.target, r, background);
+    pixels.background = background;
     // Cairo over the tile's own pixels of the target, in screen
     // coordinates, only if something is painted by it.
     cairo_surface_t* s = nullptr;
