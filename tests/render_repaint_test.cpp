@@ -1,10 +1,11 @@
 // Scripted runs of real screens (the title, the slot screen, the story
 // intro, day one's order and build stations) drawn every frame twice:
 // by the screen renderer that repaints only what changed and by one that
-// repaints everything. Every frame must match, but for rounding: pictures
-// and bitmaps composited onto the screen come out the same whatever is
-// repainted, but vector art cut by a repainted rectangle's edge can come
-// out a level or so apart along that edge.
+// repaints everything. Every frame must match within a level: pictures and
+// bitmaps are composited from each pixel's own position, and what cairo
+// paints (vectors, blown-up bitmaps, masks) is painted from its own edge or
+// its tile's place in the grid, never from where a repainted rectangle cuts
+// it, so a pixel does not depend on what else was repainted.
 // The title and slots are also drawn with a tight raster-cache budget,
 // which must change nothing on the screen.
 #include <cairo.h>
@@ -132,10 +133,10 @@ TEST_P(RepaintRun, RealScreensLookTheSameRepaintingOnlyWhatChanged) {
       100 * compare.repaintedShare / std::max(1, compare.frames), compare.differingFrames, compare.differingPixels,
       compare.beyondOneLevel, compare.worstLevel);
   EXPECT_GT(compare.frames, 500);
-  // Nothing left behind or missed (that would differ by far more, over
-  // whole areas): rounding only, in a few pixels.
-  EXPECT_LT(compare.beyondOneLevel * 100000, compare.comparedPixels);
-  EXPECT_LT(compare.differingPixels * 10000, compare.comparedPixels);
+  // Nothing left behind or missed, nothing painted from another starting
+  // point: at most a level apart, in a few pixels.
+  EXPECT_LE(compare.worstLevel, 1) << compare.beyondOneLevel << " pixels differ by more than one level";
+  EXPECT_LT(compare.differingPixels * 100000, compare.comparedPixels);
   // Far less than the whole screen on average.
   EXPECT_LT(compare.repaintedShare / compare.frames, 0.5);
 }

@@ -71,6 +71,23 @@ const RowSpans* spansOf(cairo_surface_t* surface, uint64_t stamp) {
   return &made.release()->spans;
 }
 
+// Where cairo paints an operation reaching over `reach` for a tile: all of
+// it within the tile's place in the grid, whatever part of the tile is
+// repainted, as cairo's pixels depend on where its painting is cut. It
+// steps filters along a row from where the row starts and picks its
+// filter's code by whether the source covers all that is painted; it cuts
+// shapes at the left and right edges by edges of its own, but at the top
+// and bottom only by leaving rows out, so shapes alone are painted over
+// the tile's rows only.
+PixelRect cairoArea(const PixelRect& reach, const TilePixels& pixels, const PixelRect& tile, bool shapesOnly) {
+  PixelRect area = reach.intersected(pixels.cell.empty() ? tile : pixels.cell);
+  if (shapesOnly) {
+    area.y0 = std::max(area.y0, tile.y0);
+    area.y1 = std::min(area.y1, tile.y1);
+  }
+  return area;
+}
+
 }  // namespace
 
 void placeImage(cairo_t* cr, cairo_surface_t* surface, const Matrix& toDevice, const Rect& deviceFill,
@@ -93,20 +110,22 @@ PaintList::~PaintList() {
   reset({});
 }
 
-void PaintList::reset(const PixelRect& area) {
+void PaintList::reset(const PixelRect& area, const PixelRect& screen) {
   for (auto& op : ops_)
     if (op.surface) cairo_surface_destroy(op.surface);
   ops_.clear();
   openMasks_.clear();
   area_ = area;
+  screen_ = screen;
 }
 
-PixelRect PaintList::boxOf(const Matrix& m, const Rect& local, double pad) const {
+PixelRect PaintList::boxOf(const Matrix& m, const Rect& local, double pad, const PixelRect& within) {
   Rect d = m.transformRect(local);
   if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height)) return {};
-  double x0 = std::max(std::floor(d.x - pad), double(area_.x0)), y0 = std::max(std::floor(d.y - pad), double(area_.y0));
-  double x1 = std::min(std::ceil(d.right() + pad), double(area_.x1));
-  double y1 = std::min(std::ceil(d.bottom() + pad), double(area_.y1));
+  double x0 = std::max(std::floor(d.x - pad), double(within.x0)),
+         y0 = std::max(std::floor(d.y - pad), double(within.y0));
+  double x1 = std::min(std::ceil(d.right() + pad), double(within.x1));
+  double y1 = std::min(std::ceil(d.bottom() + pad), double(within.y1));
   if (!(x1 > x0 && y1 > y0)) return {};
   return {int(x0), int(y0), int(x1), int(y1)};
 }
@@ -164,6 +183,7 @@ void PaintList::placed(cairo_surface_t* surface, const Matrix& toDevice, const P
   op.kind = Kind::Placed;
   op.box = deviceFill.intersected(area_);
   if (op.box.empty()) return;
+  op.reach = deviceFill.intersected(screen_);
   op.surface = cairo_surface_reference(surface);
   op.data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
   op.width = cairo_image_surface_get_width(surface);
@@ -196,6 +216,7 @@ void PaintList::vectors(const PaintContext& ctx, const Graphics& g) {
   // Strokes, miters and anti-aliasing may reach a little past the bounds.
   op.box = boxOf(ctx.matrix, g.paintBounds(), 4);
   if (op.box.empty()) return;
+  op.reach = boxOf(ctx.matrix, g.paintBounds(), 4, screen_);
   op.graphics = &g;
   op.matrix = ctx.matrix;
   op.color = ctx.color;
@@ -205,7 +226,10 @@ void PaintList::vectors(const PaintContext& ctx, const Graphics& g) {
 }
 
 void PaintList::paintNow(const PaintContext& ctx, const Rect& local, const std::function<void(PaintContext&)>& draw) {
-  PixelRect box = boxOf(ctx.matrix, local, 2);
+  // All of it on the screen, not only what the repainted area holds: cairo
+  // steps gradients along a row from where the painting starts.
+  if (boxOf(ctx.matrix, local, 2).empty()) return;
+  PixelRect box = boxOf(ctx.matrix, local, 2, screen_);
   if (box.empty()) return;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.x1 - box.x0, box.y1 - box.y0);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -232,6 +256,7 @@ void PaintList::beginMask(const PixelRect& area) {
   Op op;
   op.kind = Kind::BeginMask;
   op.box = area.intersected(area_);
+  op.reach = area.intersected(screen_);
   openMasks_.push_back(ops_.size());
   ops_.push_back(op);
 }
@@ -349,6 +374,14 @@ void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* p
   Canvas canvas(target, pixels);
   std::vector<cairo_pattern_t*> contents;
   int depth = 0;  // masks open: painting goes to cairo's groups
+  // A mask over the tile's own pixels is painted through cairo into pixels
+  // of its own, covering all of the mask's area within the tile's cell
+  // (cairo steps filters and gradients along a row from where its group
+  // starts), then composited.
+  cairo_surface_t* apartSurface = nullptr;
+  cairo_t* apart = nullptr;
+  PixelRect apartArea;
+  auto cairo = [&]() { return apart ? apart : canvas.cairo(); };
   auto touched = [&](const PixelRect& box) {
     if (!box.overlaps(tile)) return false;
     if (!pixels) return true;
@@ -365,12 +398,14 @@ void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* p
         cairo_surface_t* surface = op.kind == Kind::Image ? op.surface : nullptr;
         if (pixels && depth == 0) {
           canvas.direct();
-          paintApart(*pixels, (op.kind == Kind::Image ? op.reach : op.box).intersected(tile), [&](cairo_t* cr) {
+          PixelRect area = cairoArea(op.kind == Kind::Image ? op.reach : op.box, *pixels, tile, false);
+          if (area.empty()) break;
+          paintApart(*pixels, area, [&](cairo_t* cr) {
             paintImage(cr, op.matrix, op.fill, surface, op.filter, op.extend, op.antialias, op.alpha);
           });
           break;
         }
-        if (cairo_t* cr = canvas.cairo())
+        if (cairo_t* cr = cairo())
           paintImage(cr, op.matrix, op.fill, surface, op.filter, op.extend, op.antialias, op.alpha);
         break;
       }
@@ -382,47 +417,79 @@ void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* p
                     op.filter, op.alpha);
           break;
         }
-        if (cairo_t* cr = canvas.cairo())
-          placeImage(cr, op.surface, op.matrix,
-                     Rect(op.box.x0, op.box.y0, op.box.x1 - op.box.x0, op.box.y1 - op.box.y0), op.filter, op.alpha);
+        if (cairo_t* cr = cairo()) {
+          const PixelRect& fill = apart ? op.reach : op.box;
+          placeImage(cr, op.surface, op.matrix, Rect(fill.x0, fill.y0, fill.x1 - fill.x0, fill.y1 - fill.y0), op.filter,
+                     op.alpha);
+        }
         break;
       case Kind::Vectors: {
         if (!touched(op.box)) break;
-        cairo_t* cr = canvas.cairo();
-        if (!cr) break;
-        setMatrix(cr, op.matrix);
-        PaintContext ctx;
-        ctx.cr = cr;
-        ctx.matrix = op.matrix;
-        ctx.color = op.color;
-        ctx.target = PaintTarget::Screen;
-        ctx.antialias = op.antialias;
-        ctx.maskMode = op.maskMode;
-        paintGraphicsDirect(ctx, *op.graphics);
+        auto paint = [&](cairo_t* cr) {
+          setMatrix(cr, op.matrix);
+          PaintContext ctx;
+          ctx.cr = cr;
+          ctx.matrix = op.matrix;
+          ctx.color = op.color;
+          ctx.target = PaintTarget::Screen;
+          ctx.antialias = op.antialias;
+          ctx.maskMode = op.maskMode;
+          paintGraphicsDirect(ctx, *op.graphics);
+        };
+        if (pixels && depth == 0) {
+          PixelRect area = cairoArea(op.reach, *pixels, tile, true);
+          if (area.empty()) break;
+          canvas.direct();
+          paintApart(*pixels, area, paint);
+          break;
+        }
+        if (cairo_t* cr = cairo()) paint(cr);
         break;
       }
       case Kind::BeginMask: {
-        cairo_t* cr = touched(op.box) ? canvas.cairo() : nullptr;
+        PixelRect area = op.box;
+        cairo_t* cr = nullptr;
+        if (touched(op.box)) {
+          if (pixels && depth == 0) {
+            area = cairoArea(op.reach, *pixels, tile, false);
+            apartSurface = area.empty()
+                               ? nullptr
+                               : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.x1 - area.x0, area.y1 - area.y0);
+            if (apartSurface && cairo_surface_status(apartSurface) == CAIRO_STATUS_SUCCESS) {
+              apartArea = area;
+              cairo_surface_set_device_offset(apartSurface, -area.x0, -area.y0);
+              apart = cairo_create(apartSurface);
+              cr = apart;
+            } else if (apartSurface) {
+              cairo_surface_destroy(apartSurface);
+              apartSurface = nullptr;
+            }
+          }
+          if (!cr && !area.empty()) {
+            area = op.box;
+            cr = cairo();
+          }
+        }
         if (!cr) {
           i = op.end;  // nothing of it shows here
           break;
         }
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_rectangle(cr, op.box.x0, op.box.y0, op.box.x1 - op.box.x0, op.box.y1 - op.box.y0);
+        cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
         cairo_clip(cr);
         cairo_push_group(cr);
         ++depth;
         break;
       }
       case Kind::MaskShape: {
-        cairo_t* cr = canvas.cairo();
+        cairo_t* cr = cairo();
         contents.push_back(cairo_pop_group(cr));
         cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
         break;
       }
       case Kind::EndMask: {
-        cairo_t* cr = canvas.cairo();
+        cairo_t* cr = cairo();
         cairo_pattern_t* shape = cairo_pop_group(cr);
         cairo_identity_matrix(cr);
         cairo_set_source(cr, contents.back());
@@ -432,6 +499,18 @@ void PaintList::play(cairo_t* target, const PixelRect& tile, const TilePixels* p
         contents.pop_back();
         cairo_restore(cr);
         --depth;
+        if (depth == 0 && apart) {
+          cairo_destroy(apart);
+          apart = nullptr;
+          cairo_surface_flush(apartSurface);
+          PixelSource src{reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(apartSurface)),
+                          apartArea.x1 - apartArea.x0, apartArea.y1 - apartArea.y0,
+                          cairo_image_surface_get_stride(apartSurface), false};
+          canvas.direct();
+          composite(*pixels, apartArea, src, Matrix::translation(apartArea.x0, apartArea.y0), CAIRO_FILTER_NEAREST, 1);
+          cairo_surface_destroy(apartSurface);
+          apartSurface = nullptr;
+        }
         break;
       }
     }

@@ -29,10 +29,12 @@ void placeImage(cairo_t* cr, cairo_surface_t* surface, const Matrix& toDevice, c
 // A tile's own pixels, for what is composited without cairo: `parts` are
 // the device rectangles of the tile being painted (cairo's clip alike);
 // `cairo` gives a context over the same pixels, clipped to the parts, when
-// playback first needs one.
+// playback first needs one. `cell` is the tile's place in the screen's fixed
+// grid (within the screen), the same whatever part of it is repainted.
 struct TilePixels {
   PixelTarget target;
   std::vector<PixelRect> parts;
+  PixelRect cell;
   std::function<cairo_t*()> cairo;
   // The colour the parts are filled with first (0xRRGGBB), except where a
   // picture painted there hides them.
@@ -46,8 +48,11 @@ class PaintList {
   PaintList(const PaintList&) = delete;
   PaintList& operator=(const PaintList&) = delete;
 
-  // Starts an empty frame whose painting is limited to `area` (device pixels).
-  void reset(const PixelRect& area);
+  // Starts an empty frame whose painting is limited to `area` (device
+  // pixels), on a screen of `screen` (art painted by cairo is painted from
+  // its own edge or the screen's, never from where `area` cuts it).
+  void reset(const PixelRect& area, const PixelRect& screen);
+  void reset(const PixelRect& area) { reset(area, area); }
   const PixelRect& area() const { return area_; }
 
   // Pixels: `surface` placed by `toDevice` (surface pixels -> device), the
@@ -99,7 +104,7 @@ class PaintList {
     cairo_filter_t filter = CAIRO_FILTER_NEAREST;
     cairo_extend_t extend = CAIRO_EXTEND_NONE;
     PixelRect box;    // device pixels it can touch, within the frame's area
-    PixelRect reach;  // Image: the device pixels it can touch, on any frame
+    PixelRect reach;  // Image, Vectors: the device pixels it can touch, on any frame
     Matrix matrix;
     Rect fill;
     double alpha = 1;
@@ -112,14 +117,15 @@ class PaintList {
     ColorTransform color;
     size_t end = 0;  // BeginMask: the index of its EndMask
   };
-  PixelRect boxOf(const Matrix& m, const Rect& local, double pad) const;
+  PixelRect boxOf(const Matrix& m, const Rect& local, double pad) const { return boxOf(m, local, pad, area_); }
+  static PixelRect boxOf(const Matrix& m, const Rect& local, double pad, const PixelRect& within);
   // Whether `op` hides all of `part` (device pixels) under opaque pixels.
   bool coversOpaquely(const Op& op, const PixelRect& part) const;
   // Fills the tile's parts with the background where it can show, and
   // returns the first operation whose painting can show in the tile.
   size_t beginTile(const TilePixels& pixels) const;
 
-  PixelRect area_;
+  PixelRect area_, screen_;
   std::vector<Op> ops_;
   std::vector<size_t> openMasks_;
 };

@@ -183,13 +183,16 @@ void paintMasked(Walk& w, const DisplayObject& o, const Matrix& m, const ColorTr
   // Only the pixels under the mask can change.
   Rect mb = maskMatrix.transformRect(mask->bounds(mask.get()));
   double ax = std::floor(mb.x) - 2, ay = std::floor(mb.y) - 2;
-  Rect area(ax, ay, std::ceil(mb.right()) + 2 - ax, std::ceil(mb.bottom()) + 2 - ay);
-  area = area.intersection(w.clip);
+  Rect whole(ax, ay, std::ceil(mb.right()) + 2 - ax, std::ceil(mb.bottom()) + 2 - ay);
+  Rect area = whole.intersection(w.clip);
   if (area.isEmpty()) return;
 
   Rect savedClip = w.clip;
   if (w.list) {
-    w.list->beginMask({int(area.x), int(area.y), int(area.right()), int(area.bottom())});
+    // All of the mask's area: the list paints it from the same place
+    // whatever part of it is repainted.
+    Rect b = whole.intersection(Rect(-1e8, -1e8, 2e8, 2e8));
+    w.list->beginMask({int(b.x), int(b.y), int(b.right()), int(b.bottom())});
     w.clip = area;
     paintSubtree(w, o, m, ct, maskMode);
     w.list->beginMaskShape();
@@ -436,7 +439,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   cache_.beginFrame();
   // One walk records the frame; the stage's children are drawn in stage
   // space, one unit per device pixel.
-  list_->reset(bounds);
+  list_->reset(bounds, screen);
   Walk w;
   w.root = &stage;
   w.options = opts;
@@ -450,7 +453,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
   // Then it is painted tile by tile: a fixed grid of the screen, so the
   // pixels never depend on how many threads share the work.
   struct Tile {
-    PixelRect box;
+    PixelRect box, cell;
     std::vector<PixelRect> parts;
   };
   std::vector<Tile> tiles;
@@ -458,6 +461,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
     for (int tx = bounds.x0 / kTileSize * kTileSize; tx < bounds.x1; tx += kTileSize) {
       PixelRect cell{tx, ty, tx + kTileSize, ty + kTileSize};
       Tile t;
+      t.cell = cell.intersected(screen);
       for (const Rect& r : repainted_) {
         PixelRect part = PixelRect{int(r.x), int(r.y), int(r.right()), int(r.bottom())}.intersected(cell);
         if (part.empty()) continue;
@@ -480,6 +484,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target) {
     pixels.target = {reinterpret_cast<uint32_t*>(origin), stride, t.box.x0, t.box.y0};
     pixels.parts = t.parts;
     pixels.background = background;
+    pixels.cell = t.cell;
     // Cairo over the tile's own pixels of the target, in screen
     // coordinates, only if something is painted by it.
     cairo_surface_t* s = nullptr;
