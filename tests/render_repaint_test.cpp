@@ -198,10 +198,7 @@ TEST_P(RepaintRun, TheTitleAtRestRepaintsOnlyItsDriftingClouds) {
   if (std::getenv("SLUSH_SHOTS_DIR"))
     cairo_surface_write_to_png(picture, shotPath("title_at_rest_outlined", w, ht).c_str());
   cairo_surface_destroy(picture);
-  // Rounding only, as in the runs above: vector art cut by a repainted
-  // rectangle's edge can come out a few levels apart along that edge.
-  EXPECT_LT(compare.beyondOneLevel * 100000, compare.comparedPixels);
-  EXPECT_LE(compare.worstLevel, 8);
+  EXPECT_EQ(compare.beyondOneLevel, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RepaintRun, ::testing::Values(ShellOptions{1280, 960}, ShellOptions{2160, 1080}),
