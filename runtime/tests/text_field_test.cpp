@@ -420,7 +420,7 @@ TEST(TextField, PaintBoundsHoldEveryPaintedPixelAndNoMore) {
     TextAlign align;
   };
   const std::vector<Case> cases = {
-      {"centred", "Slushmont", false, TextAlign::Center},
+      {"centred", "Meadowbrook", false, TextAlign::Center},
       {"italic overhang", "<i>fjord Wall</i>", false, TextAlign::Right},
       {"underlined", "<u>Tip jar</u> and more", false, TextAlign::Left},
       {"wrapped lines", "Two scoops of mango and a cherry on top, please", true, TextAlign::Center},
@@ -471,8 +471,8 @@ TEST(TextField, CopiesOfOneTextShareThePicture) {
     f->setPosition(x, y);
     stage->addChild(f);
   };
-  for (int i = 0; i < 12; ++i) copy("Slushmont", 20 + i % 4, 30 + i / 4);
-  copy("Slushmonk", 20, 100);
+  for (int i = 0; i < 12; ++i) copy("Meadowbrook", 20 + i % 4, 30 + i / 4);
+  copy("Meadowbrooc", 20, 100);
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 200);
   Renderer r;
   for (int i = 0; i < 3; ++i) r.renderStage(*stage, target);
